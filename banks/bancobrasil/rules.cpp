@@ -1,0 +1,146 @@
+#include "bancobrasil.h"
+
+#include "banco.h"
+#include "boleto.h"
+#include "campos.h"
+#include "erro.h"
+
+namespace {
+
+bool Carteira(const std::string& c, std::initializer_list<std::string_view> lista) { return IsOneOf(c, lista); }
+
+// Digits cut off a number are harmless only when they carry nothing: all
+// zeros, or the convênio itself repeated in front of its own sequence.
+bool SoZerosOuConvenio(const std::string& prefixo, const std::string& convenio) {
+  if (prefixo.find_first_not_of('0') == std::string::npos) return true;
+  return prefixo == PadLeftText(convenio, prefixo.size(), '0');
+}
+
+size_t Significativos(const std::string& digitos) {
+  size_t i = digitos.find_first_not_of('0');
+  return i == std::string::npos ? 0 : digitos.size() - i;
+}
+
+}  // namespace
+
+TBancoBrasil::TBancoBrasil(TBanco& banco) : TBancoClass(banco) {
+  fpNumero = 1;
+  fpDigito = 9;
+  fpNome = "Banco do Brasil";
+  fpTamanhoAgencia = 4;
+  fpTamanhoConta = 12;
+  fpTamanhoCarteira = 2;
+  fpTamanhoMaximoNossoNum = 0;
+  fpCodigosMoraAceitos = "123";
+}
+
+void TBancoBrasil::Recusar(const std::string& exigencia) const { throw EBoleto(fpNome + exigencia); }
+
+// Sizes by convênio length L and carteira; the 17-digit "free" number of
+// carteiras 16/18 (L = 6) and 17/18 (L = 7) is recognised by its length.
+int TBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
+                                               const std::string&) {
+  const std::string convenio = Trim(Cedente().Convenio);
+  if (convenio.empty()) Recusar(" requer que o Convênio do Cedente seja informado.");
+  const std::string c = Trim(carteira);
+  if (c.empty()) Recusar(" requer que a carteira seja informada antes do Nosso Número.");
+  const size_t L = Caracteres(convenio);
+  // Longer convênios have no barcode layout at this bank.
+  if (L > 7) Recusar(" requer que o Convênio do Cedente tenha no máximo 7 dígitos.");
+  const std::string nn = Trim(nossoNumero);
+  const size_t N = Caracteres(nn);
+
+  if (N > 10 && ((L == 6 && Carteira(c, {"16", "18"})) || (L == 7 && Carteira(c, {"17", "18"})))) {
+    // A 17-digit number at L = 7 keeps only its last ten digits: what is cut
+    // must be zeros or the convênio, or two títulos would share a number.
+    if (L == 7 && N <= 17 && !SoZerosOuConvenio(PadLeftText(nn, 17, '0').substr(0, 7), convenio)) return 10;
+    return 17;
+  }
+  if (L <= 4) return 7;
+  if (L == 5) return 5;
+  if (L == 6) {
+    if (Carteira(c, {"12", "15", "17", "18"})) return 5;
+    // Stored with 11 digits, but only five of them fit beside the convênio.
+    return Significativos(nn) > 5 ? 5 : 11;
+  }
+  return 10;
+}
+
+TBancoBrasil::TComposicao TBancoBrasil::Compor(const TTitulo& t) {
+  const std::string& conv = Cedente().Convenio;
+  const std::string& s = t.NossoNumero();
+  TComposicao r;
+  r.L = Caracteres(conv);
+  r.tamanho = CalcularTamMaximoNossoNumero(t.Carteira(), s, "");
+  if (Carteira(Trim(t.Carteira()), {"16", "18"}) && r.L == 6 && r.tamanho == 17) {
+    r.numero = PadLeftText(s, 17, '0');
+  } else if (r.L <= 4) {
+    r.numero = PadLeftText(conv, 4, '0') + PadLeftText(s, 7, '0');
+  } else if (r.L == 5 || r.L == 6) {
+    // Only five digits of the number fit; a longer stored number must carry
+    // nothing but zeros in front of them.
+    if (s.size() > 5 && Significativos(s) > 5) throw EBoleto("Tamanho Máximo do Nosso Número é: 5");
+    r.numero = PadLeftText(conv, 6, '0') + PadLeftText(s.size() > 5 ? s.substr(s.size() - 5) : s, 5, '0');
+  } else if (r.L == 7) {
+    if (s.size() > 10 && !SoZerosOuConvenio(s.substr(0, s.size() - 10), conv))
+      throw EBoleto("Tamanho Máximo do Nosso Número é: 10");
+    r.numero = conv + (s.size() > 10 ? s.substr(s.size() - 10) : s);
+  } else {
+    r.numero = s;
+  }
+  return r;
+}
+
+std::string TBancoBrasil::MontarNossoNumeroComConvenio(const TTitulo& t) { return Compor(t).numero; }
+
+// Weights 9, 8, ... 2 from the right; the digit is the remainder itself and
+// a remainder of 10 prints "X".
+// Composed "12345600012" -> sum 123, remainder 2 -> "2".
+std::string TBancoBrasil::CalcularDigitoVerificador(const TTitulo& t) {
+  fpModulo.CalculoPadrao();
+  fpModulo.MultiplicadorInicial = 9;
+  fpModulo.MultiplicadorFinal = 2;
+  fpModulo.Documento = MontarNossoNumeroComConvenio(t);
+  fpModulo.Calcular();
+  return fpModulo.ModuloFinal() == 10 ? "X" : std::to_string(fpModulo.ModuloFinal());
+}
+
+// The 17-digit numbers carry no check digit on the slip.
+std::string TBancoBrasil::MontarCampoNossoNumero(const TTitulo& t) {
+  TComposicao c = Compor(t);
+  if ((c.L == 6 && c.tamanho == 17) || c.L == 7) return c.numero;
+  return c.numero + "-" + CalcularDigitoVerificador(t);
+}
+
+std::string TBancoBrasil::CampoLivre(const TTitulo& t) {
+  const TCedente& ced = Cedente();
+  if (!SoDigitos(ced.Convenio)) Recusar(" requer que o Convênio do Cedente tenha apenas dígitos.");
+  TComposicao c = Compor(t);
+  if (Carteira(Trim(t.Carteira()), {"16", "18"}) && c.L == 6 && c.tamanho == 17)
+    return ced.Convenio + c.numero + "21";
+  if (c.L <= 6) {
+    const std::string agencia = Trim(ced.Agencia());
+    if (!SoDigitos(agencia)) Recusar(" requer que a Agência do Cedente seja numérica.");
+    const std::string conta = Trim(ced.Conta());
+    int64_t numeroConta = 0;
+    if (!SoDigitos(conta) || !LerInteiro(conta, numeroConta))
+      Recusar(" requer que a Conta do Cedente seja numérica.");
+    return c.numero + PadLeftText(agencia, 4, '0') + ZeroFillNumber(numeroConta, 8) + t.Carteira();
+  }
+  return "000000" + c.numero + t.Carteira();
+}
+
+std::string TBancoBrasil::MontarCodigoBarras(const TTitulo& t) { return MontarCodigoBarrasComCampoLivre(t, CampoLivre(t)); }
+
+// Agência 1234, digit 5, conta 00012345, digit 6 -> "1234-5/12345-6".
+std::string TBancoBrasil::MontarCampoCodigoCedente(const TTitulo&) {
+  const TCedente& c = Cedente();
+  int64_t conta = 0;
+  if (!LerInteiro(Trim(c.Conta()), conta)) conta = 0;
+  return c.Agencia() + "-" + c.AgenciaDigito + "/" + std::to_string(conta) + "-" + c.ContaDigito;
+}
+
+std::string TBancoBrasil::MontarCampoCarteira(const TTitulo& t) {
+  if (Cedente().Modalidade.empty()) return t.Carteira();
+  return t.Carteira() + "/" + Cedente().Modalidade;
+}

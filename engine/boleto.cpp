@@ -1,0 +1,56 @@
+#include "boleto.h"
+
+#include "erro.h"
+
+TBoleto::TBoleto() : Banco(*this), Cedente(*this) {}
+
+TTitulo& TBoleto::CriarTituloNaLista() {
+  auto t = std::make_unique<TTitulo>(*this);
+  t->LocalPagamento = Banco.LocalPagamento();
+  t->EspecieDoc = "DM";
+  t->Aceite = atNao;
+  t->DataProcessamento = Now();
+  t->TipoImpressao = tipNormal;
+  t->CaracTitulo = Cedente.CaracTitulo;
+  t->CarteiraEnvio = Cedente.ResponEmissao != tbCliEmite ? tceBanco : tceCedente;
+  TTitulo& ref = *t;
+  ListadeBoletos.Add(std::move(t));
+  return ref;
+}
+
+void TBoleto::ChecarDadosObrigatorios() {
+  EhObrigatorioNomeBeneficiario();
+  EhObrigatorioConta();
+  EhObrigatorioContaDV();
+  EhObrigatorioAgencia();
+  EhObrigatorioAgenciaDV();
+}
+
+void TBoleto::EhObrigatorioNomeBeneficiario() { Banco.BancoClass().EhObrigatorioNomeBeneficiario(); }
+void TBoleto::EhObrigatorioConta() { Banco.BancoClass().EhObrigatorioConta(); }
+void TBoleto::EhObrigatorioContaDV() { Banco.BancoClass().EhObrigatorioContaDV(); }
+void TBoleto::EhObrigatorioAgencia() { Banco.BancoClass().EhObrigatorioAgencia(); }
+void TBoleto::EhObrigatorioAgenciaDV() { Banco.BancoClass().EhObrigatorioAgenciaDV(); }
+
+void TBoleto::ExigirImpressao() const {
+  if (BoletoImpressao == nullptr) throw EBoleto("Nenhum componente \"BoletoImpressao\" associado");
+}
+
+void TBoleto::Imprimir() {
+  ExigirImpressao();
+  if (Banco.Numero() == 0) throw EBoleto("Banco não definido, impossivel listar boleto");
+  ChecarDadosObrigatorios();
+  BoletoImpressao->Imprimir();
+}
+
+std::string TBoleto::GerarPDF() {
+  ExigirImpressao();
+  ChecarDadosObrigatorios();
+  return BoletoImpressao->GerarPDF();
+}
+
+void TBoleto::GerarHTML() {
+  ExigirImpressao();
+  ChecarDadosObrigatorios();
+  BoletoImpressao->GerarHTML();
+}

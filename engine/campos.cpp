@@ -1,0 +1,209 @@
+#include "campos.h"
+
+#include "int128.h"
+
+#include <array>
+
+namespace {
+
+inline bool Continuacao(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Byte offset of the character with index `n` (or the size when beyond).
+size_t OffsetDoCaractere(std::string_view t, size_t n) {
+  size_t i = 0;
+  while (i < t.size() && n > 0) {
+    ++i;
+    while (i < t.size() && Continuacao(static_cast<unsigned char>(t[i]))) ++i;
+    --n;
+  }
+  return i;
+}
+
+// Decodes one UTF-8 sequence; a malformed byte reads as U+FFFD on its own.
+char32_t ProximoCodigo(std::string_view t, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(t[i]);
+  if (c < 0x80) { ++i; return c; }
+  int n = (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 0;
+  if (n == 0 || i + n >= t.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = c & (0x3F >> n);
+  for (int k = 1; k <= n; ++k) {
+    unsigned char d = static_cast<unsigned char>(t[i + k]);
+    if (!Continuacao(d)) { ++i; return 0xFFFD; }
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  i += n + 1;
+  return cp;
+}
+
+void AcrescentarUtf8(std::string& s, char32_t cp) {
+  if (cp < 0x80) s += static_cast<char>(cp);
+  else if (cp < 0x800) { s += static_cast<char>(0xC0 | (cp >> 6)); s += static_cast<char>(0x80 | (cp & 0x3F)); }
+  else if (cp < 0x10000) {
+    s += static_cast<char>(0xE0 | (cp >> 12)); s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (cp >> 18)); s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)); s += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Windows-1252 bytes 0x80..0x9F; 0 marks the five unassigned bytes.
+constexpr std::array<char32_t, 32> kCp1252Alto = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+int ByteCp1252(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  for (int k = 0; k < 32; ++k)
+    if (kCp1252Alto[k] == cp && cp != 0) return 0x80 + k;
+  return -1;
+}
+
+// Accent folding of the bytes 192..255 of Windows-1252.
+constexpr char kSemAcento[64 + 1] =
+    "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"
+    "aaaaaaaceeeeiiiionooooo/0uuuuyby";
+
+}  // namespace
+
+size_t Caracteres(std::string_view t) {
+  size_t n = 0;
+  for (unsigned char c : t)
+    if (!Continuacao(c)) ++n;
+  return n;
+}
+
+std::string SubTexto(std::string_view t, size_t inicio, size_t n) {
+  size_t a = OffsetDoCaractere(t, inicio);
+  size_t b = a + OffsetDoCaractere(t.substr(a), n);
+  return std::string(t.substr(a, b - a));
+}
+
+std::string Posicoes(std::string_view linha, size_t de, size_t ate) {
+  if (de < 1 || ate < de) return {};
+  return SubTexto(linha, de - 1, ate - de + 1);
+}
+
+std::string PadRightText(std::string_view t, size_t largura, char fill) {
+  size_t n = Caracteres(t);
+  if (n >= largura) return SubTexto(t, 0, largura);
+  std::string r(t);
+  r.append(largura - n, fill);
+  return r;
+}
+
+std::string PadLeftText(std::string_view t, size_t largura, char fill) {
+  size_t n = Caracteres(t);
+  if (n >= largura) return SubTexto(t, 0, largura);
+  std::string r(largura - n, fill);
+  r += t;
+  return r;
+}
+
+std::string Trim(std::string_view t) {
+  size_t a = 0, b = t.size();
+  while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
+  while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
+  return std::string(t.substr(a, b - a));
+}
+
+std::string ZeroFillText(std::string_view t, size_t largura) { return PadLeftText(Trim(t), largura, '0'); }
+
+std::string ZeroFillNumber(int64_t n, size_t largura) {
+  return ZeroFillText(std::to_string(n), largura);
+}
+
+std::string DigitsOnly(std::string_view t) {
+  std::string r;
+  r.reserve(t.size());
+  for (char c : t)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
+
+bool SoDigitos(std::string_view t) {
+  if (t.empty()) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string StripAccents(std::string_view t) {
+  std::string ansi = ToAnsiCodePage(t);
+  for (char& ch : ansi) {
+    unsigned char b = static_cast<unsigned char>(ch);
+    if (b >= 192) b = static_cast<unsigned char>(kSemAcento[b - 192]);
+    if (!(b == 8 || b == 10 || b == 13 || (b >= 32 && b <= 126))) b = ' ';
+    ch = static_cast<char>(b);
+  }
+  return ansi;  // plain ASCII now, which is valid UTF-8
+}
+
+std::string Blanks(size_t n) { return std::string(n, ' '); }
+
+std::string StripLeadingZeros(std::string_view t) {
+  size_t i = 0;
+  while (i + 1 < t.size() && t[i] == '0') ++i;
+  return std::string(t.substr(i));
+}
+
+std::string RemoveTrailingText(std::string_view t, std::string_view sufixo) {
+  if (!sufixo.empty() && t.size() >= sufixo.size() && t.substr(t.size() - sufixo.size()) == sufixo)
+    return std::string(t.substr(0, t.size() - sufixo.size()));
+  return std::string(t);
+}
+
+bool IsOneOf(std::string_view t, std::initializer_list<std::string_view> lista) {
+  for (auto e : lista)
+    if (e == t) return true;
+  return false;
+}
+
+std::string UpperCaseAscii(std::string_view t) {
+  std::string r(t);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+std::string ToAnsiCodePage(std::string_view t) {
+  std::string r;
+  r.reserve(t.size());
+  for (size_t i = 0; i < t.size();) {
+    int b = ByteCp1252(ProximoCodigo(t, i));
+    r += b < 0 ? '?' : static_cast<char>(b);
+  }
+  return r;
+}
+
+std::string FromAnsiCodePage(std::string_view t) {
+  std::string r;
+  r.reserve(t.size() + t.size() / 8);
+  for (unsigned char b : t) {
+    char32_t cp = b;
+    if (b >= 0x80 && b <= 0x9F) cp = kCp1252Alto[b - 0x80] ? kCp1252Alto[b - 0x80] : b;
+    AcrescentarUtf8(r, cp);
+  }
+  return r;
+}
+
+bool LerInteiro(std::string_view t, int64_t& valor) {
+  if (t.empty()) return false;
+  size_t i = 0;
+  bool neg = false;
+  if (t[0] == '-' || t[0] == '+') { neg = t[0] == '-'; i = 1; }
+  if (i == t.size()) return false;
+  UInt128 v = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] < '0' || t[i] > '9') return false;
+    v = v * 10 + static_cast<unsigned>(t[i] - '0');
+    if (v > static_cast<UInt128>(INT64_MAX) + 1) return false;
+  }
+  if (!neg && v > static_cast<UInt128>(INT64_MAX)) return false;
+  valor = neg ? static_cast<int64_t>(-static_cast<Int128>(v)) : static_cast<int64_t>(v);
+  return true;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the program need.
+# Safe to run again: only missing packages are installed.
+set -euo pipefail
+
+pacotes=(
+  build-essential cmake ninja-build pkg-config
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+faltam=()
+for p in "${pacotes[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    faltam+=("$p")
+  fi
+done
+
+if ((${#faltam[@]})); then
+  echo "Instalando: ${faltam[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${faltam[@]}"
+fi

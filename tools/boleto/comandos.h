@@ -1,0 +1,10 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// A subcommand reads its arguments and stdin and writes its JSON result to
+// `saida`; it raises EBoleto for anything it refuses, before writing.
+using TComando = void (*)(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
+
+void ComandoTitulos(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);

@@ -1,0 +1,149 @@
+#include "documento.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <typename Alvo>
+struct TChave {
+  std::string_view nome;
+  std::function<void(Alvo&, const Json&, const std::string&)> aplicar;
+};
+
+#define TEXTO(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerTexto(v, c); }}
+#define INTEIRO(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerInteiro32(v, c); }}
+#define BOOLEANO(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerBooleano(v, c); }}
+#define DATA(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerData(v, c); }}
+#define VALOR(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerDinheiro(v, c); }}
+#define LISTA(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerListaTextos(v, c); }}
+#define ENUM(Campo, Tipo) \
+  {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerEnum<Tipo>(v, c); }}
+#define SETTER(Campo, Leitor) \
+  {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Set##Campo(Leitor(v, c)); }}
+#define SETTER_ENUM(Campo, Tipo) \
+  {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Set##Campo(LerEnum<Tipo>(v, c)); }}
+
+// Engine failures about a value carry the engine's own message; the document
+// tool only says where it happened.
+class EDocumento : public EBoleto {
+ public:
+  using EBoleto::EBoleto;
+};
+
+template <typename Alvo>
+void Aplicar(const std::vector<TChave<Alvo>>& tabela, Alvo& alvo, const Json& obj, const std::string& caminho,
+             const std::string& rotuloErro) {
+  if (!obj.is_object()) throw EDocumento(caminho + ": esperado objeto");
+  for (const auto& [chave, valor] : obj.items()) {
+    bool conhecida = false;
+    for (const auto& k : tabela) conhecida = conhecida || k.nome == chave;
+    if (!conhecida) throw EDocumento("Chave desconhecida: " + caminho + "." + chave);
+  }
+  for (const auto& k : tabela) {
+    auto it = obj.find(std::string(k.nome));
+    if (it == obj.end()) continue;
+    try {
+      k.aplicar(alvo, *it, caminho + "." + std::string(k.nome));
+    } catch (const EDocumento&) {
+      throw;
+    } catch (const EBoleto& e) {
+      if (rotuloErro.empty()) throw;
+      throw EDocumento(rotuloErro + ": " + e.what());
+    }
+  }
+}
+
+const std::vector<TChave<TCedente>>& ChavesCedente() {
+  // TipoInscricao before CNPJCPF: it decides between CPF and CNPJ.
+  static const std::vector<TChave<TCedente>> t = {
+      ENUM(TipoInscricao, TPessoa),
+      TEXTO(CodigoTransmissao), TEXTO(Logradouro), TEXTO(Bairro), TEXTO(NumeroRes), TEXTO(CEP), TEXTO(Cidade),
+      TEXTO(Complemento), TEXTO(Telefone), TEXTO(UF), TEXTO(CodigoCedente), TEXTO(Nome),
+      TEXTO(FantasiaCedente), SETTER(Agencia, LerTexto), TEXTO(AgenciaDigito), SETTER(Conta, LerTexto),
+      TEXTO(ContaDigito), TEXTO(Modalidade), TEXTO(Convenio), INTEIRO(TipoDocumento),
+      ENUM(ResponEmissao, TResponEmissao), ENUM(CaracTitulo, TCaracTitulo), SETTER(CNPJCPF, LerTexto),
+      ENUM(TipoCarteira, TTipoCarteira), TEXTO(DigitoVerificadorAgenciaConta),
+      ENUM(IdentDistribuicao, TIdentDistribuicao), TEXTO(Operacao), TEXTO(CodigoFlash),
+  };
+  return t;
+}
+
+const std::vector<TChave<TSacadoAvalista>>& ChavesAvalista() {
+  static const std::vector<TChave<TSacadoAvalista>> t = {
+      ENUM(Pessoa, TPessoa), TEXTO(NomeAvalista), TEXTO(CNPJCPF), TEXTO(Logradouro), TEXTO(Numero),
+      TEXTO(Complemento), TEXTO(Bairro), TEXTO(Cidade), TEXTO(UF), TEXTO(CEP), TEXTO(Email), TEXTO(Fone),
+      TEXTO(InscricaoNr),
+  };
+  return t;
+}
+
+const std::vector<TChave<TSacado>>& ChavesSacado() {
+  static const std::vector<TChave<TSacado>> t = {
+      ENUM(Pessoa, TPessoa), TEXTO(NomeSacado), TEXTO(CNPJCPF), TEXTO(Logradouro), TEXTO(Numero),
+      TEXTO(Complemento), TEXTO(Bairro), TEXTO(Cidade), TEXTO(UF), TEXTO(CEP), TEXTO(Email), TEXTO(Fone),
+      TEXTO(Mensagem), SETTER(Avalista, LerTexto),
+      {"SacadoAvalista",
+       [](TSacado& s, const Json& v, const std::string& c) { Aplicar(ChavesAvalista(), s.SacadoAvalista, v, c, ""); }},
+  };
+  return t;
+}
+
+// The order that the setters' rules need: Carteira before NossoNumero;
+// Vencimento, then the kind of days before the days and the date of protest
+// and listing (a date given with days wins, as its setter recomputes the
+// days); TotalParcelas before Parcela. Plain fields follow.
+const std::vector<TChave<TTitulo>>& ChavesTitulo() {
+  static const std::vector<TChave<TTitulo>> t = {
+      SETTER(Carteira, LerTexto), SETTER(NossoNumero, LerTexto), SETTER(Vencimento, LerData),
+      SETTER_ENUM(TipoDiasProtesto, TTipoDiasIntrucao), SETTER(DiasDeProtesto, LerInteiro32),
+      SETTER(DataProtesto, LerData), SETTER_ENUM(TipoDiasNegativacao, TTipoDiasIntrucao),
+      SETTER(DiasDeNegativacao, LerInteiro32), SETTER(DataNegativacao, LerData),
+      SETTER(ValorDocumento, LerDinheiro), SETTER(TotalParcelas, LerInteiro32), SETTER(Parcela, LerInteiro32),
+      SETTER(CodigoMora, LerTexto), SETTER(CodigoGeracao, LerTexto),
+      TEXTO(Instrucao1), TEXTO(Instrucao2), TEXTO(Instrucao3), TEXTO(Instrucao4), TEXTO(Instrucao5),
+      TEXTO(LocalPagamento),
+      {"OcorrenciaOriginal",
+       [](TTitulo& o, const Json& v, const std::string& c) { o.OcorrenciaOriginal.Tipo = LerEnum<TTipoOcorrencia>(v, c); }},
+      ENUM(TipoDesconto, TTipoDesconto), ENUM(TipoDesconto2, TTipoDesconto), ENUM(TipoDesconto3, TTipoDesconto),
+      VALOR(PercentualMulta), BOOLEANO(MultaValorFixo), TEXTO(SeuNumero), ENUM(TipoImpressao, TTipoImpressao),
+      VALOR(ValorDescontoAntDia), DATA(DataDocumento), TEXTO(NumeroDocumento), TEXTO(EspecieDoc),
+      ENUM(Aceite, TAceiteTitulo), DATA(DataProcessamento), TEXTO(NossoNumeroCorrespondente), TEXTO(UsoBanco),
+      TEXTO(EspecieMod), LISTA(Mensagem), LISTA(Informativo), LISTA(Instrucoes), LISTA(Detalhamento),
+      {"Sacado", [](TTitulo& o, const Json& v, const std::string& c) { Aplicar(ChavesSacado(), o.Sacado, v, c, ""); }},
+      BOOLEANO(Verso), TEXTO(ArquivoLogoEmp), TEXTO(Competencia), DATA(DataAbatimento), DATA(DataDesconto),
+      DATA(DataDesconto2), DATA(DataDesconto3), DATA(DataMoraJuros), DATA(DataMulta), DATA(DataBaixa),
+      DATA(DataLimitePagto), VALOR(ValorAbatimento), VALOR(ValorDesconto), VALOR(ValorDesconto2),
+      VALOR(ValorDesconto3), VALOR(ValorMoraJuros), VALOR(ValorIOF), TEXTO(Referencia), TEXTO(Versao),
+      TEXTO(TextoLivre), ENUM(CarteiraEnvio, TCarteiraEnvio), ENUM(CodigoNegativacao, TCodigoNegativacao),
+      ENUM(CodigoDesconto, TCodigoDesconto), ENUM(CodigoMoraJuros, TCodigoJuros), ENUM(CodigoMulta, TCodigoMulta),
+      ENUM(CaracTitulo, TCaracTitulo),
+  };
+  return t;
+}
+
+}  // namespace
+
+std::string RotuloTitulo(int i) { return "Titulos[" + std::to_string(i) + "]"; }
+
+void CarregarDocumento(const Json& doc, TBoleto& boleto, std::initializer_list<std::string_view> extras) {
+  if (!doc.is_object()) throw EDocumento("O documento deve ser um objeto JSON");
+  for (const auto& [chave, valor] : doc.items()) {
+    bool conhecida = chave == "TipoCobranca" || chave == "Cedente" || chave == "Titulos";
+    for (auto e : extras) conhecida = conhecida || e == chave;
+    if (!conhecida) throw EDocumento("Chave desconhecida: " + chave);
+  }
+  if (!doc.contains("TipoCobranca")) throw EDocumento("Falta a chave TipoCobranca");
+  // The bank first: widths of agency, account and carteira follow it.
+  boleto.Banco.SetTipoCobranca(LerEnum<TTipoCobranca>(doc["TipoCobranca"], "TipoCobranca"));
+  if (doc.contains("Cedente")) Aplicar(ChavesCedente(), boleto.Cedente, doc["Cedente"], "Cedente", "");
+  if (!doc.contains("Titulos")) return;
+  const Json& titulos = doc["Titulos"];
+  if (!titulos.is_array()) throw EDocumento("Titulos: esperada lista de objetos");
+  for (size_t i = 0; i < titulos.size(); ++i) {
+    TTitulo& t = boleto.CriarTituloNaLista();
+    std::string rotulo = RotuloTitulo(static_cast<int>(i));
+    Aplicar(ChavesTitulo(), t, titulos[i], rotulo, rotulo);
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <initializer_list>
+#include <string_view>
+
+#include "boleto.h"
+#include "valores_json.h"
+
+// Loads the batch document into the engine: bank first, then the
+// beneficiary, then each título, always in the fixed key order of the
+// tables in documento.cpp (whatever order the document uses). Top-level keys
+// other than TipoCobranca, Cedente and Titulos must be named in `extras`;
+// the subcommand reads them itself.
+void CarregarDocumento(const Json& doc, TBoleto& boleto, std::initializer_list<std::string_view> extras = {});
+
+// Prefix for messages about título i: "Titulos[i]".
+std::string RotuloTitulo(int i);
