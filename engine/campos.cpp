@@ -3,6 +3,7 @@
 #include "int128.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -68,9 +69,24 @@ constexpr char kSemAcento[64 + 1] =
     "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"
     "aaaaaaaceeeeiiiionooooo/0uuuuyby";
 
+// Eight bytes at a time: this runs on every field of every record.
+bool SoAscii(std::string_view t) {
+  const char* p = t.data();
+  size_t n = t.size();
+  uint64_t acc = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    acc |= w;
+  }
+  for (; n > 0; ++p, --n) acc |= static_cast<unsigned char>(*p);
+  return (acc & 0x8080808080808080ULL) == 0;
+}
+
 }  // namespace
 
 size_t Caracteres(std::string_view t) {
+  if (SoAscii(t)) return t.size();
   size_t n = 0;
   for (unsigned char c : t)
     if (!Continuacao(c)) ++n;
@@ -78,6 +94,8 @@ size_t Caracteres(std::string_view t) {
 }
 
 std::string SubTexto(std::string_view t, size_t inicio, size_t n) {
+  // Records, numbers and barcodes are plain ASCII: no need to walk UTF-8.
+  if (SoAscii(t)) return inicio >= t.size() ? std::string() : std::string(t.substr(inicio, n));
   size_t a = OffsetDoCaractere(t, inicio);
   size_t b = a + OffsetDoCaractere(t.substr(a), n);
   return std::string(t.substr(a, b - a));
@@ -89,32 +107,59 @@ std::string Posicoes(std::string_view linha, size_t de, size_t ate) {
 }
 
 std::string PadRightText(std::string_view t, size_t largura, char fill) {
-  size_t n = Caracteres(t);
-  if (n >= largura) return SubTexto(t, 0, largura);
-  std::string r(t);
-  r.append(largura - n, fill);
+  const size_t n = Caracteres(t);
+  if (n >= largura) return n == t.size() ? std::string(t.substr(0, largura)) : SubTexto(t, 0, largura);
+  std::string r(t.size() + (largura - n), fill);
+  std::memcpy(r.data(), t.data(), t.size());
   return r;
 }
 
 std::string PadLeftText(std::string_view t, size_t largura, char fill) {
-  size_t n = Caracteres(t);
-  if (n >= largura) return SubTexto(t, 0, largura);
-  std::string r(largura - n, fill);
-  r += t;
+  const size_t n = Caracteres(t);
+  if (n >= largura) return n == t.size() ? std::string(t.substr(0, largura)) : SubTexto(t, 0, largura);
+  std::string r(t.size() + (largura - n), fill);
+  std::memcpy(r.data() + (largura - n), t.data(), t.size());
   return r;
 }
 
-std::string Trim(std::string_view t) {
+std::string_view TrimView(std::string_view t) {
   size_t a = 0, b = t.size();
   while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
   while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
-  return std::string(t.substr(a, b - a));
+  return t.substr(a, b - a);
 }
 
-std::string ZeroFillText(std::string_view t, size_t largura) { return PadLeftText(Trim(t), largura, '0'); }
+std::string Trim(std::string_view t) { return std::string(TrimView(t)); }
+
+std::string ZeroFillText(std::string_view t, size_t largura) { return PadLeftText(TrimView(t), largura, '0'); }
 
 std::string ZeroFillNumber(int64_t n, size_t largura) {
-  return ZeroFillText(std::to_string(n), largura);
+  if (n >= 0 && largura <= 19) {
+    // Digits written from the right into a zero-filled field; a number wider
+    // than the field keeps its leftmost digits, like the text rule.
+    char buf[20];
+    size_t k = sizeof buf;
+    uint64_t v = static_cast<uint64_t>(n);
+    do {
+      buf[--k] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    const size_t digitos = sizeof buf - k;
+    if (digitos >= largura) return std::string(buf + k, largura);
+    std::string r(largura, '0');
+    std::memcpy(r.data() + (largura - digitos), buf + k, digitos);
+    return r;
+  }
+  char buf[24];
+  char* fim = buf + sizeof buf;
+  char* p = fim;
+  uint64_t mag = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  do {
+    *--p = static_cast<char>('0' + mag % 10);
+    mag /= 10;
+  } while (mag != 0);
+  if (n < 0) *--p = '-';
+  return PadLeftText(std::string_view(p, static_cast<size_t>(fim - p)), largura, '0');
 }
 
 std::string DigitsOnly(std::string_view t) {
@@ -127,9 +172,9 @@ std::string DigitsOnly(std::string_view t) {
 
 bool SoDigitos(std::string_view t) {
   if (t.empty()) return false;
-  for (char c : t)
-    if (c < '0' || c > '9') return false;
-  return true;
+  unsigned fora = 0;
+  for (char c : t) fora |= static_cast<unsigned char>(c - '0') > 9;
+  return fora == 0;
 }
 
 std::string StripAccents(std::string_view t) {
@@ -197,13 +242,14 @@ bool LerInteiro(std::string_view t, int64_t& valor) {
   bool neg = false;
   if (t[0] == '-' || t[0] == '+') { neg = t[0] == '-'; i = 1; }
   if (i == t.size()) return false;
-  UInt128 v = 0;
+  const uint64_t limite = neg ? static_cast<uint64_t>(INT64_MAX) + 1 : static_cast<uint64_t>(INT64_MAX);
+  uint64_t v = 0;
   for (; i < t.size(); ++i) {
-    if (t[i] < '0' || t[i] > '9') return false;
-    v = v * 10 + static_cast<unsigned>(t[i] - '0');
-    if (v > static_cast<UInt128>(INT64_MAX) + 1) return false;
+    unsigned d = static_cast<unsigned char>(t[i] - '0');
+    if (d > 9) return false;
+    if (v > (limite - d) / 10) return false;
+    v = v * 10 + d;
   }
-  if (!neg && v > static_cast<UInt128>(INT64_MAX)) return false;
-  valor = neg ? static_cast<int64_t>(-static_cast<Int128>(v)) : static_cast<int64_t>(v);
+  valor = neg ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
   return true;
 }

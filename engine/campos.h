@@ -26,6 +26,7 @@ std::string StripLeadingZeros(std::string_view texto);
 std::string RemoveTrailingText(std::string_view texto, std::string_view sufixo = "\r\n");
 bool IsOneOf(std::string_view texto, std::initializer_list<std::string_view> lista);
 std::string Trim(std::string_view texto);
+std::string_view TrimView(std::string_view texto);
 // ASCII letters only, as the CNAB 400 records are upper-cased.
 std::string UpperCaseAscii(std::string_view texto);
 bool SoDigitos(std::string_view texto);  // non-empty and every character 0-9

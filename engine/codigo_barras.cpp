@@ -1,5 +1,7 @@
 #include "codigo_barras.h"
 
+#include <cstring>
+
 #include "banco.h"
 #include "bancoclass.h"
 #include "boleto.h"
@@ -17,7 +19,8 @@ void ValidarCodigoBarras(const std::string& codigo) {
 // 8 October 1997 have no factor.
 std::string TBancoClass::DefineFatorVencimento(TDateTime vencimento) {
   if (vencimento.Vazia()) return "0000";
-  const int n = vencimento.dia - EncodeDate(2000, 7, 3).dia;
+  static const int32_t kBase = EncodeDate(2000, 7, 3).dia;
+  const int n = vencimento.dia - kBase;
   if (n < -999) return "0000";
   int f = n % 9000 + 1000;
   if (f < 0) f = 0;
@@ -39,26 +42,51 @@ std::string TBancoClass::MontarCodigoBarras(const TTitulo& t) {
 }
 
 std::string TBancoClass::MontarCodigoBarrasComCampoLivre(const TTitulo& t, const std::string& campoLivre) {
-  std::string corpo = ZeroFillNumber(fpNumero, 3) + "9" + DefineFatorVencimento(t.Vencimento()) +
-                      ZeroFillNumberCampo(t.ValorDocumento().Centavos(), 10, "Valor do Documento") + campoLivre;
-  std::string codigo = corpo.substr(0, 4) + DefineDigitoGeralCodigoBarras(corpo) + corpo.substr(4);
-  ValidarCodigoBarras(codigo);
-  return codigo;
+  std::string corpo;
+  corpo.reserve(44);  // room for the general digit, inserted in place
+  corpo += ZeroFillNumber(fpNumero, 3);
+  corpo += '9';
+  corpo += DefineFatorVencimento(t.Vencimento());
+  corpo += ZeroFillNumberCampo(t.ValorDocumento().Centavos(), 10, "Valor do Documento");
+  corpo += campoLivre;
+  corpo.insert(4, DefineDigitoGeralCodigoBarras(corpo));
+  ValidarCodigoBarras(corpo);
+  return corpo;
 }
 
-// Weights 2, 1, 2, 1... from the right, products folded to one digit, modulo 10.
+// Weights 2, 1, 2, 1... from the right, products folded to one digit,
+// modulo 10. A barcode is ASCII digits, so positions are taken as bytes; a
+// short code yields short fields, as the rule has it.
 std::string TBancoClass::MontarLinhaDigitavel(const std::string& cb, const TTitulo*) {
   fpModulo.FormulaDigito = frModulo10;
   fpModulo.MultiplicadorInicial = 1;
   fpModulo.MultiplicadorFinal = 2;
   fpModulo.MultiplicadorAtual = 2;
-  auto campo = [&](const std::string& doc, size_t corte) {
-    fpModulo.Documento = doc;
-    fpModulo.Calcular();
-    return SubTexto(doc, 0, 5) + "." + SubTexto(doc, 5, corte) + std::to_string(fpModulo.DigitoFinal());
+  const std::string_view v(cb);
+  auto pos = [&](size_t de, size_t ate) { return de > v.size() ? std::string_view() : v.substr(de - 1, ate - de + 1); };
+  char linha[64];
+  size_t n = 0;
+  auto poe = [&](std::string_view s) {
+    std::memcpy(linha + n, s.data(), s.size());
+    n += s.size();
   };
-  std::string c1 = campo(Posicoes(cb, 1, 3) + "9" + Posicoes(cb, 20, 24), 4);
-  std::string c2 = campo(Posicoes(cb, 25, 34), 5);
-  std::string c3 = campo(Posicoes(cb, 35, 44), 5);
-  return c1 + " " + c2 + " " + c3 + " " + Posicoes(cb, 5, 5) + " " + Posicoes(cb, 6, 19);
+  auto campo = [&](size_t corte) {
+    const std::string_view doc = fpModulo.Documento;
+    fpModulo.Calcular();
+    poe(doc.substr(0, 5));
+    linha[n++] = '.';
+    if (doc.size() > 5) poe(doc.substr(5, corte));
+    linha[n++] = static_cast<char>('0' + fpModulo.DigitoFinal());
+    linha[n++] = ' ';
+  };
+  fpModulo.Documento.assign(pos(1, 3)).append("9").append(pos(20, 24));
+  campo(4);
+  fpModulo.Documento.assign(pos(25, 34));
+  campo(5);
+  fpModulo.Documento.assign(pos(35, 44));
+  campo(5);
+  poe(pos(5, 5));
+  linha[n++] = ' ';
+  poe(pos(6, 19));
+  return std::string(linha, n);
 }

@@ -65,11 +65,20 @@ int DayOfWeek(TDateTime d) {
 TDateTime Now() {
   auto agora = std::chrono::system_clock::now();
   std::time_t t = std::chrono::system_clock::to_time_t(agora);
-  std::tm local{};
-  localtime_r(&t, &local);
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(agora.time_since_epoch()).count() % 1000;
-  TDateTime d = EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  d.ms = ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + static_cast<int32_t>(ms);
+  // The local-time conversion is the costly part; every título created in
+  // the same second shares it.
+  thread_local std::time_t ultimoSegundo = -1;
+  thread_local TDateTime ultimoLocal;
+  if (t != ultimoSegundo) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    ultimoLocal = EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    ultimoLocal.ms = ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000;
+    ultimoSegundo = t;
+  }
+  TDateTime d = ultimoLocal;
+  d.ms += static_cast<int32_t>(ms);
   return d;
 }
 

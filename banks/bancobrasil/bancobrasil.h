@@ -20,6 +20,7 @@ class TBancoBrasil : public TBancoClass {
 
  private:
   std::string MontarNossoNumeroComConvenio(const TTitulo& t);
+  std::string DigitoDoComposto(const std::string& composto);
   std::string CampoLivre(const TTitulo& t);
   // The composed number, the convênio length and the size it was built for.
   struct TComposicao {

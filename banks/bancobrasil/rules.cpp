@@ -7,18 +7,18 @@
 
 namespace {
 
-bool Carteira(const std::string& c, std::initializer_list<std::string_view> lista) { return IsOneOf(c, lista); }
+bool Carteira(std::string_view c, std::initializer_list<std::string_view> lista) { return IsOneOf(c, lista); }
 
 // Digits cut off a number are harmless only when they carry nothing: all
 // zeros, or the convênio itself repeated in front of its own sequence.
-bool SoZerosOuConvenio(const std::string& prefixo, const std::string& convenio) {
-  if (prefixo.find_first_not_of('0') == std::string::npos) return true;
+bool SoZerosOuConvenio(std::string_view prefixo, std::string_view convenio) {
+  if (prefixo.find_first_not_of('0') == std::string_view::npos) return true;
   return prefixo == PadLeftText(convenio, prefixo.size(), '0');
 }
 
-size_t Significativos(const std::string& digitos) {
+size_t Significativos(std::string_view digitos) {
   size_t i = digitos.find_first_not_of('0');
-  return i == std::string::npos ? 0 : digitos.size() - i;
+  return i == std::string_view::npos ? 0 : digitos.size() - i;
 }
 
 }  // namespace
@@ -40,14 +40,14 @@ void TBancoBrasil::Recusar(const std::string& exigencia) const { throw EBoleto(f
 // carteiras 16/18 (L = 6) and 17/18 (L = 7) is recognised by its length.
 int TBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
                                                const std::string&) {
-  const std::string convenio = Trim(Cedente().Convenio);
+  const std::string_view convenio = TrimView(Cedente().Convenio);
   if (convenio.empty()) Recusar(" requer que o Convênio do Cedente seja informado.");
-  const std::string c = Trim(carteira);
+  const std::string_view c = TrimView(carteira);
   if (c.empty()) Recusar(" requer que a carteira seja informada antes do Nosso Número.");
   const size_t L = Caracteres(convenio);
   // Longer convênios have no barcode layout at this bank.
   if (L > 7) Recusar(" requer que o Convênio do Cedente tenha no máximo 7 dígitos.");
-  const std::string nn = Trim(nossoNumero);
+  const std::string_view nn = TrimView(nossoNumero);
   const size_t N = Caracteres(nn);
 
   if (N > 10 && ((L == 6 && Carteira(c, {"16", "18"})) || (L == 7 && Carteira(c, {"17", "18"})))) {
@@ -72,15 +72,16 @@ TBancoBrasil::TComposicao TBancoBrasil::Compor(const TTitulo& t) {
   TComposicao r;
   r.L = Caracteres(conv);
   r.tamanho = CalcularTamMaximoNossoNumero(t.Carteira(), s, "");
-  if (Carteira(Trim(t.Carteira()), {"16", "18"}) && r.L == 6 && r.tamanho == 17) {
+  if (Carteira(TrimView(t.Carteira()), {"16", "18"}) && r.L == 6 && r.tamanho == 17) {
     r.numero = PadLeftText(s, 17, '0');
   } else if (r.L <= 4) {
-    r.numero = PadLeftText(conv, 4, '0') + PadLeftText(s, 7, '0');
+    r.numero = PadLeftText(conv, 4, '0').append(PadLeftText(s, 7, '0'));
   } else if (r.L == 5 || r.L == 6) {
     // Only five digits of the number fit; a longer stored number must carry
     // nothing but zeros in front of them.
     if (s.size() > 5 && Significativos(s) > 5) throw EBoleto("Tamanho Máximo do Nosso Número é: 5");
-    r.numero = PadLeftText(conv, 6, '0') + PadLeftText(s.size() > 5 ? s.substr(s.size() - 5) : s, 5, '0');
+    r.numero = PadLeftText(conv, 6, '0').append(
+        PadLeftText(s.size() > 5 ? std::string_view(s).substr(s.size() - 5) : std::string_view(s), 5, '0'));
   } else if (r.L == 7) {
     if (s.size() > 10 && !SoZerosOuConvenio(s.substr(0, s.size() - 10), conv))
       throw EBoleto("Tamanho Máximo do Nosso Número é: 10");
@@ -97,10 +98,14 @@ std::string TBancoBrasil::MontarNossoNumeroComConvenio(const TTitulo& t) { retur
 // a remainder of 10 prints "X".
 // Composed "12345600012" -> sum 123, remainder 2 -> "2".
 std::string TBancoBrasil::CalcularDigitoVerificador(const TTitulo& t) {
+  return DigitoDoComposto(MontarNossoNumeroComConvenio(t));
+}
+
+std::string TBancoBrasil::DigitoDoComposto(const std::string& composto) {
   fpModulo.CalculoPadrao();
   fpModulo.MultiplicadorInicial = 9;
   fpModulo.MultiplicadorFinal = 2;
-  fpModulo.Documento = MontarNossoNumeroComConvenio(t);
+  fpModulo.Documento = composto;
   fpModulo.Calcular();
   return fpModulo.ModuloFinal() == 10 ? "X" : std::to_string(fpModulo.ModuloFinal());
 }
@@ -109,25 +114,29 @@ std::string TBancoBrasil::CalcularDigitoVerificador(const TTitulo& t) {
 std::string TBancoBrasil::MontarCampoNossoNumero(const TTitulo& t) {
   TComposicao c = Compor(t);
   if ((c.L == 6 && c.tamanho == 17) || c.L == 7) return c.numero;
-  return c.numero + "-" + CalcularDigitoVerificador(t);
+  return c.numero + "-" + DigitoDoComposto(c.numero);
 }
 
 std::string TBancoBrasil::CampoLivre(const TTitulo& t) {
   const TCedente& ced = Cedente();
   if (!SoDigitos(ced.Convenio)) Recusar(" requer que o Convênio do Cedente tenha apenas dígitos.");
   TComposicao c = Compor(t);
-  if (Carteira(Trim(t.Carteira()), {"16", "18"}) && c.L == 6 && c.tamanho == 17)
-    return ced.Convenio + c.numero + "21";
+  if (Carteira(TrimView(t.Carteira()), {"16", "18"}) && c.L == 6 && c.tamanho == 17)
+    return std::string(ced.Convenio).append(c.numero).append("21");
+  std::string livre;
+  livre.reserve(25);
   if (c.L <= 6) {
-    const std::string agencia = Trim(ced.Agencia());
+    const std::string_view agencia = TrimView(ced.Agencia());
     if (!SoDigitos(agencia)) Recusar(" requer que a Agência do Cedente seja numérica.");
-    const std::string conta = Trim(ced.Conta());
+    const std::string_view conta = TrimView(ced.Conta());
     int64_t numeroConta = 0;
     if (!SoDigitos(conta) || !LerInteiro(conta, numeroConta))
       Recusar(" requer que a Conta do Cedente seja numérica.");
-    return c.numero + PadLeftText(agencia, 4, '0') + ZeroFillNumber(numeroConta, 8) + t.Carteira();
+    livre.append(c.numero).append(PadLeftText(agencia, 4, '0')).append(ZeroFillNumber(numeroConta, 8));
+  } else {
+    livre.append("000000").append(c.numero);
   }
-  return "000000" + c.numero + t.Carteira();
+  return livre.append(t.Carteira());
 }
 
 std::string TBancoBrasil::MontarCodigoBarras(const TTitulo& t) { return MontarCodigoBarrasComCampoLivre(t, CampoLivre(t)); }

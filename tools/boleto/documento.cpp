@@ -25,13 +25,6 @@ struct TChave {
 #define SETTER_ENUM(Campo, Tipo) \
   {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Set##Campo(LerEnum<Tipo>(v, c)); }}
 
-// Engine failures about a value carry the engine's own message; the document
-// tool only says where it happened.
-class EDocumento : public EBoleto {
- public:
-  using EBoleto::EBoleto;
-};
-
 template <typename Alvo>
 void Aplicar(const std::vector<TChave<Alvo>>& tabela, Alvo& alvo, const Json& obj, const std::string& caminho,
              const std::string& rotuloErro) {

@@ -11,6 +11,12 @@
 // Each failure names the key it came from.
 using Json = nlohmann::ordered_json;
 
+// A fault of the document itself (shape, key, type); already says where.
+class EDocumento : public EBoleto {
+ public:
+  using EBoleto::EBoleto;
+};
+
 std::string LerTexto(const Json& v, const std::string& chave);
 int32_t LerInteiro32(const Json& v, const std::string& chave);
 bool LerBooleano(const Json& v, const std::string& chave);
@@ -23,7 +29,7 @@ E LerEnum(const Json& v, const std::string& chave) {
   std::string nome = LerTexto(v, chave);
   auto e = EnumDeNome<E>(nome);
   if (!e)
-    throw EBoleto(chave + ": \"" + nome + "\" não é membro de " + std::string(NomesEnum<E>::kNome));
+    throw EDocumento(chave + ": \"" + nome + "\" não é membro de " + std::string(NomesEnum<E>::kNome));
   return *e;
 }
 
