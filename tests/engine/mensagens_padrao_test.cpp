@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boleto.h"
+#include "engine/apoio.h"
+
+namespace {
+
+using Linhas = std::vector<std::string>;
+
+struct Caso {
+  const char* nome;
+  std::function<void(TTitulo&)> preparar;
+  Linhas esperado;
+};
+
+// A título of R$ 200,00 due on Friday 21/02/2025; each case adds what it needs.
+class MensagensPadrao : public testing::Test {
+ protected:
+  TTitulo& NovoTitulo() {
+    TTitulo& t = b.CriarTituloNaLista();
+    t.SetVencimento(Data(2025, 2, 21));
+    t.SetValorDocumento(D("200"));
+    return t;
+  }
+  Linhas Gerar(TTitulo& t) {
+    Linhas l;
+    b.AdicionarMensagensPadroes(t, l);
+    return l;
+  }
+  void Conferir(const std::vector<Caso>& casos) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.nome);
+      TTitulo& t = NovoTitulo();
+      c.preparar(t);
+      EXPECT_EQ(Gerar(t), c.esperado);
+    }
+  }
+  TBoleto b;
+};
+
+TEST_F(MensagensPadrao, SemInstrucoesNaoHaLinhas) {
+  TTitulo& t = NovoTitulo();
+  EXPECT_EQ(Gerar(t), Linhas{});
+}
+
+TEST_F(MensagensPadrao, Multa) {
+  const std::vector<Caso> casos = {
+      {"só 2% sem data", [](TTitulo& t) { t.PercentualMulta = D("2"); },
+       {"Cobrar multa de 2,00%  para pagamento após o vencimento."}},
+      {"data depois do vencimento",
+       [](TTitulo& t) {
+         t.PercentualMulta = D("2");
+         t.DataMulta = Data(2025, 2, 24);
+       },
+       {"Cobrar multa de 2,00%  para pagamento a partir de 24/02/2025."}},
+      {"data no vencimento",
+       [](TTitulo& t) {
+         t.PercentualMulta = D("2");
+         t.DataMulta = Data(2025, 2, 21);
+       },
+       {"Cobrar multa de 2,00%  para pagamento após o vencimento."}},
+      {"valor fixo",
+       [](TTitulo& t) {
+         t.PercentualMulta = D("1234.5");
+         t.MultaValorFixo = true;
+       },
+       {"Cobrar multa de R$1.234,50 para pagamento após o vencimento."}},
+  };
+  Conferir(casos);
+}
+
+TEST_F(MensagensPadrao, ProtestoENegativacao) {
+  const std::vector<Caso> casos = {
+      {"protesto em dias úteis",
+       [](TTitulo& t) {
+         t.SetTipoDiasProtesto(diUteis);
+         t.SetDiasDeProtesto(5);
+       },
+       {"Protestar no 5º dia útil após o vencimento"}},
+      {"protesto em dias corridos", [](TTitulo& t) { t.SetDiasDeProtesto(10); },
+       {"Protestar em 10 dias corridos após o vencimento"}},
+      // A protest dated on the due date still reads as the first working day.
+      {"protesto útil no próprio vencimento",
+       [](TTitulo& t) {
+         t.SetTipoDiasProtesto(diUteis);
+         t.SetDataProtesto(t.Vencimento());
+       },
+       {"Protestar no 1º dia útil após o vencimento"}},
+      {"negativação em dias úteis",
+       [](TTitulo& t) {
+         t.SetTipoDiasNegativacao(diUteis);
+         t.SetDiasDeNegativacao(3);
+       },
+       {"Negativar no 3º dia útil após o vencimento"}},
+      {"negativação em dias corridos", [](TTitulo& t) { t.SetDiasDeNegativacao(15); },
+       {"Negativar em 15 dias corridos após o vencimento"}},
+  };
+  Conferir(casos);
+}
+
+TEST_F(MensagensPadrao, Abatimento) {
+  const std::vector<Caso> casos = {
+      {"sem data", [](TTitulo& t) { t.ValorAbatimento = D("10"); }, {"Conceder abatimento de R$ 10,00"}},
+      {"com data",
+       [](TTitulo& t) {
+         t.ValorAbatimento = D("1500");
+         t.DataAbatimento = Data(2025, 2, 20);
+       },
+       {"Conceder abatimento de R$ 1.500,00 para pagamento ate 20/02/2025"}},
+  };
+  Conferir(casos);
+}
+
+TEST_F(MensagensPadrao, Descontos) {
+  auto desconto = [](TTipoDesconto tipo, const char* valor, TDateTime data) {
+    return [=](TTitulo& t) {
+      t.TipoDesconto = tipo;
+      t.ValorDesconto = D(valor);
+      t.DataDesconto = data;
+    };
+  };
+  const TDateTime d20 = Data(2025, 2, 20);
+  const std::vector<Caso> casos = {
+      {"sem tipo, com data", desconto(tdNaoConcederDesconto, "5", d20),
+       {"Conceder desconto de R$ 5,00 para pagamento até 20/02/2025"}},
+      {"sem tipo, sem data", desconto(tdNaoConcederDesconto, "5", TDateTime()),
+       {"Conceder desconto de R$ 5,00 por dia de antecipaçao corrido."}},
+      {"sem tipo, negativo e sem data", desconto(tdNaoConcederDesconto, "-5", TDateTime()), {""}},
+      {"valor fixo com data", desconto(tdValorFixoAteDataInformada, "5", d20),
+       {"Conceder desconto de R$ 5,00 para pagamento até 20/02/2025"}},
+      {"valor fixo sem data", desconto(tdValorFixoAteDataInformada, "5", TDateTime()), {""}},
+      {"percentual até a data", desconto(tdPercentualAteDataInformada, "10", d20),
+       {"Conceder desconto de R$ 20,00 para pagamento até 20/02/2025"}},
+      {"percentual sem data", desconto(tdPercentualAteDataInformada, "10", TDateTime()), {""}},
+      {"antecipação dia corrido", desconto(tdValorAntecipacaoDiaCorrido, "1", TDateTime()),
+       {"Conceder desconto de R$ 1,00 por dia de antecipaçao corrido."}},
+      {"antecipação dia útil", desconto(tdValorAntecipacaoDiaUtil, "1", d20),
+       {"Conceder desconto de R$ 1,00 por dia de antecipaçao útil."}},
+      {"percentual por dia corrido", desconto(tdPercentualSobreValorNominalDiaCorrido, "0.5", TDateTime()),
+       {"Conceder desconto de R$ 1,00 por dia de antecipaçao corrido."}},
+      // 1.3375% of 200,00 is exactly 2,675: the odd 7 goes up.
+      {"percentual por dia útil, meio para cima", desconto(tdPercentualSobreValorNominalDiaUtil, "1.3375", d20),
+       {"Conceder desconto de R$ 2,68 por dia de antecipaçao útil."}},
+      // 1.3325% is exactly 2,665: the even 6 stays.
+      {"percentual por dia útil, meio fica", desconto(tdPercentualSobreValorNominalDiaUtil, "1.3325", d20),
+       {"Conceder desconto de R$ 2,66 por dia de antecipaçao útil."}},
+      {"cancelamento", desconto(tdCancelamentoDesconto, "5", d20), {""}},
+      {"os três descontos em ordem",
+       [](TTitulo& t) {
+         t.ValorDesconto = D("5");
+         t.DataDesconto = Data(2025, 2, 10);
+         t.TipoDesconto2 = tdValorFixoAteDataInformada;
+         t.ValorDesconto2 = D("3");
+         t.DataDesconto2 = Data(2025, 2, 15);
+         t.TipoDesconto3 = tdPercentualAteDataInformada;
+         t.ValorDesconto3 = D("1");
+         t.DataDesconto3 = Data(2025, 2, 20);
+       },
+       {"Conceder desconto de R$ 5,00 para pagamento até 10/02/2025",
+        "Conceder desconto de R$ 3,00 para pagamento até 15/02/2025",
+        "Conceder desconto de R$ 2,00 para pagamento até 20/02/2025"}},
+      {"só o segundo desconto",
+       [](TTitulo& t) {
+         t.TipoDesconto2 = tdValorAntecipacaoDiaUtil;
+         t.ValorDesconto2 = D("0.5");
+       },
+       {"Conceder desconto de R$ 0,50 por dia de antecipaçao útil."}},
+  };
+  Conferir(casos);
+}
+
+TEST_F(MensagensPadrao, Juros) {
+  auto juros = [](TCodigoJuros codigo, const char* valor, TDateTime data) {
+    return [=](TTitulo& t) {
+      t.CodigoMoraJuros = codigo;
+      t.ValorMoraJuros = D(valor);
+      t.DataMoraJuros = data;
+    };
+  };
+  const TDateTime venc = Data(2025, 2, 21), d24 = Data(2025, 2, 24);
+  const std::vector<Caso> casos = {
+      {"valor ao dia, no vencimento", juros(cjValorDia, "0.5", venc),
+       {"Cobrar juros de R$ 0,50 por dia de atraso para pagamento após o vencimento."}},
+      {"valor ao dia com milhar", juros(cjValorDia, "1234.5", d24),
+       {"Cobrar juros de R$ 1.234,50 por dia de atraso para pagamento a partir de 24/02/2025."}},
+      {"taxa mensal", juros(cjTaxaMensal, "2.5", d24),
+       {"Cobrar juros de 2,5% ao mês de atraso para pagamento a partir de 24/02/2025."}},
+      {"valor mensal sem data", juros(cjValorMensal, "15", TDateTime()),
+       {"Cobrar juros de R$ 15,00 por mês de atraso para pagamento ."}},
+      {"taxa diária", juros(cjTaxaDiaria, "0.033", venc),
+       {"Cobrar juros de 0,033% ao dia de atraso para pagamento após o vencimento."}},
+      {"isento", juros(cjIsento, "1", venc), {"Cobrar juros de  de atraso para pagamento após o vencimento."}},
+      {"isento com código 2 vira taxa mensal",
+       [=](TTitulo& t) {
+         juros(cjIsento, "3", venc)(t);
+         t.SetCodigoMora("2");
+       },
+       {"Cobrar juros de 3% ao mês de atraso para pagamento após o vencimento."}},
+      {"isento com código 1 vira valor ao dia",
+       [=](TTitulo& t) {
+         juros(cjIsento, "3", venc)(t);
+         t.SetCodigoMora("1");
+       },
+       {"Cobrar juros de R$ 3,00 por dia de atraso para pagamento após o vencimento."}},
+  };
+  Conferir(casos);
+}
+
+TEST_F(MensagensPadrao, CodigoMoraMudaOTipoDeJurosDoTitulo) {
+  TTitulo& t = NovoTitulo();
+  t.CodigoMoraJuros = cjIsento;
+  t.ValorMoraJuros = D("3");
+  t.SetCodigoMora("2");
+  Gerar(t);
+  EXPECT_EQ(t.CodigoMoraJuros, cjTaxaMensal);
+
+  // Only a positive rate moves it.
+  TTitulo& n = NovoTitulo();
+  n.CodigoMoraJuros = cjIsento;
+  n.ValorMoraJuros = D("-3");
+  n.SetCodigoMora("2");
+  Gerar(n);
+  EXPECT_EQ(n.CodigoMoraJuros, cjIsento);
+}
+
+TEST_F(MensagensPadrao, DataLimiteDePagamento) {
+  const std::vector<Caso> casos = {
+      {"depois do vencimento", [](TTitulo& t) { t.DataLimitePagto = Data(2025, 3, 23); },
+       {"Não Receber após 30 dias"}},
+      {"no vencimento", [](TTitulo& t) { t.DataLimitePagto = t.Vencimento(); }, {"Não Receber após o Vencimento"}},
+      {"antes do vencimento", [](TTitulo& t) { t.DataLimitePagto = Data(2025, 2, 1); },
+       {"Não Receber após o Vencimento"}},
+  };
+  Conferir(casos);
+}
+
+TEST_F(MensagensPadrao, TodasAsLinhasNaOrdem) {
+  TTitulo& t = NovoTitulo();
+  t.PercentualMulta = D("2");
+  t.DataLimitePagto = Data(2025, 3, 23);
+  t.CodigoMoraJuros = cjTaxaMensal;
+  t.ValorMoraJuros = D("1");
+  t.DataMoraJuros = t.Vencimento();
+  t.ValorDesconto = D("5");
+  t.DataDesconto = Data(2025, 2, 20);
+  t.ValorAbatimento = D("10");
+  t.SetDiasDeNegativacao(20);
+  t.SetTipoDiasProtesto(diUteis);
+  t.SetDiasDeProtesto(3);
+  const Linhas esperado = {
+      "Protestar no 3º dia útil após o vencimento",
+      "Negativar em 20 dias corridos após o vencimento",
+      "Conceder abatimento de R$ 10,00",
+      "Conceder desconto de R$ 5,00 para pagamento até 20/02/2025",
+      "Cobrar juros de 1% ao mês de atraso para pagamento após o vencimento.",
+      "Cobrar multa de 2,00%  para pagamento após o vencimento.",
+      "Não Receber após 30 dias",
+  };
+  EXPECT_EQ(Gerar(t), esperado);
+}
+
+TEST_F(MensagensPadrao, AcrescentaSemLimparEObedeceAoInterruptor) {
+  TTitulo& t = NovoTitulo();
+  t.PercentualMulta = D("2");
+  Linhas l = {"linha do usuário"};
+  b.AdicionarMensagensPadroes(t, l);
+  EXPECT_EQ(l, (Linhas{"linha do usuário", "Cobrar multa de 2,00%  para pagamento após o vencimento."}));
+
+  b.ImprimirMensagemPadrao = false;
+  Linhas desligado = {"linha do usuário"};
+  b.AdicionarMensagensPadroes(t, desligado);
+  EXPECT_EQ(desligado, Linhas{"linha do usuário"});
+}
+
+}  // namespace
