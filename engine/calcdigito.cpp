@@ -9,25 +9,24 @@ void TCalcDigito::CalculoPadrao() {
 
 namespace {
 
+// Sum of the first two digits of a product (12 -> 3, 100 -> 1).
+constexpr int32_t Dobrar(int32_t produto) {
+  while (produto >= 100) produto /= 10;
+  return produto > 9 ? produto / 10 + produto % 10 : produto;
+}
+
 // Weighted sum from the rightmost character; the weight cycles between the
-// two limits, rising or falling.
+// two limits, rising or falling. Any character weighs by its offset from
+// '0', as the published rule does.
 template <bool kCrescente, bool kModulo10>
 int32_t Somar(const std::string& doc, int32_t peso, int32_t inicial, int32_t final) {
   int32_t soma = 0;
-  for (size_t i = doc.size(); i-- > 0;) {
-    // Any character weighs by its offset from '0', as the published rule does.
-    int32_t produto = (static_cast<unsigned char>(doc[i]) - 48) * peso;
-    if (kModulo10 && produto > 9) {
-      // Sum of the first two digits of the product (12 -> 3, 100 -> 1).
-      while (produto >= 100) produto /= 10;
-      produto -= 9 * (produto / 10);
-    }
+  for (const char* p = doc.data() + doc.size(); p != doc.data();) {
+    int32_t produto = (static_cast<unsigned char>(*--p) - 48) * peso;
+    if (kModulo10 && produto > 9) produto = Dobrar(produto);
     soma += produto;
-    if (kCrescente) {
-      if (++peso > final) peso = inicial;
-    } else {
-      if (--peso < final) peso = inicial;
-    }
+    if (kCrescente) peso = peso >= final ? inicial : peso + 1;
+    else peso = peso <= final ? inicial : peso - 1;
   }
   return soma;
 }
