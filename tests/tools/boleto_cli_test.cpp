@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,8 +23,8 @@ std::string Ler(const std::string& caminho) {
 }
 
 Resultado Executar(const std::string& args, const std::string& entrada) {
-  char modelo[] = "/tmp/boleto_cli_XXXXXX";
-  std::string dir = mkdtemp(modelo);
+  std::string modelo = (std::filesystem::temp_directory_path() / "boleto_cli_XXXXXX").string();
+  std::string dir = mkdtemp(modelo.data());
   std::ofstream(dir + "/in") << entrada;
   std::string cmd = std::string("'") + BOLETO_EXE + "' " + args + " <'" + dir + "/in' >'" + dir + "/out' 2>'" +
                     dir + "/err'";

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// The operator's message boxes. Workflows speak through this so that tests
+// can answer them.
+class TDialogos {
+ public:
+  virtual ~TDialogos() = default;
+  // Information box with OK.
+  virtual void Informar(const QString& texto) = 0;
+  // Question box: title, question icon, Yes and No; true for Yes.
+  virtual bool Perguntar(const QString& titulo, const QString& texto) = 0;
+  // The application's error dialog.
+  virtual void Erro(const QString& texto) = 0;
+};
+
+class TDialogosQt : public TDialogos {
+ public:
+  explicit TDialogosQt(QWidget* pai = nullptr) : fPai(pai) {}
+  void SetPai(QWidget* pai) { fPai = pai; }
+  void Informar(const QString& texto) override;
+  bool Perguntar(const QString& titulo, const QString& texto) override;
+  void Erro(const QString& texto) override;
+
+ private:
+  QWidget* fPai;
+};

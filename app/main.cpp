@@ -1,0 +1,23 @@
+#include <QApplication>
+
+#include "dialogos.h"
+#include "dm_boleto.h"
+#include "velbor_boleto.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("Velbor - Boleto"));
+  const TAmbiente ambiente = TAmbiente::DoExecutavel();
+  TDialogosQt dialogos;
+
+  TDm dm(ambiente.pastaPrograma);
+  TDm_Boleto dmBoleto(dm);
+  // A database that cannot be reached is reported once; the program goes on
+  // and every later re-query tries to connect again.
+  if (auto erro = dmBoleto.DataModuleCreate()) dialogos.Erro(*erro);
+
+  TF_VelborBoleto janela(ambiente, dmBoleto, dialogos);
+  dialogos.SetPai(&janela);
+  janela.show();
+  return app.exec();
+}

@@ -1,0 +1,18 @@
+#include "marcas.h"
+
+void GravarMarca(TDm_Boleto& dm, TCadeia& grade, int linha, const QString& marca) {
+  TCadeia& registro = dm.AtualizarCheckGrid_Cad;
+  registro.Reabrir({grade.Campo(linha, QStringLiteral("ID"))});
+  if (registro.Count() == 0) return;  // gone from the ERP meanwhile
+  grade.SetCampo(linha, QStringLiteral("C"), marca);
+  registro.SetCampo(QStringLiteral("TAR_BOL_CHECK"), marca);
+  registro.Apply();
+}
+
+void LimparMarcasListadas(TDm_Boleto& dm) {
+  for (TCadeia* grade : {&dm.Titulo_Grid_Cad, &dm.GridRemessa_Cad}) {
+    grade->Reabrir();
+    for (int i = 0; i < grade->Count(); ++i)
+      if (grade->Campo(i, QStringLiteral("C")).toString() == QLatin1String("T")) GravarMarca(dm, *grade, i, QStringLiteral("F"));
+  }
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "dm_boleto.h"
+
+// Clears the tick mark (tar_bol_check) of every título that the títulos grid
+// or the remittance grid (with its current account and state) lists now.
+// Marks of títulos neither grid lists stay.
+void LimparMarcasListadas(TDm_Boleto& dm);
+
+// Writes one receivable's mark and mirrors it in the grid row.
+void GravarMarca(TDm_Boleto& dm, TCadeia& grade, int linha, const QString& marca);

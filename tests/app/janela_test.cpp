@@ -1,0 +1,253 @@
+// The main window on a real embedded ERP database: first start, the
+// bank-account choice, saving, tab changes and closing.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "apoio_erp.h"
+#include "configuracao.h"
+#include "velbor_boleto.h"
+
+namespace {
+
+struct TCenario {
+  TErpTeste erp;
+  TDialogosRoteiro dialogos;
+  std::unique_ptr<TF_VelborBoleto> janela;
+
+  QString ArquivoIni() const { return erp.Arquivo(QStringLiteral("VelborBoleto.ini")); }
+  void Abrir() {
+    QCOMPARE(erp.dmBoleto->DataModuleCreate(), std::nullopt);
+    janela = std::make_unique<TF_VelborBoleto>(TAmbiente{erp.Pasta(), ArquivoIni()}, *erp.dmBoleto, dialogos);
+  }
+  // A configuration for Banco do Brasil's demo account.
+  void ConfigurarBancoDoBrasil() {
+    TConfiguracao c;
+    c[cfgBanco] = QStringLiteral("BANCO DO BRASIL S.A.");
+    c[cfgCarteira] = QStringLiteral("17");
+    c[cfgAgencia] = QStringLiteral("1606");
+    c[cfgAgenciaDigito] = QStringLiteral("3");
+    c[cfgConta] = QStringLiteral("6809350");
+    c[cfgContaDigito] = QStringLiteral("1");
+    c[cfgConvenio] = QStringLiteral("1234567");
+    c[cfgCedente] = QStringLiteral("6809350");
+    c[cfgCedNome] = QStringLiteral("Velbor Indústria e Comércio Ltda");
+    c[cfgCedCnpj] = QStringLiteral("07412553000109");
+    GravarConfiguracaoArquivo(ArquivoIni(), c);
+  }
+  // The row of the bank-account grid for a bank entity.
+  QModelIndex LinhaDoBanco(int idBanco) {
+    TGrade* g = janela->tabConfiguracoes->GridBanco;
+    for (int i = 0; i < g->Cadeia().Count(); ++i)
+      if (g->Cadeia().Campo(i, QStringLiteral("ID")).toInt() == idBanco) return g->model()->index(i, 1);
+    return {};
+  }
+  QString Marca(int idTitulo) {
+    return erp.Valor(QStringLiteral("select tar_bol_check from fin_titar where tar_id = ?"), {idTitulo}).toString().trimmed();
+  }
+};
+
+}  // namespace
+
+class JanelaTeste : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Without a configuration file: one warning, the window opens on
+  // "TÍTULOS", the engine has no bank and an empty account.
+  void PrimeiraPartida() {
+    TCenario s;
+    s.Abrir();
+    QCOMPARE(s.dialogos.informacoes,
+             QStringList{QStringLiteral("ATENCÃO ! Realizar configurações iniciais na aba de configurações !")});
+    QCOMPARE(s.janela->pagBoleto->currentIndex(), int(TF_VelborBoleto::abaTitulos));
+    QCOMPARE(s.janela->pagBoleto->tabText(0), QStringLiteral("TÍTULOS"));
+    QVERIFY(!s.janela->pagBoleto->isTabVisible(TF_VelborBoleto::abaOculta));
+    QCOMPARE(s.janela->Boleto1.Banco.TipoCobranca(), cobNenhum);
+    QCOMPARE(s.janela->Boleto1.Cedente.Conta(), std::string());
+    QCOMPARE(s.janela->windowTitle(), QStringLiteral("Velbor - Boleto "));
+    QCOMPARE(s.janela->size(), QSize(733, 632));
+    // The return grid got its headers at creation.
+    QCOMPARE(s.janela->tabRetorno->gridTitulosRecebidos->item(0, 14)->text(), QStringLiteral("Valor Abatimento"));
+  }
+
+  void PartidaConfigurada() {
+    TCenario s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    QVERIFY(s.dialogos.erros.isEmpty());
+    QCOMPARE(s.dialogos.informacoes, QStringList{});
+    QCOMPARE(s.janela->Boleto1.Banco.TipoCobranca(), cobBancoDoBrasil);
+    QCOMPARE(s.janela->ChaveConta(), QStringLiteral("00068093501"));
+    QCOMPARE(s.janela->tabOculto->edtCedNome->text(), QStringLiteral("Velbor Indústria e Comércio Ltda"));
+  }
+
+  void EscolhaDaConta() {
+    TCenario s;
+    s.Abrir();
+    s.janela->btnAbrirBancoClick();
+    QVERIFY(!s.janela->tabConfiguracoes->GridBanco->isHidden());
+    s.dialogos.respostas = {true};
+    s.janela->GridBancoCellClick(s.LinhaDoBanco(10));
+    QCOMPARE(s.dialogos.perguntas, QStringList{QStringLiteral("Banco | Confirmar operação ? ")});
+    const TConfiguracao c = s.janela->ConfiguracaoDosControles();
+    QCOMPARE(c[cfgBanco], QStringLiteral("BANCO DO BRASIL S.A."));
+    QCOMPARE(c[cfgCarteira], QStringLiteral("17"));
+    QCOMPARE(c[cfgAgencia], QStringLiteral("1606"));
+    QCOMPARE(c[cfgAgenciaDigito], QStringLiteral("3"));
+    QCOMPARE(c[cfgConta], QStringLiteral("6809350"));
+    QCOMPARE(c[cfgContaDigito], QStringLiteral("1"));
+    QCOMPARE(c[cfgConvenio], QStringLiteral("1234567"));
+    QCOMPARE(c[cfgCedente], QStringLiteral("6809350"));
+    QCOMPARE(c[cfgCedNome], QStringLiteral("Velbor Indústria e Comércio Ltda"));
+    QCOMPARE(c[cfgCedCnpj], QStringLiteral("07412553000109"));
+    QCOMPARE(c[cfgCedCidade], QStringLiteral("Goiânia"));
+    QCOMPARE(c[cfgCedTelefone], QStringLiteral("06232415678"));
+    QVERIFY(s.janela->tabConfiguracoes->GridBanco->isHidden());
+    // Nothing reaches the engine or the file until the configuration is saved.
+    QCOMPARE(s.janela->Boleto1.Banco.TipoCobranca(), cobNenhum);
+    QVERIFY(!QFile::exists(s.ArquivoIni()));
+  }
+
+  // An agency without "-" has an empty digit; the choice goes on.
+  void EscolhaDaConta_AgenciaSemDigito() {
+    TCenario s;
+    s.Abrir();
+    s.janela->btnAbrirBancoClick();
+    s.dialogos.respostas = {true};
+    s.janela->GridBancoCellClick(s.LinhaDoBanco(16));
+    QVERIFY(s.dialogos.erros.isEmpty());
+    const TConfiguracao c = s.janela->ConfiguracaoDosControles();
+    QCOMPARE(c[cfgAgencia], QStringLiteral("2345"));
+    QCOMPARE(c[cfgAgenciaDigito], QString());
+    QCOMPARE(c[cfgConvenio], QStringLiteral("7654321"));
+  }
+
+  // "No" keeps the copied account values, the grid stays, no beneficiary.
+  void EscolhaDaConta_NaoConfirmada() {
+    TCenario s;
+    s.Abrir();
+    s.janela->btnAbrirBancoClick();
+    s.dialogos.respostas = {false};
+    s.janela->GridBancoCellClick(s.LinhaDoBanco(11));
+    QCOMPARE(s.janela->tabConfiguracoes->edtBanco->text(), QStringLiteral("CAIXA ECONÔMICA FEDERAL"));
+    QCOMPARE(s.janela->tabOculto->edtConvenio->text(), QStringLiteral("654321"));
+    QCOMPARE(s.janela->tabOculto->edtCedNome->text(), QString());
+    QVERIFY(!s.janela->tabConfiguracoes->GridBanco->isHidden());
+  }
+
+  // A missing convênio stops the choice after the account is copied.
+  void EscolhaDaConta_SemConvenio() {
+    TCenario s;
+    QVERIFY(s.erp.Executar(QStringLiteral("update ent_iportadmbol set entiab_convenio = null where entiab_fkage_num = '0432-7'")));
+    s.Abrir();
+    s.janela->btnAbrirBancoClick();
+    s.janela->GridBancoCellClick(s.LinhaDoBanco(11));
+    QCOMPARE(s.dialogos.informacoes.last(), QStringLiteral("Convenio não encontrado !"));
+    QVERIFY(s.dialogos.perguntas.isEmpty());
+    QCOMPARE(s.janela->tabOculto->edtConta->text(), QStringLiteral("98765"));
+    QCOMPARE(s.janela->tabOculto->edtCedente->text(), QString());
+  }
+
+  // First save appends BOL_ID 1 (the bank name cut to the column), says so,
+  // asks, writes the file and closes the window.
+  void Salvar_Inclui() {
+    TCenario s;
+    s.Abrir();
+    s.janela->btnAbrirBancoClick();
+    s.dialogos.respostas = {true};
+    s.janela->GridBancoCellClick(s.LinhaDoBanco(11));
+    s.janela->tabConfiguracoes->edtLocalPag->setText(QStringLiteral("Pagável em qualquer banco até o vencimento"));
+    s.janela->show();
+    s.dialogos.respostas = {true};
+    s.janela->btnSalvarConfigClick();
+    QCOMPARE(s.dialogos.informacoes.last(), QStringLiteral("Configurações Salvas!"));
+    QCOMPARE(s.dialogos.perguntas.last(),
+             QStringLiteral("Configurações | Ao salvar as configurações a aplicação será fechada.\r"
+                            "               Comfirmar as alterações ?   "));
+    QCOMPARE(s.erp.Valor(QStringLiteral("select count(*) from FIN_BOLETOCONF")).toInt(), 1);
+    QCOMPARE(s.erp.Valor(QStringLiteral("select BOL_BANCO from FIN_BOLETOCONF where BOL_ID = 1")).toString(),
+             QStringLiteral("CAIXA ECONÔMICA FEDE"));
+    QCOMPARE(s.erp.Valor(QStringLiteral("select BOL_LOCAL_PAGTO from FIN_BOLETOCONF")).toString(),
+             QStringLiteral("Pagável em qualquer banco até o vencimento"));
+    QCOMPARE(LerConfiguracaoArquivo(s.ArquivoIni())[cfgCarteira], QStringLiteral("RG"));
+    QVERIFY(!s.janela->isVisible());
+    // Saved and read again: Caixa with carteira RG is the SIGCB class.
+    QCOMPARE(s.janela->Boleto1.Banco.TipoCobranca(), cobCaixaEconomica);
+  }
+
+  void Salvar_Atualiza_data() {
+    QTest::addColumn<int>("idExistente");
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<bool>("avisou");
+    QTest::newRow("linha existente") << 5 << 1 << false;
+    QTest::newRow("BOL_ID 0 conta como nenhuma") << 0 << 2 << true;
+  }
+  void Salvar_Atualiza() {
+    QFETCH(int, idExistente);
+    QFETCH(int, linhas);
+    QFETCH(bool, avisou);
+    TCenario s;
+    QVERIFY(s.erp.Executar(QStringLiteral("insert into FIN_BOLETOCONF (BOL_ID, BOL_BANCO) values (?, 'X')"), {idExistente}));
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    s.dialogos.respostas = {false};  // the program stays open; the row is written anyway
+    s.janela->btnSalvarConfigClick();
+    QCOMPARE(s.erp.Valor(QStringLiteral("select count(*) from FIN_BOLETOCONF")).toInt(), linhas);
+    QCOMPARE(s.erp.Valor(QStringLiteral("select BOL_BANCO from FIN_BOLETOCONF where BOL_ID = ?"),
+                         {idExistente == 0 ? 1 : idExistente}).toString(),
+             QStringLiteral("BANCO DO BRASIL S.A."));
+    QCOMPARE(s.dialogos.informacoes.contains(QStringLiteral("Configurações Salvas!")), avisou);
+  }
+
+  // Closing clears the marks of what the títulos grid and the remittance grid
+  // (as last listed) show; other marks stay.
+  void FecharLimpaMarcasListadas() {
+    TCenario s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    s.janela->show();
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessa);  // lists the account's remitted títulos
+    QVERIFY(s.janela->tabRemessa->rdBtnRemGerada->isChecked());
+    s.janela->close();
+    QVERIFY(s.dialogos.erros.isEmpty());
+    for (int id : {3, 7, 150, 410}) QCOMPARE(s.Marca(id), QStringLiteral("F"));
+    // Not listed at closing: boletos without remittance, a closed título,
+    // another document type and a supplier.
+    for (int id : {305, 333, 430, 457, 467}) QCOMPARE(s.Marca(id), QStringLiteral("T"));
+  }
+
+  void EscapeFecha() {
+    TCenario s;
+    s.Abrir();
+    s.janela->show();
+    QTest::keyClick(s.janela->tabConfiguracoes->edtLocalPag, Qt::Key_Escape);
+    QVERIFY(!s.janela->isVisible());
+    QCOMPARE(s.Marca(3), QStringLiteral("F"));
+  }
+
+  void TrocaDeAba() {
+    TCenario s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    s.janela->Boleto1.CriarTituloNaLista();
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessasCriadas);
+    QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
+    // The account's two active remittances and another account's remittance
+    // without status; not the cancelled one.
+    QCOMPARE(s.erp.dmBoleto->GridArqRemessa_Cad.Count(), 3);
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessa);
+    QCOMPARE(s.erp.dmBoleto->GridRemessa_Cad.Count(), 60);
+    QVERIFY(s.janela->tabRemessa->chkMarcaTudoRem->isHidden());
+  }
+
+  void DiasSoAceitamDigitosEAsterisco() {
+    TCenario s;
+    s.Abrir();
+    QLineEdit* e = s.janela->tabConfiguracoes->edtDataMora;
+    QTest::keyClicks(e, QStringLiteral("1a*-23"));
+    QCOMPARE(e->text(), QStringLiteral("1*2"));
+  }
+};
+
+QTEST_MAIN(JanelaTeste)
+#include "janela_test.moc"
