@@ -18,6 +18,14 @@ int main(int argc, char** argv) {
 
   TF_VelborBoleto janela(ambiente, dmBoleto, dialogos);
   dialogos.SetPai(&janela);
+  // The program does not stay minimised, and asks to come to the front
+  // whenever another application takes the focus.
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged, &janela, [&janela](Qt::ApplicationState estado) {
+    if (estado == Qt::ApplicationInactive || estado == Qt::ApplicationHidden) {
+      if (janela.isMinimized()) janela.showNormal();
+      janela.raise();
+    }
+  });
   janela.show();
   return app.exec();
 }
