@@ -141,6 +141,13 @@ class TBancoClass {
   virtual std::string CalcularNomeArquivoRemessa();
   virtual bool ValidarDadosRetorno(const std::string& agencia, const std::string& contaCedente,
                                    const std::string& cnpjCpf, bool validaCodCedente);
+  // Whether the bank's tables, for the layout in force, know a return code;
+  // readers mark the occurrence of an unknown one. The base has no tables
+  // to judge by and takes every code as known.
+  virtual bool CodOcorrenciaConhecido(int codigo);
+
+  // Sets a título's occurrence from a return code.
+  void DefinirOcorrenciaRetorno(TTitulo& t, int codigo);
 
  protected:
   // Bank number, currency, general digit, due-date factor and value around a

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ class TBoleto {
   bool RemoveAcentosArqRemessa = false;
   bool LerNossoNumeroCompleto = false;
 
+  // The clock of file dates, names and times; tests fix it.
+  std::function<TDateTime()> Agora = [] { return Now(); };
+
   TTitulo& CriarTituloNaLista();
 
   void ChecarDadosObrigatorios();
@@ -52,6 +57,15 @@ class TBoleto {
   void Imprimir();
   std::string GerarPDF();
   void GerarHTML();
+
+  // Writes the remittance file of the listed títulos; returns its path.
+  // Nothing is written when anything is refused.
+  std::string GerarRemessa(int NumeroRemessa);
+  // The same file's bytes into `saida`; returns the path it would have.
+  std::string GerarRemessaStream(int NumeroRemessa, std::ostream& saida);
+  // Reads a return file (from `entrada`, or from NomeArqRetorno) into the
+  // list of títulos, through the bank's reader for its layout.
+  void LerRetorno(std::istream* entrada = nullptr);
 
  private:
   void ExigirImpressao() const;

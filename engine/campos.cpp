@@ -69,6 +69,8 @@ constexpr char kSemAcento[64 + 1] =
     "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"
     "aaaaaaaceeeeiiiionooooo/0uuuuyby";
 
+}  // namespace
+
 // Eight bytes at a time: this runs on every field of every record.
 bool SoAscii(std::string_view t) {
   const char* p = t.data();
@@ -82,8 +84,6 @@ bool SoAscii(std::string_view t) {
   for (; n > 0; ++p, --n) acc |= static_cast<unsigned char>(*p);
   return (acc & 0x8080808080808080ULL) == 0;
 }
-
-}  // namespace
 
 size_t Caracteres(std::string_view t) {
   if (SoAscii(t)) return t.size();

@@ -10,6 +10,7 @@
 // in a record as it will once written in Windows-1252.
 
 size_t Caracteres(std::string_view texto);  // number of characters
+bool SoAscii(std::string_view texto);
 // Characters [inicio, inicio + n) counted from 0; shorter at the end.
 std::string SubTexto(std::string_view texto, size_t inicio, size_t n);
 // Positions as bank manuals print them: first and last, 1-based, inclusive.

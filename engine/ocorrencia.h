@@ -12,6 +12,10 @@ class TOcorrencia {
   explicit TOcorrencia(TTitulo& titulo) : fTitulo(&titulo) {}
   TTipoOcorrencia Tipo = toRemessaRegistrar;
   TComplementoOcorrenciaOutrosDados ComplementoOutrosDados = TCompDesconto;
+  // Set by a return reader when the bank's tables do not know the code it
+  // read: such an occurrence keeps its own code and is described as
+  // unknown, never as another code.
+  std::string CodigoDesconhecido;
 
   std::string CodigoBanco() const;
   std::string Descricao() const;

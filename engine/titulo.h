@@ -67,6 +67,8 @@ class TTitulo {
   TCodigoMulta CodigoMulta = cmValorFixo;
   Dinheiro ValorPago;
   TCaracTitulo CaracTitulo = tcSimples;
+  // Credit-bureau code some banks carry with a listing instruction.
+  std::string OrgaoNegativador;
 
   TBoleto& Boleto() const { return *fBoleto; }
 

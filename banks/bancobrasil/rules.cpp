@@ -50,19 +50,10 @@ int TBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, cons
   const std::string_view nn = TrimView(nossoNumero);
   const size_t N = Caracteres(nn);
 
-  if (N > 10 && ((L == 6 && Carteira(c, {"16", "18"})) || (L == 7 && Carteira(c, {"17", "18"})))) {
-    // A 17-digit number at L = 7 keeps only its last ten digits: what is cut
-    // must be zeros or the convênio, or two títulos would share a number.
-    if (L == 7 && N <= 17 && !SoZerosOuConvenio(PadLeftText(nn, 17, '0').substr(0, 7), convenio)) return 10;
-    return 17;
-  }
+  if (N > 10 && ((L == 6 && Carteira(c, {"16", "18"})) || (L == 7 && Carteira(c, {"17", "18"})))) return 17;
   if (L <= 4) return 7;
   if (L == 5) return 5;
-  if (L == 6) {
-    if (Carteira(c, {"12", "15", "17", "18"})) return 5;
-    // Stored with 11 digits, but only five of them fit beside the convênio.
-    return Significativos(nn) > 5 ? 5 : 11;
-  }
+  if (L == 6) return Carteira(c, {"12", "15", "17", "18"}) ? 5 : 11;
   return 10;
 }
 
@@ -77,12 +68,15 @@ TBancoBrasil::TComposicao TBancoBrasil::Compor(const TTitulo& t) {
   } else if (r.L <= 4) {
     r.numero = PadLeftText(conv, 4, '0').append(PadLeftText(s, 7, '0'));
   } else if (r.L == 5 || r.L == 6) {
-    // Only five digits of the number fit; a longer stored number must carry
-    // nothing but zeros in front of them.
+    // Only five digits of the number fit beside the convênio (a 6-digit
+    // convênio stores up to 11): digits in front of them must be zeros, or
+    // two títulos would share one number.
     if (s.size() > 5 && Significativos(s) > 5) throw EBoleto("Tamanho Máximo do Nosso Número é: 5");
     r.numero = PadLeftText(conv, 6, '0').append(
         PadLeftText(s.size() > 5 ? std::string_view(s).substr(s.size() - 5) : std::string_view(s), 5, '0'));
   } else if (r.L == 7) {
+    // Ten digits follow the convênio; a 17-digit number may repeat the
+    // convênio in front of them, nothing else.
     if (s.size() > 10 && !SoZerosOuConvenio(s.substr(0, s.size() - 10), conv))
       throw EBoleto("Tamanho Máximo do Nosso Número é: 10");
     r.numero = conv + (s.size() > 10 ? s.substr(s.size() - 10) : s);

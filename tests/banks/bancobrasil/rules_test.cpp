@@ -187,29 +187,27 @@ TEST(BancoBrasil, ConvenioSeisDigitos_NaoColide) {
   // The receivable id arrives with seven digits; its leading zeros carry nothing.
   TTitulo& b = s.Titulo("11", "0012345");
   EXPECT_EQ(s.boleto.Banco.MontarCodigoBarras(b), s.boleto.Banco.MontarCodigoBarras(a));
-  TTitulo& c = s.boleto.CriarTituloNaLista();
-  c.SetCarteira("11");
-  EXPECT_THROW(
-      {
-        try {
-          c.SetNossoNumero("112345");
-        } catch (const EBoleto& e) {
-          EXPECT_STREQ(e.what(), "Tamanho Máximo do Nosso Número é: 5");
-          throw;
-        }
-      },
-      EBoleto);
+  // A sixth significant digit cannot be represented: refused wherever the
+  // composed number is needed.
+  TTitulo& c = s.Titulo("11", "112345");
+  for (auto montar : {&TBanco::MontarCampoNossoNumero, &TBanco::MontarCodigoBarras, &TBanco::CalcularDigitoVerificador}) {
+    try {
+      (s.boleto.Banco.*montar)(c);
+      ADD_FAILURE() << "compôs um número que perderia dígitos";
+    } catch (const EBoleto& e) {
+      EXPECT_STREQ(e.what(), "Tamanho Máximo do Nosso Número é: 5");
+    }
+  }
 }
 
 // A 17-digit number at a 7-digit convênio keeps its last ten digits; what is
 // cut must be the convênio itself or zeros.
 TEST(BancoBrasil, ConvenioSeteDigitos17_NaoColide) {
   Cenario s("1234567");
-  TTitulo& t = s.boleto.CriarTituloNaLista();
-  t.SetCarteira("18");
+  TTitulo& t = s.Titulo("18", "99999990000000099");
   try {
-    t.SetNossoNumero("99999990000000099");
-    ADD_FAILURE() << "aceitou um número que perderia dígitos";
+    s.boleto.Banco.MontarCampoNossoNumero(t);
+    ADD_FAILURE() << "compôs um número que perderia dígitos";
   } catch (const EBoleto& e) {
     EXPECT_STREQ(e.what(), "Tamanho Máximo do Nosso Número é: 10");
   }

@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "datas.h"
+#include "dinheiro.h"
+
+// Fixed-width records are declared, one field per line: first and last
+// position as the bank manuals print them (1-based, inclusive), how the
+// field is filled, and where its value comes from. One writer applies fill,
+// cutting and the "does not fit" error for every bank.
+enum TFormato : uint8_t {
+  fmtFixo,        // the source's text, which must have the field's width
+  fmtTexto,       // text, blanks on the right, cut to the width
+  fmtZeros,       // text, "0" on the left, the leftmost characters kept
+  fmtBrancoEsq,   // text, blanks on the left, the leftmost characters kept
+  fmtNumero,      // integer zero-filled; one that does not fit is refused
+  fmtCentavos,    // money in cents (ties to even) zero-filled; refused when wider
+  fmtDdmmaa,      // date "ddmmyy"
+  fmtDdmmaaaa,    // date "ddmmyyyy"
+  fmtBrancos,     // filler of blanks
+  fmtZerosFixos,  // filler of "0"
+};
+
+using TValorCampo = std::variant<std::monostate, std::string_view, std::string, int64_t, Dinheiro, TDateTime>;
+
+inline TValorCampo V(std::string_view t) { return t; }
+inline TValorCampo V(const char* t) { return std::string_view(t); }
+inline TValorCampo V(std::string t) { return TValorCampo(std::in_place_type<std::string>, std::move(t)); }
+inline TValorCampo V(int64_t n) { return n; }
+inline TValorCampo V(int n) { return static_cast<int64_t>(n); }
+inline TValorCampo V(Dinheiro d) { return d; }
+inline TValorCampo V(TDateTime d) { return d; }
+
+template <typename Ctx>
+struct TCampo {
+  int de, ate;
+  TFormato formato;
+  TValorCampo (*fonte)(const Ctx&) = nullptr;  // none for fillers
+  const char* nome = "";                       // named in errors
+};
+
+// Fields follow one another from `de` to `ate` with no gap and no overlap.
+template <typename Ctx, size_t N>
+consteval bool CobreSemFalhas(const TCampo<Ctx> (&t)[N], int de, int ate) {
+  int proximo = de;
+  for (const auto& c : t) {
+    if (c.de != proximo || c.ate < c.de) return false;
+    if ((c.formato == fmtBrancos || c.formato == fmtZerosFixos) != (c.fonte == nullptr)) return false;
+    proximo = c.ate + 1;
+  }
+  return proximo == ate + 1;
+}
+
+// One field's text at its width. Line breaks and tabs inside a value become
+// blanks: they would split the record.
+std::string FormatarCampo(TFormato formato, const TValorCampo& valor, size_t largura, std::string_view nome);
+
+template <typename Ctx>
+void MontarCampos(std::string& saida, std::span<const TCampo<Ctx>> campos, const Ctx& ctx) {
+  for (const auto& c : campos) {
+    const size_t largura = static_cast<size_t>(c.ate - c.de + 1);
+    saida += FormatarCampo(c.formato, c.fonte ? c.fonte(ctx) : TValorCampo{}, largura, c.nome);
+  }
+}
+
+template <typename Ctx>
+std::string MontarRegistro(std::span<const TCampo<Ctx>> campos, const Ctx& ctx) {
+  std::string r;
+  r.reserve(400);
+  MontarCampos(r, campos, ctx);
+  return r;
+}
