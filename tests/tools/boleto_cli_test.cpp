@@ -1,12 +1,15 @@
 // Runs the boleto tool as a separate process, as scripts and the program do.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "linha_posicional.h"
 
 namespace {
 
@@ -128,6 +131,183 @@ TEST(BoletoTitulos, UsoErrado) {
     EXPECT_EQ(r.saida, "");
     EXPECT_NE(r.erro, "");
   }
+}
+
+const char* kDocRemessa = R"({"TipoCobranca": "cobBancoDoBrasil", "LayoutRemessa": "c400", "NumeroRemessa": 7,
+  "DataArquivo": "2026-12-13",
+  "Cedente": {"Nome": "Velbor Comercio Ltda", "CNPJCPF": "07412553000109", "Agencia": "1606", "AgenciaDigito": "3",
+              "Conta": "6809350", "ContaDigito": "1", "Convenio": "1234567", "CodigoCedente": "6809350"},
+  "Titulos": [
+    {"Carteira": "17", "NossoNumero": "0000301", "Vencimento": "2027-01-15", "ValorDocumento": "1386.19",
+     "NumeroDocumento": "100301/1", "DataDocumento": "2026-12-13", "Instrucao1": "0", "Instrucao2": "0",
+     "Sacado": {"Pessoa": "pFisica", "NomeSacado": "Jose da Conceicao", "CNPJCPF": "52998224725",
+                "Logradouro": "Rua das Flores", "Numero": "12", "Bairro": "Centro", "Cidade": "Goiania",
+                "UF": "GO", "CEP": "74000-100"}},
+    {"Carteira": "17", "NossoNumero": "0000302", "Vencimento": "2027-01-20", "ValorDocumento": "50.00",
+     "OcorrenciaOriginal": "toRemessaBaixar", "Instrucao1": "0", "Instrucao2": "0"}]})";
+
+std::filesystem::path PastaTemporaria(const std::string& nome) {
+  auto p = std::filesystem::temp_directory_path() / ("boleto_cli_" + nome + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(p);
+  return p;
+}
+
+TEST(BoletoRemessa, GravaEImprimeOCaminho) {
+  const auto pasta = PastaTemporaria("remessa");
+  Resultado r = Executar("remessa --dir '" + pasta.string() + "'", kDocRemessa);
+  ASSERT_EQ(r.status, 0) << r.erro;
+  const auto arquivo = pasta / "cb131201.rem";
+  EXPECT_EQ(r.saida, "{\n  \"Arquivo\": \"" + arquivo.string() + "\"\n}\n");
+  const std::string bytes = Ler(arquivo.string());
+  EXPECT_EQ(bytes.substr(0, 402),
+            LinhaPosicional(400, {{1, "01REMESSA01"}, {12, "COBRANCA"}, {27, "1606306809350"}, {40, "1000000"},
+                                  {47, "VELBOR COMERCIO LTDA"}, {77, "001BANCO DO BRASIL1312260000007"},
+                                  {130, "1234567"}, {395, "000001"}}) + "\r\n");
+  // Header, registration and its fine record, write-off, trailer.
+  EXPECT_EQ(bytes.size(), 5u * 402u);
+  EXPECT_EQ(bytes.substr(3 * 402 + 108, 2), "02");
+  EXPECT_EQ(bytes.substr(4 * 402, 402), LinhaPosicional(400, {{1, "9"}, {395, "000005"}}) + "\r\n");
+  std::filesystem::remove_all(pasta);
+}
+
+std::string InstrucoesIguais() {
+  std::string d = kDocRemessa;
+  for (const char* chave : {"\"Instrucao1\": \"0\"", "\"Instrucao2\": \"0\""})
+    d.replace(d.find(chave), std::string(chave).size(), std::string(chave).replace(std::string(chave).size() - 2, 1, "07"));
+  return d;
+}
+
+TEST(BoletoRemessa, Recusas) {
+  const auto pasta = PastaTemporaria("remessa_recusa");
+  struct Caso {
+    const char* nome;
+    std::string args;
+    std::string documento;
+    const char* mensagem;
+  } casos[] = {
+      {"sem pasta", "remessa", kDocRemessa, "remessa requer --dir PASTA\n"},
+      {"argumento estranho", "remessa --dir x --pasta y", kDocRemessa, "Argumento desconhecido: --pasta\n"},
+      {"instruções iguais", "remessa --dir '" + pasta.string() + "'", InstrucoesIguais(),
+       "A Instrução1 não pode ser igual a Instrução2.\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Resultado r = Executar(c.args, c.documento);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erro, c.mensagem);
+  }
+  EXPECT_TRUE(!std::filesystem::exists(pasta) || std::filesystem::is_empty(pasta));
+  std::filesystem::remove_all(pasta);
+}
+
+const char* kDocCedente = R"({"TipoCobranca": "cobBancoDoBrasil",
+  "Cedente": {"Nome": "Velbor Comercio Ltda", "CNPJCPF": "07412553000109", "Agencia": "1606", "AgenciaDigito": "3",
+              "Conta": "6809350", "ContaDigito": "1", "Convenio": "1234567", "CodigoCedente": "6809350"}})";
+
+std::string RetornoBB400(const std::string& carteira = "17") {
+  const std::string header = LinhaPosicional(400, {{1, "02RETORNO01COBRANCA"}, {27, "1606306809350"}, {40, "1"},
+                                                   {47, "VELBOR COMERCIO LTDA"}, {77, "001BANCO DO BRASIL"},
+                                                   {95, "1412260000007"}, {150, "1234567"}, {395, "000001"}});
+  const std::string pago = LinhaPosicional(
+      400, {{1, "702074125530001091606306809350"}, {31, "1"}, {32, "1234567"}, {39, "SEU-301"},
+            {64, "12345670000000301"}, {81, "1"}, {87, "01"}, {107, carteira + "06140127100301/1"}, {147, "1501270000000138619"},
+            {176, "1501270000250"}, {254, "0000000138619"}, {267, "0000000000012"}, {395, "000002"}});
+  const std::string trailer = LinhaPosicional(400, {{1, "9201001"}, {395, "000003"}});
+  return header + "\r\n" + pago + "\r\n" + trailer + "\r\n";
+}
+
+TEST(BoletoRetorno, LeUmPagamento) {
+  const auto pasta = PastaTemporaria("retorno");
+  std::filesystem::create_directories(pasta);
+  std::ofstream(pasta / "ret.txt", std::ios::binary) << RetornoBB400();
+  Resultado r = Executar("retorno '" + (pasta / "ret.txt").string() + "'", kDocCedente);
+  ASSERT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(r.saida, R"({
+  "LayoutRemessa": "c400",
+  "Banco": {
+    "Numero": "001",
+    "Nome": "Banco do Brasil"
+  },
+  "NumeroArquivo": 7,
+  "DataArquivo": "2026-12-14",
+  "DataCreditoLanc": null,
+  "Titulos": [
+    {
+      "NossoNumero": "0000000301",
+      "Carteira": "17",
+      "SeuNumero": "SEU-301                  ",
+      "NumeroDocumento": "100301/1  ",
+      "EspecieDoc": "DM",
+      "CaracTitulo": "tcSimples",
+      "Vencimento": "2027-01-15",
+      "DataOcorrencia": "2027-01-14",
+      "DataCredito": "2027-01-15",
+      "ValorDocumento": "1386.19",
+      "ValorRecebido": "1386.19",
+      "ValorPago": "0.00",
+      "ValorMoraJuros": "0.12",
+      "ValorDesconto": "0.00",
+      "ValorAbatimento": "0.00",
+      "ValorIOF": "0.00",
+      "ValorDespesaCobranca": "2.50",
+      "ValorOutrasDespesas": "0.00",
+      "ValorOutrosCreditos": "0.00",
+      "TotalParcelas": 0,
+      "Parcela": 0,
+      "PercentualMulta": "0.00",
+      "CodigoLiquidacao": "06",
+      "CodigoLiquidacaoDescricao": "06-Liquidação Normal",
+      "Liquidacao": {
+        "Banco": 0,
+        "Agencia": ""
+      },
+      "OcorrenciaOriginal": {
+        "Tipo": "toRetornoLiquidado",
+        "CodigoBanco": "06",
+        "Descricao": "06-Liquidação Normal"
+      },
+      "MotivoRejeicaoComando": [
+        "01"
+      ],
+      "DescricaoMotivoRejeicaoComando": [
+        "01-Liquidação normal"
+      ]
+    }
+  ]
+}
+)");
+  std::filesystem::remove_all(pasta);
+}
+
+// A line that cannot be read is named in the message.
+TEST(BoletoRetorno, Recusas) {
+  const auto pasta = PastaTemporaria("retorno_recusa");
+  std::filesystem::create_directories(pasta);
+  std::ofstream(pasta / "sem_carteira.txt", std::ios::binary) << RetornoBB400("  ");
+  std::ofstream(pasta / "vazio.txt", std::ios::binary) << "";
+  struct Caso {
+    const char* nome;
+    std::string args;
+    std::string mensagem;
+  } casos[] = {
+      {"arquivo inexistente", "retorno '" + (pasta / "nao.txt").string() + "'",
+       "Arquivo não encontrado:\r\n" + (pasta / "nao.txt").string() + "\n"},
+      {"vazio", "retorno '" + (pasta / "vazio.txt").string() + "'",
+       "O Arquivo de Retorno:\r\n" + (pasta / "vazio.txt").string() + "\r\nestá vazio.\r\n Não há dados para processar\n"},
+      {"título sem carteira", "retorno '" + (pasta / "sem_carteira.txt").string() + "'",
+       "Linha 2, posições 71-80 (NossoNumero): Banco do Brasil requer que a carteira seja informada antes do "
+       "Nosso Número.\n"},
+      {"sem arquivo", "retorno", "uso: boleto retorno ARQUIVO < documento.json\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Resultado r = Executar(c.args, kDocCedente);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erro, c.mensagem);
+  }
+  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

@@ -8,3 +8,5 @@
 using TComando = void (*)(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
 
 void ComandoTitulos(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
+void ComandoRemessa(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
+void ComandoRetorno(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);

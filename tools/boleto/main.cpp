@@ -19,6 +19,8 @@ struct TSubcomando {
 
 const TSubcomando kSubcomandos[] = {
     {"titulos", ComandoTitulos},
+    {"remessa", ComandoRemessa},
+    {"retorno", ComandoRetorno},
 };
 
 int Uso() {
