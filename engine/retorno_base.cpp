@@ -115,7 +115,12 @@ void TBancoClass::LerRetorno400(const std::vector<std::string>& linhas) {
   b.NumeroArquivo = static_cast<int32_t>(header.Inteiro(109, 113));
   if (header.Inteiro(380, 385) > 0) b.DataCreditoLanc = header.Ddmmaa(380, 385);
 
-  const TLinhaRetorno segunda(linhas.size() > 1 ? std::string_view(linhas[1]) : std::string_view(), 2);
+  // The beneficiary's registration and account come from the first record
+  // after the header (an empty line in between is no record).
+  size_t iSegunda = 1;
+  while (iSegunda < linhas.size() && linhas[iSegunda].empty()) ++iSegunda;
+  const TLinhaRetorno segunda(iSegunda < linhas.size() ? std::string_view(linhas[iSegunda]) : std::string_view(),
+                              static_cast<int>(iSegunda) + 1);
   const bool cpf = segunda.Inteiro(2, 3) == 11;
   const std::string cnpj = cpf ? segunda.Texto(7, 17) : segunda.Texto(4, 17);
   const int tamAg = fpTamanhoAgencia, tamConta = DefineTamanhoContaRetorno();
