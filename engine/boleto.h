@@ -69,4 +69,8 @@ class TBoleto {
 
  private:
   void ExigirImpressao() const;
+  // The records of the remittance, built whole before anything is written,
+  // and the path the file gets.
+  std::vector<std::string> MontarRemessa(int NumeroRemessa, std::string& caminho);
+  void EscreverRemessa(const std::vector<std::string>& itens, std::ostream& saida) const;
 };

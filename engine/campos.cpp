@@ -208,14 +208,33 @@ bool IsOneOf(std::string_view t, std::initializer_list<std::string_view> lista) 
   return false;
 }
 
+// Eight bytes at a time: a byte is a lower-case letter when it lies between
+// 'a' and 'z' and has no high bit (UTF-8 sequences stay untouched).
+void UpperCaseAsciiInPlace(std::string& t) {
+  constexpr uint64_t kUm = 0x0101010101010101ULL;
+  size_t i = 0;
+  for (; i + 8 <= t.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, t.data() + i, 8);
+    const uint64_t sete = w & (0x7F * kUm);
+    const uint64_t acimaDeA = sete + (0x80 - 'a') * kUm;       // high bit when >= 'a'
+    const uint64_t acimaDeZ = sete + (0x80 - 'z' - 1) * kUm;   // high bit when > 'z'
+    const uint64_t minuscula = acimaDeA & ~acimaDeZ & ~w & (0x80 * kUm);
+    w ^= minuscula >> 2;  // 0x20: the case bit
+    std::memcpy(t.data() + i, &w, 8);
+  }
+  for (; i < t.size(); ++i)
+    if (t[i] >= 'a' && t[i] <= 'z') t[i] = static_cast<char>(t[i] - 'a' + 'A');
+}
+
 std::string UpperCaseAscii(std::string_view t) {
   std::string r(t);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  UpperCaseAsciiInPlace(r);
   return r;
 }
 
 std::string ToAnsiCodePage(std::string_view t) {
+  if (SoAscii(t)) return std::string(t);
   std::string r;
   r.reserve(t.size());
   for (size_t i = 0; i < t.size();) {
@@ -226,6 +245,7 @@ std::string ToAnsiCodePage(std::string_view t) {
 }
 
 std::string FromAnsiCodePage(std::string_view t) {
+  if (SoAscii(t)) return std::string(t);
   std::string r;
   r.reserve(t.size() + t.size() / 8);
   for (unsigned char b : t) {

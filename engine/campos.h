@@ -30,6 +30,7 @@ std::string Trim(std::string_view texto);
 std::string_view TrimView(std::string_view texto);
 // ASCII letters only, as the CNAB 400 records are upper-cased.
 std::string UpperCaseAscii(std::string_view texto);
+void UpperCaseAsciiInPlace(std::string& texto);
 bool SoDigitos(std::string_view texto);  // non-empty and every character 0-9
 
 // Windows-1252 is the code page of every file the banks exchange.

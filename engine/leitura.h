@@ -26,6 +26,8 @@ struct TLinhaRetorno {
   bool ascii = true;  // positions are bytes: the common case, read fast
 
   std::string Texto(int de, int ate) const;
+  // The positions without a copy; only for lines that are plain ASCII.
+  std::string_view Vista(int de, int ate) const;
   std::string Aparado(int de, int ate) const;
   int64_t Inteiro(int de, int ate, int64_t padrao = 0) const;
   // Amount in cents at a-b, divided by 100.

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "datas.h"
+#include "campos.h"
 #include "dinheiro.h"
 
 // Fixed-width records are declared, one field per line: first and last
@@ -29,6 +30,10 @@ using TValorCampo = std::variant<std::monostate, std::string_view, std::string, 
 
 inline TValorCampo V(std::string_view t) { return t; }
 inline TValorCampo V(const char* t) { return std::string_view(t); }
+template <size_t N>
+inline TValorCampo V(const char (&t)[N]) {
+  return std::string_view(t, N - 1);
+}
 inline TValorCampo V(std::string t) { return TValorCampo(std::in_place_type<std::string>, std::move(t)); }
 inline TValorCampo V(int64_t n) { return n; }
 inline TValorCampo V(int n) { return static_cast<int64_t>(n); }
@@ -55,15 +60,16 @@ consteval bool CobreSemFalhas(const TCampo<Ctx> (&t)[N], int de, int ate) {
   return proximo == ate + 1;
 }
 
-// One field's text at its width. Line breaks and tabs inside a value become
-// blanks: they would split the record.
-std::string FormatarCampo(TFormato formato, const TValorCampo& valor, size_t largura, std::string_view nome);
+// Appends one field's text at its width. Line breaks and tabs inside a value
+// become blanks: they would split the record.
+void FormatarCampo(std::string& saida, TFormato formato, const TValorCampo& valor, size_t largura,
+                   std::string_view nome);
 
 template <typename Ctx>
 void MontarCampos(std::string& saida, std::span<const TCampo<Ctx>> campos, const Ctx& ctx) {
   for (const auto& c : campos) {
     const size_t largura = static_cast<size_t>(c.ate - c.de + 1);
-    saida += FormatarCampo(c.formato, c.fonte ? c.fonte(ctx) : TValorCampo{}, largura, c.nome);
+    FormatarCampo(saida, c.formato, c.fonte ? c.fonte(ctx) : TValorCampo{}, largura, c.nome);
   }
 }
 
@@ -72,5 +78,13 @@ std::string MontarRegistro(std::span<const TCampo<Ctx>> campos, const Ctx& ctx) 
   std::string r;
   r.reserve(400);
   MontarCampos(r, campos, ctx);
+  return r;
+}
+
+// A CNAB 400 record: upper-cased (a to z only) once assembled.
+template <typename Ctx>
+std::string MontarRegistro400(std::span<const TCampo<Ctx>> campos, const Ctx& ctx) {
+  std::string r = MontarRegistro(campos, ctx);
+  UpperCaseAsciiInPlace(r);
   return r;
 }

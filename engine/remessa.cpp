@@ -9,28 +9,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// One record per line: a CNAB 240 item may hold several records.
-void DividirLinhas(const std::string& texto, std::vector<std::string>& linhas) {
-  size_t ini = 0;
-  for (size_t i = 0; i <= texto.size(); ++i) {
-    if (i < texto.size() && texto[i] != '\r' && texto[i] != '\n') continue;
-    if (i < texto.size() || ini < i) linhas.push_back(texto.substr(ini, i - ini));
-    if (i + 1 < texto.size() && texto[i] == '\r' && texto[i + 1] == '\n') ++i;
-    ini = i + 1;
-  }
-}
-
-}  // namespace
-
-std::string TBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& saida) {
+std::vector<std::string> TBoleto::MontarRemessa(int NumeroRemessa, std::string& caminho) {
   if (ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
   ChecarDadosObrigatorios();
-  const std::string caminho = NomeArqRemessa.empty()
-                                  ? Banco.CalcularNomeArquivoRemessa()
-                                  : (fs::path(DirArqRemessa) / fs::path(NomeArqRemessa)).string();
+  caminho = NomeArqRemessa.empty() ? Banco.CalcularNomeArquivoRemessa()
+                                   : (fs::path(DirArqRemessa) / fs::path(NomeArqRemessa)).string();
   std::vector<std::string> itens;
+  itens.reserve(static_cast<size_t>(ListadeBoletos.Count()) * 2 + 2);
   if (LayoutRemessa == c240) {
     itens.push_back(Banco.GerarRegistroHeader240(NumeroRemessa));
     for (const auto& t : ListadeBoletos) itens.push_back(Banco.GerarRegistroTransacao240(*t));
@@ -40,17 +25,37 @@ std::string TBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& saida) 
     for (const auto& t : ListadeBoletos) Banco.GerarRegistroTransacao400(*t, itens);
     Banco.GerarRegistroTrailler400(itens);
   }
-  std::vector<std::string> linhas;
-  linhas.reserve(itens.size());
-  for (const auto& item : itens) DividirLinhas(item, linhas);
-  std::string bytes;
-  bytes.reserve(linhas.size() * 402);
-  for (const auto& l : linhas) {
-    // Windows-1252, as the banks read it; characters it lacks become "?".
-    bytes += RemoveAcentosArqRemessa ? StripAccents(l) : ToAnsiCodePage(l);
-    bytes += "\r\n";
+  return itens;
+}
+
+// One line per record (a CNAB 240 item may hold several), in Windows-1252
+// as the banks read it (characters it lacks become "?"), CR LF after each.
+void TBoleto::EscreverRemessa(const std::vector<std::string>& itens, std::ostream& saida) const {
+  for (const auto& item : itens) {
+    size_t ini = 0;
+    while (ini <= item.size()) {
+      size_t fim = ini;
+      while (fim < item.size() && item[fim] != '\r' && item[fim] != '\n') ++fim;
+      if (fim > ini) {
+        const std::string_view linha(item.data() + ini, fim - ini);
+        if (!RemoveAcentosArqRemessa && SoAscii(linha)) {
+          saida.write(linha.data(), static_cast<std::streamsize>(linha.size()));
+        } else {
+          const std::string bytes = RemoveAcentosArqRemessa ? StripAccents(linha) : ToAnsiCodePage(linha);
+          saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        saida.write("\r\n", 2);
+      }
+      if (fim + 1 < item.size() && item[fim] == '\r' && item[fim + 1] == '\n') ++fim;
+      ini = fim + 1;
+    }
   }
-  saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& saida) {
+  std::string caminho;
+  const std::vector<std::string> itens = MontarRemessa(NumeroRemessa, caminho);
+  EscreverRemessa(itens, saida);
   return caminho;
 }
 
@@ -61,8 +66,8 @@ std::string TBoleto::GerarRemessa(int NumeroRemessa) {
   if (!fs::is_directory(DirArqRemessa, erro)) fs::create_directories(DirArqRemessa, erro);
   if (!fs::is_directory(DirArqRemessa, erro)) throw EBoleto("Diretório inválido:\r\n" + DirArqRemessa);
 
-  std::ostringstream buffer;
-  const std::string caminho = GerarRemessaStream(NumeroRemessa, buffer);
+  std::string caminho;
+  const std::vector<std::string> itens = MontarRemessa(NumeroRemessa, caminho);
   if (caminho.empty()) return caminho;
   // Written under a temporary name in the same folder and renamed at the
   // end: a failure never leaves half a file, nor a name taken from the
@@ -71,8 +76,7 @@ std::string TBoleto::GerarRemessa(int NumeroRemessa) {
   const fs::path temporario = destino.parent_path() / ("." + destino.filename().string() + ".gravando");
   {
     std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-    const std::string bytes = buffer.str();
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EscreverRemessa(itens, f);
     f.flush();
     if (!f) {
       f.close();

@@ -11,11 +11,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The whole content of a stream, read in blocks.
+std::string LerTudo(std::istream& in, size_t reserva = 0) {
+  std::string r;
+  r.reserve(reserva);
+  char bloco[1 << 16];
+  while (in.read(bloco, sizeof bloco) || in.gcount() > 0) r.append(bloco, static_cast<size_t>(in.gcount()));
+  return r;
+}
+
 // Lines end at CR LF, CR or LF. Without a byte-order mark the bytes are
 // Windows-1252; with the UTF-8 mark they are UTF-8. Trailing empty lines
 // (the last line's own end) are dropped; empty lines inside stay, so that
 // line numbers in messages are the file's.
-std::vector<std::string> Linhas(const std::string& bytes) {
+std::vector<std::string> Linhas(std::string bytes) {
   std::string_view v(bytes);
   bool utf8 = false;
   if (v.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -32,6 +41,7 @@ std::vector<std::string> Linhas(const std::string& bytes) {
   }
   if (ini < v.size()) linhas.emplace_back(v.substr(ini));
   while (!linhas.empty() && linhas.back().empty()) linhas.pop_back();
+  std::string().swap(bytes);  // the raw bytes are not needed past this point
   if (!utf8)
     for (auto& l : linhas) l = FromAnsiCodePage(l);
   return linhas;
@@ -60,7 +70,7 @@ void TBoleto::LerRetorno(std::istream* entrada) {
   ListadeBoletos.Clear();
   std::string caminho, bytes;
   if (entrada != nullptr) {
-    bytes.assign(std::istreambuf_iterator<char>(*entrada), std::istreambuf_iterator<char>());
+    bytes = LerTudo(*entrada);
   } else {
     if (NomeArqRetorno.empty()) throw EBoleto("NomeArqRetorno deve ser informado.");
     std::error_code erro;
@@ -68,10 +78,11 @@ void TBoleto::LerRetorno(std::istream* entrada) {
                                                          : (fs::path(DirArqRetorno) / NomeArqRetorno).string();
     if (!fs::is_regular_file(caminho, erro)) throw EBoleto("Arquivo não encontrado:\r\n" + caminho);
     std::ifstream f(caminho, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    const auto tamanho = fs::file_size(caminho, erro);
+    bytes = LerTudo(f, erro ? 0 : static_cast<size_t>(tamanho));
     if (f.bad()) throw EBoleto("Não foi possível ler o arquivo:\r\n" + caminho);
   }
-  const std::vector<std::string> linhas = Linhas(bytes);
+  const std::vector<std::string> linhas = Linhas(std::move(bytes));
   if (linhas.empty())
     throw EBoleto("O Arquivo de Retorno:\r\n" + caminho + "\r\nestá vazio.\r\n Não há dados para processar");
 

@@ -4,7 +4,7 @@
 
 #include "bancoclass.h"
 
-class TLinhaRetorno;
+struct TLinhaRetorno;
 
 // Banco do Brasil: the nosso número is composed with the beneficiary's
 // convênio, whose length (up to 4, 5 or 6, 7 digits) decides sizes, check
