@@ -4,6 +4,16 @@
 
 TBoleto::TBoleto() : Banco(*this), Cedente(*this) {}
 
+TBoleto::~TBoleto() {
+  // The back end no longer serves an engine that is gone.
+  if (fBoletoImpressao != nullptr) fBoletoImpressao->DesligarBoleto();
+}
+
+void TBoleto::SetBoletoImpressao(TBoletoImpressaoClass* impressao) {
+  if (impressao != nullptr) impressao->SetBoleto(this);
+  else if (fBoletoImpressao != nullptr) fBoletoImpressao->SetBoleto(nullptr);
+}
+
 TTitulo& TBoleto::CriarTituloNaLista() {
   auto t = std::make_unique<TTitulo>(*this);
   t->LocalPagamento = Banco.LocalPagamento();
@@ -33,24 +43,24 @@ void TBoleto::EhObrigatorioAgencia() { Banco.BancoClass().EhObrigatorioAgencia()
 void TBoleto::EhObrigatorioAgenciaDV() { Banco.BancoClass().EhObrigatorioAgenciaDV(); }
 
 void TBoleto::ExigirImpressao() const {
-  if (BoletoImpressao == nullptr) throw EBoleto("Nenhum componente \"BoletoImpressao\" associado");
+  if (fBoletoImpressao == nullptr) throw EBoleto("Nenhum componente \"BoletoImpressao\" associado");
 }
 
 void TBoleto::Imprimir() {
   ExigirImpressao();
   if (Banco.Numero() == 0) throw EBoleto("Banco não definido, impossivel listar boleto");
   ChecarDadosObrigatorios();
-  BoletoImpressao->Imprimir();
+  fBoletoImpressao->Imprimir();
 }
 
 std::string TBoleto::GerarPDF() {
   ExigirImpressao();
   ChecarDadosObrigatorios();
-  return BoletoImpressao->GerarPDF();
+  return fBoletoImpressao->GerarPDF();
 }
 
 void TBoleto::GerarHTML() {
   ExigirImpressao();
   ChecarDadosObrigatorios();
-  BoletoImpressao->GerarHTML();
+  fBoletoImpressao->GerarHTML();
 }

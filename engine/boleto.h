@@ -17,14 +17,17 @@
 class TBoleto {
  public:
   TBoleto();
+  ~TBoleto();
   TBoleto(const TBoleto&) = delete;
   TBoleto& operator=(const TBoleto&) = delete;
 
   TBanco Banco;
   TCedente Cedente;
   TListadeBoletos ListadeBoletos;
-  // Not owned: the print back end attached by the program, if any.
-  TBoletoImpressaoClass* BoletoImpressao = nullptr;
+  // Not owned: the print back end attached by the program, if any. Linking
+  // is two-way, so that whichever goes first unlinks the other.
+  TBoletoImpressaoClass* BoletoImpressao() const { return fBoletoImpressao; }
+  void SetBoletoImpressao(TBoletoImpressaoClass* impressao);
 
   std::string DirArqRemessa;
   std::string DirArqRetorno;
@@ -68,6 +71,8 @@ class TBoleto {
   void LerRetorno(std::istream* entrada = nullptr);
 
  private:
+  friend class TBoletoImpressaoClass;
+  TBoletoImpressaoClass* fBoletoImpressao = nullptr;
   void ExigirImpressao() const;
   // The records of the remittance, built whole before anything is written,
   // and the path the file gets.

@@ -88,7 +88,7 @@ void TTitulo::SetDiasDeNegativacao(int32_t v) { SetDiasPrazo(fNegativacao, v); }
 void TTitulo::SetTipoDiasNegativacao(TTipoDiasIntrucao v) { SetTipoPrazo(fNegativacao, v); }
 
 bool TTitulo::LayoutCarne() const {
-  return Boleto().BoletoImpressao != nullptr && Boleto().BoletoImpressao->LayOut == lCarne;
+  return Boleto().BoletoImpressao() != nullptr && Boleto().BoletoImpressao()->LayOut == lCarne;
 }
 
 void TTitulo::SetParcela(int32_t v) {

@@ -38,6 +38,7 @@ inline void PrintTo(const TDateTime& d, std::ostream* os) {
 
 class TImpressaoFalsa : public TBoletoImpressaoClass {
  public:
+  TImpressaoFalsa() : TBoletoImpressaoClass("programa") {}
   int impressoes = 0, pdfs = 0, htmls = 0;
   void Imprimir() override { ++impressoes; }
   std::string GerarPDF() override {

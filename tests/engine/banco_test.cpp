@@ -541,7 +541,7 @@ TEST_F(ImprimirEGerarPDF, SemComponenteDeImpressao) {
 }
 
 TEST_F(ImprimirEGerarPDF, ImprimirExigeBancoEDados) {
-  b.BoletoImpressao = &impressao;
+  b.SetBoletoImpressao(&impressao);
   EXPECT_EQ(MensagemDe([&] { b.Imprimir(); }), "Banco não definido, impossivel listar boleto");
   // PDF and HTML do not ask for a bank, only for the data.
   EXPECT_EQ(MensagemDe([&] { b.GerarPDF(); }), "Nome do cedente não informado");
@@ -558,7 +558,7 @@ TEST_F(ImprimirEGerarPDF, ImprimirExigeBancoEDados) {
 }
 
 TEST_F(ImprimirEGerarPDF, ImprimirComBancoEDadosChamaOComponente) {
-  b.BoletoImpressao = &impressao;
+  b.SetBoletoImpressao(&impressao);
   b.Banco.SetTipoCobranca(cobBancoDoBrasil);
   b.Cedente.Nome = "Empresa";
   EXPECT_EQ(MensagemDe([&] { b.Imprimir(); }), "Conta não informada");

@@ -333,7 +333,7 @@ TEST_F(Titulo, ParcelasDoCarne) {
   t.SetParcela(5);
   EXPECT_EQ(t.Parcela(), 5);
   TImpressaoFalsa impressao;
-  b.BoletoImpressao = &impressao;
+  b.SetBoletoImpressao(&impressao);
   t.SetTotalParcelas(1);
   EXPECT_EQ(t.TotalParcelas(), 1);
 

@@ -21,6 +21,11 @@ const TSubcomando kSubcomandos[] = {
     {"titulos", ComandoTitulos},
     {"remessa", ComandoRemessa},
     {"retorno", ComandoRetorno},
+#ifdef BOLETO_COM_RELATORIO
+    {"pdf", ComandoPdf},
+    {"html", ComandoHtml},
+    {"jpg", ComandoJpg},
+#endif
 };
 
 int Uso() {

@@ -1,0 +1,126 @@
+#include "boleto_relatorio.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <stdexcept>
+
+#include "boleto.h"
+#include "erro.h"
+#include "exportacao.h"
+#include "renderizador.h"
+#include "visualizacao.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+TBoletoRelatorio::TBoletoRelatorio(const QString& pastaExecutavel)
+    : TBoletoImpressaoClass(pastaExecutavel.toStdString()) {}
+
+TBoletoRelatorio::~TBoletoRelatorio() = default;
+
+TTitulo* TBoletoRelatorio::Titulo() const {
+  TBoleto* b = Boleto();
+  return b != nullptr && b->ListadeBoletos.Count() > 0 ? &b->ListadeBoletos[0] : nullptr;
+}
+
+bool TBoletoRelatorio::CarregaFastReportFile() {
+  const QString arquivo = FastReportFile.trimmed();
+  if (arquivo.isEmpty()) throw EBoleto("Caminho ou o arquivo de impressão do boleto não assinalado.");
+  if (FastReportFile.toUpper().contains(QStringLiteral(".FR3"))) {
+    QFile f(FastReportFile);
+    if (!QFileInfo(FastReportFile).isFile() || !f.open(QIODevice::ReadOnly))
+      throw EBoleto("Caminho do arquivo de impressão do boleto \"" + FastReportFile.toStdString() + "\" inválido.");
+    fModelo = LerModeloRelatorio(QString::fromUtf8(f.readAll()));
+    fModeloCarregado = true;
+    return true;
+  }
+  // Not a file name: the template's text itself.
+  fModelo = LerModeloRelatorio(FastReportFile);
+  fModeloCarregado = true;
+  return false;
+}
+
+QImage TBoletoRelatorio::Figura(const TObjetoRelatorio& o, const QString& arquivo) const {
+  if (o.nome == u"Logo_1" || o.nome == u"Logo_2" || o.nome == u"Logo_3") {
+    const int numero = Boleto() != nullptr ? Boleto()->Banco.Numero() : 0;
+    if (OnObterLogo) return OnObterLogo(numero);
+    const std::string logo = ArquivoLogoBanco(numero);
+    return logo.empty() ? QImage() : QImage(Q(logo));
+  }
+  // The PIX code is shown only for a título that has one; no bank of this
+  // program issues them.
+  if (o.nome == u"ImgEmvQrcode") return {};
+  return arquivo.isEmpty() ? QImage() : QImage(arquivo);
+}
+
+void TBoletoRelatorio::ImprimirNaImpressora(TRenderizador& r) {
+  QPrinter impressora(QPrinter::HighResolution);
+  impressora.setCopyCount(qMax(1, NumCopias()));
+  if (!Impressora.isEmpty()) impressora.setPrinterName(Impressora);
+  if (!TituloPreview.empty()) impressora.setDocName(Q(TituloPreview));
+  if (AoConfigurarImpressora) {
+    if (!AoConfigurarImpressora(impressora)) return;
+  } else if (MostrarSetup && !ModoThread) {
+    QPrintDialog dialogo(&impressora, CustomPreview);
+    if (dialogo.exec() != QDialog::Accepted) return;
+  }
+  ImprimirPaginas(r, impressora);
+}
+
+void TBoletoRelatorio::Imprimir() {
+  ChecarImpressao();
+  fTabelas = TTabelasRelatorio();
+  // Outside unattended use the template is read again at every output.
+  if (!ModoThread || !fModeloCarregado) CarregaFastReportFile();
+  fTabelas = PreencherTabelas(*Boleto(), IndiceImprimirIndividual, Q(DirLogo()));
+  TRenderizador r(fModelo, fTabelas, [this](const TObjetoRelatorio& o, const QString& a) { return Figura(o, a); });
+
+  TMetadadosPdf meta;
+  meta.titulo = meta.assunto = meta.palavrasChave = QStringLiteral("Boleto");
+  meta.autor = meta.criador = meta.produtor = Q(SoftwareHouse);
+  meta.senha = Q(PdfSenha);
+  const QString nome = Q(NomeArquivo());
+  auto exportar = [&](const QString& tipo, const QString& arquivo) -> QString {
+    if (tipo == u"PDF") ExportarPdf(r, arquivo, meta);
+    else if (tipo == u"HTML") ExportarHtml(r, arquivo, QStringLiteral("Boleto"));
+    else ExportarJpeg(r, arquivo);
+    return arquivo;
+  };
+  try {
+    switch (Filtro) {
+      case fiPDF:
+        ExportarPdf(r, nome, meta);
+        break;
+      case fiHTML:
+        ExportarHtml(r, nome, QStringLiteral("Boleto"));
+        break;
+      case fiJPG:
+        ExportarJpeg(r, nome);
+        break;
+      case fiNenhum: {
+        if (!MostrarPreview || ModoThread) {
+          ImprimirNaImpressora(r);
+          break;
+        }
+        QString exportado;
+        TVisualizacao v(
+            r, Q(TituloPreview), [&] { ImprimirNaImpressora(r); },
+            [&](const QString& tipo, const QString& arquivo) { return exportado = exportar(tipo, arquivo); },
+            CustomPreview);
+        if (AoMostrarPreview) AoMostrarPreview(v);
+        else v.exec();
+        // A PDF saved from the preview under another name becomes the name.
+        if (!exportado.isEmpty() && exportado.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && exportado != nome)
+          SetNomeArquivo(exportado.toStdString());
+        break;
+      }
+    }
+  } catch (const EBoleto&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EBoleto(e.what());
+  }
+}

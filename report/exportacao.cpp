@@ -1,0 +1,137 @@
+#include "exportacao.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <stdexcept>
+
+#include "saida_html.h"
+#include "saida_painter.h"
+
+namespace {
+
+[[noreturn]] void Falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
+
+void Gravar(const QString& arquivo, const QByteArray& bytes) {
+  QSaveFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    Falha(QStringLiteral("Não foi possível gravar o arquivo %1").arg(arquivo));
+}
+
+// The PDF's vectors are placed on a fine grid: bars of a quarter millimetre
+// keep their width exactly.
+constexpr int kResolucaoPdf = 1200;
+
+QByteArray PdfDoQt(const TRenderizador& r, const QString& titulo, const QString& criador) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter w(&buffer);
+    w.setPageSize(QPageSize(QSizeF(r.Largura(), r.Altura()), QPageSize::Millimeter));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    w.setResolution(kResolucaoPdf);
+    w.setTitle(titulo);
+    w.setCreator(criador);
+    QPainter p(&w);
+    TSaidaPainter saida(p, kResolucaoPdf, [&w] { w.newPage(); });
+    for (int i = 0; i < r.Paginas(); ++i) r.Desenhar(i, saida);
+  }
+  return bytes;
+}
+
+std::string U8(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+void ExportarPdf(const TRenderizador& r, const QString& arquivo, const TMetadadosPdf& meta) {
+  const QByteArray bruto = PdfDoQt(r, meta.titulo, meta.criador);
+  try {
+    // The document information and the encryption are written by qpdf: the
+    // painter's PDF writer knows neither.
+    QPDF pdf;
+    pdf.processMemoryFile("boleto.pdf", bruto.constData(), static_cast<size_t>(bruto.size()));
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    QPDFObjectHandle info = trailer.getKey("/Info");
+    if (!info.isDictionary()) {
+      info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+      trailer.replaceKey("/Info", info);
+    }
+    const std::pair<const char*, const QString*> campos[] = {{"/Title", &meta.titulo},     {"/Subject", &meta.assunto},
+                                                             {"/Keywords", &meta.palavrasChave}, {"/Author", &meta.autor},
+                                                             {"/Creator", &meta.criador},  {"/Producer", &meta.produtor}};
+    for (const auto& [chave, valor] : campos) info.replaceKey(chave, QPDFObjectHandle::newUnicodeString(U8(*valor)));
+    QPDFWriter w(pdf);
+    w.setOutputMemory();
+    w.setStreamDataMode(qpdf_s_compress);
+    if (!meta.senha.isEmpty()) {
+      const std::string senha = U8(meta.senha);
+      w.setR6EncryptionParameters(senha.c_str(), senha.c_str(), false, false, false, false, false, false,
+                                  qpdf_r3p_full, true);
+    }
+    w.write();
+    std::shared_ptr<Buffer> saida = w.getBufferSharedPointer();
+    Gravar(arquivo, QByteArray(reinterpret_cast<const char*>(saida->getBuffer()), static_cast<qsizetype>(saida->getSize())));
+  } catch (const std::runtime_error&) {
+    throw;
+  } catch (const std::exception& e) {
+    Falha(QStringLiteral("Não foi possível gerar o PDF %1: %2").arg(arquivo, QString::fromStdString(e.what())));
+  }
+}
+
+QImage DesenharPagina(const TRenderizador& r, int pagina, double dpi) {
+  const QSize tamanho(qRound(r.Largura() / 25.4 * dpi), qRound(r.Altura() / 25.4 * dpi));
+  QImage img(tamanho, QImage::Format_RGB32);
+  img.setDotsPerMeterX(qRound(dpi / 0.0254));
+  img.setDotsPerMeterY(qRound(dpi / 0.0254));
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  TSaidaPainter saida(p, dpi);
+  r.Desenhar(pagina, saida);
+  return img;
+}
+
+QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi, bool monocromatico) {
+  QStringList arquivos;
+  const QFileInfo info(arquivo);
+  for (int i = 0; i < r.Paginas(); ++i) {
+    const QString nome = r.Paginas() == 1 ? arquivo
+                                          : info.dir().filePath(QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(i + 1).arg(
+                                                info.suffix().isEmpty() ? QStringLiteral("jpg") : info.suffix()));
+    QImage img = DesenharPagina(r, i, dpi);
+    if (monocromatico) img = img.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!img.save(&buffer, "JPG", 90)) Falha(QStringLiteral("Não foi possível gerar o JPEG %1").arg(nome));
+    Gravar(nome, bytes);
+    arquivos << nome;
+  }
+  return arquivos;
+}
+
+void ExportarHtml(const TRenderizador& r, const QString& arquivo, const QString& titulo) {
+  TSaidaHtml html;
+  for (int i = 0; i < r.Paginas(); ++i) r.Desenhar(i, html);
+  Gravar(arquivo, html.Documento(titulo).toUtf8());
+}
+
+void ImprimirPaginas(const TRenderizador& r, QPrinter& impressora) {
+  impressora.setPageSize(QPageSize(QSizeF(r.Largura(), r.Altura()), QPageSize::Millimeter));
+  impressora.setFullPage(true);
+  QPainter p;
+  if (!p.begin(&impressora)) Falha(QStringLiteral("Não foi possível iniciar a impressão em %1").arg(impressora.printerName()));
+  TSaidaPainter saida(p, impressora.resolution(), [&impressora] { impressora.newPage(); });
+  for (int i = 0; i < r.Paginas(); ++i) r.Desenhar(i, saida);
+  p.end();
+}

@@ -1,0 +1,160 @@
+#include "tabelas_relatorio.h"
+
+#include "boleto.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A text field holds at most its declared length.
+TValorRelatorio Texto(const std::string& s, int tamanho) { return Q(s).left(tamanho); }
+TValorRelatorio Texto(const QString& s, int tamanho) { return s.left(tamanho); }
+
+struct TMontagem {
+  TTabelaRelatorio& t;
+  std::vector<TValorRelatorio> linha;
+  void Campo(const char* nome, TValorRelatorio v) {
+    if (t.linhas.empty()) t.campos << QString::fromLatin1(nome);
+    linha.push_back(std::move(v));
+  }
+  void Fim() { t.linhas.push_back(std::move(linha)); }
+};
+
+}  // namespace
+
+TValorRelatorio TTabelaRelatorio::Valor(int linha, const QString& campo) const {
+  const int i = static_cast<int>(campos.indexOf(campo));
+  if (i < 0 || linha < 0 || linha >= static_cast<int>(linhas.size())) return QString();
+  return linhas[static_cast<size_t>(linha)][static_cast<size_t>(i)];
+}
+
+const TTabelaRelatorio* TTabelasRelatorio::Tabela(const QString& nome) const {
+  if (nome == Banco.nome) return &Banco;
+  if (nome == Cedente.nome) return &Cedente;
+  if (nome == Titulo.nome) return &Titulo;
+  return nullptr;
+}
+
+TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLogo) {
+  TTabelasRelatorio r;
+  r.Banco.nome = QStringLiteral("Banco");
+  r.Cedente.nome = QStringLiteral("Cedente");
+  r.Titulo.nome = QStringLiteral("Titulo");
+  TBanco& banco = b.Banco;
+  const TCedente& ced = b.Cedente;
+
+  {
+    TMontagem m{r.Banco};
+    m.Campo("Numero", Texto(QStringLiteral("%1").arg(banco.Numero(), 3, 10, QLatin1Char('0')), 20));
+    m.Campo("Digito", Texto(banco.Digito() > 9 ? QStringLiteral("X") : QString::number(banco.Digito()), 1));
+    m.Campo("Nome", Texto(banco.Nome(), 100));
+    m.Campo("DirLogo", Texto(dirLogo, 254));
+    QStringList orientacoes;
+    for (const auto& o : banco.OrientacoesBanco()) orientacoes << Q(o);
+    m.Campo("OrientacoesBanco", Texto(orientacoes.join(u'\n'), 254));
+    m.Campo("CIP", Texto(banco.CIP, 3));
+    m.Fim();
+  }
+  {
+    TMontagem m{r.Cedente};
+    m.Campo("Nome", Texto(ced.Nome, 100));
+    // The beneficiary code as printed for the bridge's current título, the
+    // first of the list.
+    m.Campo("CodigoCedente",
+            Texto(b.ListadeBoletos.Count() > 0 ? banco.MontarCampoCodigoCedente(b.ListadeBoletos[0]) : std::string(), 20));
+    m.Campo("CodigoTransmissao", Texto(ced.CodigoTransmissao, 20));
+    m.Campo("Agencia", Texto(ced.Agencia(), 5));
+    m.Campo("AgenciaDigito", Texto(ced.AgenciaDigito, 2));
+    m.Campo("Conta", Texto(ced.Conta(), 20));
+    m.Campo("ContaDigito", Texto(ced.ContaDigito, 2));
+    m.Campo("Modalidade", Texto(ced.Modalidade, 20));
+    m.Campo("Convenio", Texto(ced.Convenio, 20));
+    m.Campo("ResponEmissao", static_cast<int64_t>(ced.ResponEmissao));
+    m.Campo("CNPJCPF", Texto(ced.CNPJCPF(), 18));
+    m.Campo("TipoInscricao", static_cast<int64_t>(ced.TipoInscricao));
+    m.Campo("Logradouro", Texto(ced.Logradouro, 100));
+    m.Campo("NumeroRes", Texto(ced.NumeroRes, 10));
+    m.Campo("Complemento", Texto(ced.Complemento, 100));
+    m.Campo("Bairro", Texto(ced.Bairro, 100));
+    m.Campo("Cidade", Texto(ced.Cidade, 100));
+    m.Campo("UF", Texto(ced.UF, 2));
+    m.Campo("CEP", Texto(ced.CEP, 9));
+    m.Campo("Telefone", Texto(ced.Telefone, 15));
+    m.Fim();
+  }
+  const QString tipoDoc = ced.TipoInscricao == pFisica    ? QStringLiteral("CPF: ")
+                          : ced.TipoInscricao == pJuridica ? QStringLiteral("CNPJ: ")
+                                                           : QStringLiteral("DOC.: ");
+  for (int i = 0; i < b.ListadeBoletos.Count(); ++i) {
+    if (indice >= 0 && i != indice) continue;
+    TTitulo& t = b.ListadeBoletos[i];
+    std::vector<std::string> mensagens = t.Mensagem;
+    b.AdicionarMensagensPadroes(t, mensagens);
+    QStringList mensagem;
+    for (const auto& l : mensagens) mensagem << Q(l);
+    const std::string barras = banco.MontarCodigoBarras(t);
+    const TSacado& s = t.Sacado;
+    const TSacadoAvalista& av = s.SacadoAvalista;
+    TMontagem m{r.Titulo};
+    m.Campo("NossoNum", Texto(banco.MontarCampoNossoNumero(t), 100));
+    m.Campo("CodCedente", Texto(banco.MontarCampoCodigoCedente(t), 100));
+    m.Campo("CodBarras", Texto(barras, 100));
+    m.Campo("LinhaDigitavel", Texto(banco.MontarLinhaDigitavel(barras, &t), 100));
+    m.Campo("TipoDoc", Texto(tipoDoc, 10));
+    m.Campo("Vencimento", t.Vencimento());
+    m.Campo("DataDocumento", t.DataDocumento);
+    m.Campo("NumeroDocumento", Texto(t.NumeroDocumento, 20));
+    m.Campo("TotalParcelas", static_cast<int64_t>(t.TotalParcelas()));
+    m.Campo("Parcela", static_cast<int64_t>(t.Parcela()));
+    m.Campo("EspecieDoc", Texto(t.EspecieDoc, 10));
+    m.Campo("EspecieMod", Texto(t.EspecieMod, 10));
+    m.Campo("UsoBanco", Texto(t.UsoBanco, 4));
+    m.Campo("Aceite", Texto(banco.BancoClass().DefineLetraAceiteSimNao(t), 3));
+    m.Campo("DataProcessamento", t.DataProcessamento);
+    m.Campo("NossoNumero", Texto(t.NossoNumero(), 20));
+    m.Campo("Carteira", Texto(banco.MontarCampoCarteira(t), 20));
+    m.Campo("ValorDocumento", t.ValorDocumento());
+    m.Campo("LocalPagamento", Texto(t.LocalPagamento, 100));
+    m.Campo("ValorMoraJuros", t.ValorMoraJuros.ArredondarABNT(4));
+    m.Campo("ValorDesconto", t.ValorDesconto);
+    m.Campo("ValorAbatimento", t.ValorAbatimento);
+    m.Campo("DataMoraJuros", t.DataMoraJuros);
+    m.Campo("DataDesconto", t.DataDesconto);
+    m.Campo("DataAbatimento", t.DataAbatimento);
+    m.Campo("DataProtesto", t.DataProtesto());
+    m.Campo("PercentualMulta", t.PercentualMulta.ComoDouble());
+    m.Campo("Mensagem", Texto(mensagem.join(u'\n'), 600));
+    // Identifies the título's occurrence while the program runs: its
+    // position in the list, from 1.
+    m.Campo("OcorrenciaOriginal", static_cast<int64_t>(i + 1));
+    m.Campo("Instrucao1", Texto(t.Instrucao1, 300));
+    m.Campo("Instrucao2", Texto(t.Instrucao2, 300));
+    m.Campo("Instrucao3", Texto(t.Instrucao3, 300));
+    m.Campo("TextoLivre", Texto(t.TextoLivre, 2000));
+    m.Campo("Asbace", QString());  // only bank 21 fills it; none of ours
+    m.Campo("EMV", QString());     // none of our banks issues PIX codes
+    m.Campo("ArquivoLogoEmp", Texto(t.ArquivoLogoEmp, 300));
+    m.Campo("Sacado_NomeSacado", Texto(s.NomeSacado, 100));
+    m.Campo("Sacado_CNPJCPF", Texto(s.CNPJCPF, 18));
+    m.Campo("Sacado_Logradouro", Texto(s.Logradouro, 100));
+    m.Campo("Sacado_Complemento", Texto(s.Complemento, 100));
+    m.Campo("Sacado_Numero", Texto(s.Numero, 10));
+    m.Campo("Sacado_Bairro", Texto(s.Bairro, 100));
+    m.Campo("Sacado_Cidade", Texto(s.Cidade, 100));
+    m.Campo("Sacado_UF", Texto(s.UF, 2));
+    m.Campo("Sacado_CEP", Texto(s.CEP, 9));
+    m.Campo("Sacado_Fone", Texto(s.Fone, 100));
+    m.Campo("Sacado_Avalista", Texto(s.Avalista(), 100));
+    m.Campo("Sacado_Avalista_Nome", Texto(av.NomeAvalista, 100));
+    m.Campo("Sacado_Avalista_CNPJCPF", Texto(av.CNPJCPF, 18));
+    m.Campo("Sacado_Avalista_Logradouro", Texto(av.Logradouro, 100));
+    m.Campo("Sacado_Avalista_Numero", Texto(av.Numero, 10));
+    m.Campo("Sacado_Avalista_Complemento", Texto(av.Complemento, 100));
+    m.Campo("Sacado_Avalista_Bairro", Texto(av.Bairro, 100));
+    m.Campo("Sacado_Avalista_Cidade", Texto(av.Cidade, 100));
+    m.Campo("Sacado_Avalista_UF", Texto(av.UF, 2));
+    m.Campo("Sacado_Avalista_CEP", Texto(av.CEP, 9));
+    m.Fim();
+  }
+  return r;
+}

@@ -1,0 +1,95 @@
+#include "visualizacao.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "exportacao.h"
+
+namespace {
+constexpr double kDpiTela = 96.0;
+}
+
+TVisualizacao::TVisualizacao(const TRenderizador& r, const QString& titulo, std::function<void()> imprimir,
+                             std::function<QString(const QString&, const QString&)> exportar, QWidget* pai)
+    : QDialog(pai), fRenderizador(r), fImprimir(std::move(imprimir)), fExportar(std::move(exportar)) {
+  setObjectName(QStringLiteral("Visualizacao"));
+  setWindowTitle(titulo.isEmpty() ? QStringLiteral("Visualização") : titulo);
+  setModal(true);
+  resize(900, 800);
+  auto* raiz = new QVBoxLayout(this);
+  auto* barra = new QHBoxLayout;
+  auto botao = [&](const char* nome, const QString& texto, auto acao) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromLatin1(nome));
+    connect(b, &QPushButton::clicked, this, acao);
+    barra->addWidget(b);
+    return b;
+  };
+  botao("btnPrimeira", QStringLiteral("|<"), [this] { IrParaPagina(0); });
+  botao("btnAnterior", QStringLiteral("<"), [this] { IrParaPagina(fPagina - 1); });
+  botao("btnProxima", QStringLiteral(">"), [this] { IrParaPagina(fPagina + 1); });
+  botao("btnUltima", QStringLiteral(">|"), [this] { IrParaPagina(fRenderizador.Paginas() - 1); });
+  botao("btnMenosZoom", QStringLiteral("-"), [this] { SetZoom(fZoom / 1.25); });
+  botao("btnMaisZoom", QStringLiteral("+"), [this] { SetZoom(fZoom * 1.25); });
+  botao("btnImprimir", QStringLiteral("Imprimir"), [this] {
+    try {
+      if (fImprimir) fImprimir();
+    } catch (const std::exception& e) {
+      QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+    }
+  });
+  botao("btnPdf", QStringLiteral("PDF"), [this] { Exportar(QStringLiteral("PDF")); });
+  botao("btnHtml", QStringLiteral("HTML"), [this] { Exportar(QStringLiteral("HTML")); });
+  botao("btnJpg", QStringLiteral("JPEG"), [this] { Exportar(QStringLiteral("JPG")); });
+  barra->addStretch(1);
+  fStatus = new QLabel(this);
+  barra->addWidget(fStatus);
+  botao("btnFechar", QStringLiteral("Fechar"), [this] { accept(); });
+  raiz->addLayout(barra);
+  fRolagem = new QScrollArea(this);
+  fRolagem->setAlignment(Qt::AlignHCenter);
+  fRolagem->setBackgroundRole(QPalette::Dark);
+  fImagem = new QLabel(fRolagem);
+  fRolagem->setWidget(fImagem);
+  raiz->addWidget(fRolagem, 1);
+  Atualizar();
+}
+
+void TVisualizacao::IrParaPagina(int pagina) {
+  fPagina = qBound(0, pagina, qMax(0, fRenderizador.Paginas() - 1));
+  Atualizar();
+}
+
+void TVisualizacao::SetZoom(double zoom) {
+  fZoom = qBound(0.25, zoom, 4.0);
+  Atualizar();
+}
+
+void TVisualizacao::Atualizar() {
+  if (fRenderizador.Paginas() > 0) {
+    const QImage img = DesenharPagina(fRenderizador, fPagina, kDpiTela * fZoom);
+    fImagem->setPixmap(QPixmap::fromImage(img));
+    fImagem->resize(img.size());
+  }
+  fStatus->setText(QStringLiteral("Página %1 de %2 — %3%")
+                       .arg(fPagina + 1)
+                       .arg(fRenderizador.Paginas())
+                       .arg(qRound(fZoom * 100)));
+}
+
+QString TVisualizacao::Exportar(const QString& tipo) {
+  const QString filtro = tipo == u"PDF" ? QStringLiteral("PDF (*.pdf)") : tipo == u"HTML" ? QStringLiteral("HTML (*.html)") : QStringLiteral("JPEG (*.jpg)");
+  const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar"), QString(), filtro);
+  if (arquivo.isEmpty() || !fExportar) return {};
+  try {
+    return fExportar(tipo, arquivo);
+  } catch (const std::exception& e) {
+    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+    return {};
+  }
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDialog>
+#include <functional>
+
+#include "renderizador.h"
+
+class QLabel;
+class QScrollArea;
+
+// The modal preview: one page at a time, navigation, zoom, printing and
+// export, as the operator expects of a report preview.
+class TVisualizacao : public QDialog {
+  Q_OBJECT
+ public:
+  // `imprimir` and `exportar` are the report's own operations; `exportar`
+  // gets the kind ("PDF", "HTML", "JPG") and returns the file written.
+  TVisualizacao(const TRenderizador& r, const QString& titulo, std::function<void()> imprimir,
+                std::function<QString(const QString& tipo, const QString& arquivo)> exportar, QWidget* pai = nullptr);
+
+  int PaginaAtual() const { return fPagina; }
+  double Zoom() const { return fZoom; }
+  void IrParaPagina(int pagina);
+  void SetZoom(double zoom);
+  // Exports through the file dialog; returns the file written, or empty.
+  QString Exportar(const QString& tipo);
+
+ private:
+  void Atualizar();
+  const TRenderizador& fRenderizador;
+  std::function<void()> fImprimir;
+  std::function<QString(const QString&, const QString&)> fExportar;
+  QLabel* fImagem;
+  QLabel* fStatus;
+  QScrollArea* fRolagem;
+  int fPagina = 0;
+  double fZoom = 1.0;
+};

@@ -1,0 +1,74 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "boleto_relatorio.h"
+#include "comandos.h"
+#include "documento.h"
+
+namespace {
+
+// Painting needs a GUI application; without a display it draws offscreen.
+std::unique_ptr<QGuiApplication> AplicacaoGrafica() {
+  if (QGuiApplication::instance() != nullptr) return nullptr;
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char nome[] = "boleto";
+  static char* argv[] = {nome, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::string Saida(const std::vector<std::string>& args) {
+  std::string out;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--out" && i + 1 < args.size()) {
+      out = args[++i];
+    } else if (args[i].rfind("--out=", 0) == 0) {
+      out = args[i].substr(6);
+    } else {
+      throw EDocumento("Argumento desconhecido: " + args[i]);
+    }
+  }
+  if (out.empty()) throw EDocumento("requer --out ARQUIVO");
+  return out;
+}
+
+void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, std::istream& entrada,
+           std::ostream& saida) {
+  const std::string arquivo = Saida(args);
+  Json doc = Json::parse(entrada);
+  auto app = AplicacaoGrafica();
+  TBoleto boleto;
+  CarregarDocumento(doc, boleto, {"Template", "DirLogo", "SoftwareHouse", "PdfSenha"});
+  if (!doc.contains("Template")) throw EDocumento("Falta a chave Template");
+  const QString modelo = QString::fromStdString(LerTexto(doc["Template"], "Template"));
+  TBoletoRelatorio relatorio(QDir::currentPath());
+  relatorio.FastReportFile = modelo;
+  // Logos sit beside the templates' folder unless the document says where.
+  relatorio.SetDirLogo(doc.contains("DirLogo") ? LerTexto(doc["DirLogo"], "DirLogo")
+                                               : QFileInfo(modelo).dir().filePath(QStringLiteral("../Logos")).toStdString());
+  if (doc.contains("SoftwareHouse")) relatorio.SoftwareHouse = LerTexto(doc["SoftwareHouse"], "SoftwareHouse");
+  if (doc.contains("PdfSenha")) relatorio.PdfSenha = LerTexto(doc["PdfSenha"], "PdfSenha");
+  relatorio.SetBoleto(&boleto);
+  relatorio.SetNomeArquivo(QFileInfo(QString::fromStdString(arquivo)).absoluteFilePath().toStdString());
+  std::string escrito;
+  switch (filtro) {
+    case fiPDF: escrito = relatorio.GerarPDF(); break;
+    case fiHTML: relatorio.GerarHTML(); escrito = relatorio.NomeArquivo(); break;
+    default: relatorio.GerarJPG(); escrito = relatorio.NomeArquivo(); break;
+  }
+  Json r = Json::object();
+  r["Arquivo"] = escrito;
+  saida << r.dump(2) << "\n";
+}
+
+}  // namespace
+
+void ComandoPdf(const std::vector<std::string>& a, std::istream& e, std::ostream& s) { Gerar(fiPDF, a, e, s); }
+void ComandoHtml(const std::vector<std::string>& a, std::istream& e, std::ostream& s) { Gerar(fiHTML, a, e, s); }
+void ComandoJpg(const std::vector<std::string>& a, std::istream& e, std::ostream& s) { Gerar(fiJPG, a, e, s); }
