@@ -44,9 +44,7 @@ void TBoletoImpressaoClass::SetDirLogo(const std::string& v) {
 std::string TBoletoImpressaoClass::ArquivoLogoBanco(int numeroBanco) const {
   const std::string base = (fs::path(fDirLogo) / ZeroFillNumber(numeroBanco, 3)).string();
   std::error_code erro;
-  for (const char* ext : {".png", ".bmp"})
-    if (fs::is_regular_file(base + ext, erro)) return base + ext;
-  return {};
+  return fs::is_regular_file(base + ".png", erro) ? base + ".png" : base + ".bmp";
 }
 
 std::string TBoletoImpressaoClass::ArquivoLogo() const {

@@ -54,8 +54,8 @@ class TBoletoImpressaoClass {
   double MargemInferior = 0, MargemSuperior = 0, MargemEsquerda = 0, MargemDireita = 0;
   const std::string& PastaExecutavel() const { return fPastaExecutavel; }
 
-  // The logo file of a bank: its three-digit number with ".png", else
-  // ".bmp"; empty when neither exists.
+  // The logo file of a bank: its three-digit number with ".png" when that
+  // file exists, else with ".bmp" (which the picture loads only if it exists).
   std::string ArquivoLogoBanco(int numeroBanco) const;
   // The logo of the engine's current bank.
   std::string ArquivoLogo() const;

@@ -1,6 +1,8 @@
 #include "boleto_relatorio.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -47,8 +49,8 @@ QImage TBoletoRelatorio::Figura(const TObjetoRelatorio& o, const QString& arquiv
   if (o.nome == u"Logo_1" || o.nome == u"Logo_2" || o.nome == u"Logo_3") {
     const int numero = Boleto() != nullptr ? Boleto()->Banco.Numero() : 0;
     if (OnObterLogo) return OnObterLogo(numero);
-    const std::string logo = ArquivoLogoBanco(numero);
-    return logo.empty() ? QImage() : QImage(Q(logo));
+    const QString logo = Q(ArquivoLogoBanco(numero));
+    return QFileInfo(logo).isFile() ? QImage(logo) : QImage();
   }
   // The PIX code is shown only for a título that has one; no bank of this
   // program issues them.
@@ -74,7 +76,13 @@ void TBoletoRelatorio::Imprimir() {
   ChecarImpressao();
   fTabelas = TTabelasRelatorio();
   // Outside unattended use the template is read again at every output.
-  if (!ModoThread || !fModeloCarregado) CarregaFastReportFile();
+  try {
+    if (!ModoThread || !fModeloCarregado) CarregaFastReportFile();
+  } catch (const EBoleto&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EBoleto(e.what());
+  }
   fTabelas = PreencherTabelas(*Boleto(), IndiceImprimirIndividual, Q(DirLogo()));
   TRenderizador r(fModelo, fTabelas, [this](const TObjetoRelatorio& o, const QString& a) { return Figura(o, a); });
 
@@ -83,10 +91,30 @@ void TBoletoRelatorio::Imprimir() {
   meta.autor = meta.criador = meta.produtor = Q(SoftwareHouse);
   meta.senha = Q(PdfSenha);
   const QString nome = Q(NomeArquivo());
-  auto exportar = [&](const QString& tipo, const QString& arquivo) -> QString {
-    if (tipo == u"PDF") ExportarPdf(r, arquivo, meta);
-    else if (tipo == u"HTML") ExportarHtml(r, arquivo, QStringLiteral("Boleto"));
-    else ExportarJpeg(r, arquivo);
+  // The exporters start from the output's name; with the set-up dialogs on,
+  // the operator may choose another, and a PDF saved under another name
+  // becomes the output's name.
+  QString nomePdf = nome;
+  auto exportar = [&](const QString& tipo, QWidget* dono) -> QString {
+    const QFileInfo base(nome);
+    QString arquivo = tipo == u"PDF"    ? nomePdf
+                      : tipo == u"HTML" ? base.dir().filePath(base.completeBaseName() + QStringLiteral(".html"))
+                                        : base.dir().filePath(base.completeBaseName() + QStringLiteral(".jpg"));
+    if (MostrarSetup && !ModoThread) {
+      const QString filtro = tipo == u"PDF"    ? QStringLiteral("PDF (*.pdf)")
+                             : tipo == u"HTML" ? QStringLiteral("HTML (*.html)")
+                                               : QStringLiteral("JPEG (*.jpg)");
+      arquivo = QFileDialog::getSaveFileName(dono, QStringLiteral("Exportar"), arquivo, filtro);
+      if (arquivo.isEmpty()) return {};
+    }
+    if (tipo == u"PDF") {
+      ExportarPdf(r, arquivo, meta);
+      nomePdf = arquivo;
+    } else if (tipo == u"HTML") {
+      ExportarHtml(r, arquivo, QStringLiteral("Boleto"));
+    } else {
+      ExportarJpeg(r, arquivo);
+    }
     return arquivo;
   };
   try {
@@ -105,16 +133,10 @@ void TBoletoRelatorio::Imprimir() {
           ImprimirNaImpressora(r);
           break;
         }
-        QString exportado;
-        TVisualizacao v(
-            r, Q(TituloPreview), [&] { ImprimirNaImpressora(r); },
-            [&](const QString& tipo, const QString& arquivo) { return exportado = exportar(tipo, arquivo); },
-            CustomPreview);
+        TVisualizacao v(r, Q(TituloPreview), [&] { ImprimirNaImpressora(r); }, exportar, CustomPreview);
         if (AoMostrarPreview) AoMostrarPreview(v);
         else v.exec();
-        // A PDF saved from the preview under another name becomes the name.
-        if (!exportado.isEmpty() && exportado.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && exportado != nome)
-          SetNomeArquivo(exportado.toStdString());
+        if (nomePdf != nome) SetNomeArquivo(nomePdf.toStdString());
         break;
       }
     }

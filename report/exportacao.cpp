@@ -71,7 +71,9 @@ void ExportarPdf(const TRenderizador& r, const QString& arquivo, const TMetadado
     for (const auto& [chave, valor] : campos) info.replaceKey(chave, QPDFObjectHandle::newUnicodeString(U8(*valor)));
     QPDFWriter w(pdf);
     w.setOutputMemory();
-    w.setStreamDataMode(qpdf_s_compress);
+    // The painter already compressed the page streams: keep them as they are.
+    w.setDecodeLevel(qpdf_dl_none);
+    w.setCompressStreams(false);
     if (!meta.senha.isEmpty()) {
       const std::string senha = U8(meta.senha);
       w.setR6EncryptionParameters(senha.c_str(), senha.c_str(), false, false, false, false, false, false,

@@ -1,6 +1,5 @@
 #include "visualizacao.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,7 +14,7 @@ constexpr double kDpiTela = 96.0;
 }
 
 TVisualizacao::TVisualizacao(const TRenderizador& r, const QString& titulo, std::function<void()> imprimir,
-                             std::function<QString(const QString&, const QString&)> exportar, QWidget* pai)
+                             std::function<QString(const QString&, QWidget*)> exportar, QWidget* pai)
     : QDialog(pai), fRenderizador(r), fImprimir(std::move(imprimir)), fExportar(std::move(exportar)) {
   setObjectName(QStringLiteral("Visualizacao"));
   setWindowTitle(titulo.isEmpty() ? QStringLiteral("Visualização") : titulo);
@@ -83,11 +82,9 @@ void TVisualizacao::Atualizar() {
 }
 
 QString TVisualizacao::Exportar(const QString& tipo) {
-  const QString filtro = tipo == u"PDF" ? QStringLiteral("PDF (*.pdf)") : tipo == u"HTML" ? QStringLiteral("HTML (*.html)") : QStringLiteral("JPEG (*.jpg)");
-  const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar"), QString(), filtro);
-  if (arquivo.isEmpty() || !fExportar) return {};
+  if (!fExportar) return {};
   try {
-    return fExportar(tipo, arquivo);
+    return fExportar(tipo, this);
   } catch (const std::exception& e) {
     QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
     return {};

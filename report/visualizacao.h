@@ -13,22 +13,23 @@ class TVisualizacao : public QDialog {
   Q_OBJECT
  public:
   // `imprimir` and `exportar` are the report's own operations; `exportar`
-  // gets the kind ("PDF", "HTML", "JPG") and returns the file written.
+  // gets the kind ("PDF", "HTML", "JPG") and the preview (to own a file
+  // dialog, when one is asked for) and returns the file written, or empty.
   TVisualizacao(const TRenderizador& r, const QString& titulo, std::function<void()> imprimir,
-                std::function<QString(const QString& tipo, const QString& arquivo)> exportar, QWidget* pai = nullptr);
+                std::function<QString(const QString& tipo, QWidget* dono)> exportar, QWidget* pai = nullptr);
 
   int PaginaAtual() const { return fPagina; }
   double Zoom() const { return fZoom; }
   void IrParaPagina(int pagina);
   void SetZoom(double zoom);
-  // Exports through the file dialog; returns the file written, or empty.
+  // Exports through the report; returns the file written, or empty.
   QString Exportar(const QString& tipo);
 
  private:
   void Atualizar();
   const TRenderizador& fRenderizador;
   std::function<void()> fImprimir;
-  std::function<QString(const QString&, const QString&)> fExportar;
+  std::function<QString(const QString&, QWidget*)> fExportar;
   QLabel* fImagem;
   QLabel* fStatus;
   QScrollArea* fRolagem;

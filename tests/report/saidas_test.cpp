@@ -1,0 +1,248 @@
+// The files an output writes, read back with the tools an operator or a
+// bank would use: the barcode by a real reader, the PDF's information and
+// protection, the HTML pages and the JPEG pictures.
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "apoio_relatorio.h"
+#include "erro.h"
+
+namespace {
+
+// The pictures inlined in an HTML output, in document order.
+QList<QImage> FigurasDoHtml(const QString& html) {
+  QList<QImage> r;
+  static const QRegularExpression re(QStringLiteral("src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+  for (auto it = re.globalMatch(html); it.hasNext();)
+    r << QImage::fromData(QByteArray::fromBase64(it.next().captured(1).toLatin1()), "PNG");
+  return r;
+}
+
+QString Ler(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QImage Quadro(const QColor& cor) {
+  QImage img(40, 20, QImage::Format_RGB32);
+  img.fill(cor);
+  return img;
+}
+
+}  // namespace
+
+class SaidasTeste : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // What a bank's reader decodes from each page is the título's barcode.
+  void CodigoDeBarrasLidoDoPdf() {
+    QTemporaryDir pasta;
+    TCenarioBB s;
+    s.relatorio->FastReportFile = kModeloBoletoFR;
+    const QString pdf = pasta.filePath(QStringLiteral("boletos.pdf"));
+    s.relatorio->SetNomeArquivo(pdf.toStdString());
+    QCOMPARE(Q(s.boleto.GerarPDF()), pdf);
+
+    const TResultadoProcesso ppm = Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"),
+                                                                         QStringLiteral("-png"), pdf,
+                                                                         pasta.filePath(QStringLiteral("pagina"))});
+    QVERIFY2(ppm.codigo == 0, qPrintable(ppm.erros));
+    QCOMPARE(ArquivosDa(pasta.path()),
+             (QStringList{QStringLiteral("boletos.pdf"), QStringLiteral("pagina-1.png"), QStringLiteral("pagina-2.png")}));
+    QStringList lidos;
+    for (const char* pagina : {"pagina-1.png", "pagina-2.png"}) {
+      const TResultadoProcesso z =
+          Executar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), pasta.filePath(QString::fromLatin1(pagina))});
+      QVERIFY2(z.codigo == 0, qPrintable(pagina + (QStringLiteral(": ") + z.erros)));
+      lidos << z.saida.trimmed();
+    }
+    QCOMPARE(lidos, (QStringList{QStringLiteral("I2/5:") + s.CodigoBarras(0), QStringLiteral("I2/5:") + s.CodigoBarras(1)}));
+  }
+
+  void InformacoesDoPdf() {
+    QTemporaryDir pasta;
+    TCenarioBB s;
+    s.relatorio->SoftwareHouse = "Velbor Informática Ltda";
+    s.Titulo(1).Sacado.NomeSacado = "Comercial Horizonte Ltda";  // fits the page
+    const QString pdf = pasta.filePath(QStringLiteral("boletos.pdf"));
+    s.relatorio->SetNomeArquivo(pdf.toStdString());
+    s.relatorio->GerarPDF();
+
+    const TResultadoProcesso info = Executar(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.codigo == 0, qPrintable(info.erros));
+    const QMap<QString, QString> campos = Campos(info.saida);
+    QMap<QString, QString> lidos;
+    for (const char* chave : {"Title", "Subject", "Keywords", "Author", "Creator", "Producer", "Pages", "Encrypted"})
+      lidos.insert(QString::fromLatin1(chave), campos.value(QString::fromLatin1(chave), QStringLiteral("(ausente)")));
+    const QMap<QString, QString> esperado = {
+        {QStringLiteral("Title"), QStringLiteral("Boleto")},
+        {QStringLiteral("Subject"), QStringLiteral("Boleto")},
+        {QStringLiteral("Keywords"), QStringLiteral("Boleto")},
+        {QStringLiteral("Author"), QStringLiteral("Velbor Informática Ltda")},
+        {QStringLiteral("Creator"), QStringLiteral("Velbor Informática Ltda")},
+        {QStringLiteral("Producer"), QStringLiteral("Velbor Informática Ltda")},
+        {QStringLiteral("Pages"), QStringLiteral("2")},
+        {QStringLiteral("Encrypted"), QStringLiteral("no")},
+    };
+    QCOMPARE(lidos, esperado);
+    QCOMPARE(TextoDoPdf(pdf), (QStringList{QStringLiteral("Maria da Silva"), s.LinhaDigitavel(0),
+                                           QStringLiteral("Comercial Horizonte Ltda"), s.LinhaDigitavel(1)})
+                                  .join(u' '));
+  }
+
+  // With a password the file does not open without it, and it allows
+  // printing and nothing else.
+  void PdfComSenha() {
+    QTemporaryDir pasta;
+    TCenarioBB s;
+    s.relatorio->PdfSenha = "s3nh@ 1";
+    const QString pdf = pasta.filePath(QStringLiteral("protegido.pdf"));
+    s.relatorio->SetNomeArquivo(pdf.toStdString());
+    s.relatorio->GerarPDF();
+
+    const TResultadoProcesso semSenha = Executar(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(semSenha.codigo > 0, qPrintable(semSenha.saida + semSenha.erros));
+    const TResultadoProcesso senhaErrada = Executar(QStringLiteral("pdfinfo"), {QStringLiteral("-upw"), QStringLiteral("outra"), pdf});
+    QVERIFY2(senhaErrada.codigo > 0, qPrintable(senhaErrada.saida + senhaErrada.erros));
+    const TResultadoProcesso comSenha = Executar(QStringLiteral("pdfinfo"), {QStringLiteral("-upw"), QStringLiteral("s3nh@ 1"), pdf});
+    QVERIFY2(comSenha.codigo == 0, qPrintable(comSenha.erros));
+    QCOMPARE(Campos(comSenha.saida).value(QStringLiteral("Pages")), QStringLiteral("2"));
+    QCOMPARE(Campos(comSenha.saida).value(QStringLiteral("Title")), QStringLiteral("Boleto"));
+
+    const TResultadoProcesso q = Executar(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"),
+                                                                   QStringLiteral("--password=s3nh@ 1"), pdf});
+    QVERIFY2(q.codigo == 0, qPrintable(q.erros));
+    QStringList permissoes;
+    for (const QString& l : q.saida.split(u'\n', Qt::SkipEmptyParts)) {
+      // Readers must let assistive technology extract text whatever the
+      // file says, so that line tells nothing about the file.
+      if (l.contains(QStringLiteral(": ")) && !l.startsWith(QStringLiteral("extract for accessibility")) &&
+          !l.startsWith(QStringLiteral("stream encryption")) && !l.startsWith(QStringLiteral("string encryption")) &&
+          !l.startsWith(QStringLiteral("file encryption")))
+        permissoes << l.trimmed();
+    }
+    QCOMPARE(permissoes, (QStringList{
+                             QStringLiteral("extract for any purpose: not allowed"),
+                             QStringLiteral("print low resolution: allowed"),
+                             QStringLiteral("print high resolution: allowed"),
+                             QStringLiteral("modify document assembly: not allowed"),
+                             QStringLiteral("modify forms: not allowed"),
+                             QStringLiteral("modify annotations: not allowed"),
+                             QStringLiteral("modify other: not allowed"),
+                             QStringLiteral("modify anything: not allowed"),
+                         }));
+    // The owner password is the same one.
+    QVERIFY2(q.saida.contains(QStringLiteral("Supplied password is owner password")), qPrintable(q.saida));
+  }
+
+  // NomeArquivo with ".pdf": the PDF goes there, and HTML afterwards writes
+  // the same path with ".html" and keeps that name.
+  void HtmlAposPdf() {
+    QTemporaryDir pasta;
+    TCenarioBB s;
+    const QString pdf = pasta.filePath(QStringLiteral("boletos.pdf"));
+    const QString html = pasta.filePath(QStringLiteral("boletos.html"));
+    s.relatorio->SetNomeArquivo(pdf.toStdString());
+    QCOMPARE(Q(s.boleto.GerarPDF()), pdf);
+    s.boleto.GerarHTML();
+    QCOMPARE(Q(s.relatorio->NomeArquivo()), html);
+    QCOMPARE(ArquivosDa(pasta.path()), (QStringList{QStringLiteral("boletos.html"), QStringLiteral("boletos.pdf")}));
+
+    const QString texto = Ler(html);
+    QCOMPARE(texto.count(QStringLiteral("class=\"pagina\"")), 2);
+    for (const QString& esperado : {QStringLiteral("Maria da Silva"), s.LinhaDigitavel(0),
+                                    QStringLiteral("<span>Comercial ") + QString(90, u'X') + QStringLiteral("</span>"),
+                                    s.LinhaDigitavel(1)})
+      QVERIFY2(texto.contains(esperado), qPrintable(esperado));
+    QVERIFY(!texto.contains(QStringLiteral("Ltda</span>")));
+  }
+
+  // One picture per page at 160 dpi in shades of grey; one file per page.
+  void JpegPorPagina() {
+    QTemporaryDir pasta;
+    TCenarioBB s;
+    s.relatorio->SetNomeArquivo(pasta.filePath(QStringLiteral("boletos.pdf")).toStdString());
+    s.relatorio->GerarJPG();
+    QCOMPARE(Q(s.relatorio->NomeArquivo()), pasta.filePath(QStringLiteral("boletos.jpg")));
+    QCOMPARE(ArquivosDa(pasta.path()), (QStringList{QStringLiteral("boletos_1.jpg"), QStringLiteral("boletos_2.jpg")}));
+
+    for (const char* nome : {"boletos_1.jpg", "boletos_2.jpg"}) {
+      QImage img(pasta.filePath(QString::fromLatin1(nome)));
+      QVERIFY2(!img.isNull(), nome);
+      // 120 x 50 mm at 160 dpi.
+      QCOMPARE(img.size(), QSize(756, 315));
+      QCOMPARE(img.format(), QImage::Format_Grayscale8);
+      QCOMPARE(qRound(img.dotsPerMeterX() * 0.0254), 160);
+      // Something was drawn: the bars, 20 to 35 mm from the top, are black
+      // on white.
+      QVERIFY(img.pixelColor(0, 0).lightness() > 200);
+      int escuros = 0;
+      for (int x = 0; x < img.width(); ++x) escuros += qGray(img.pixel(x, 170)) < 60;
+      QVERIFY2(escuros > 50, qPrintable(QString::number(escuros)));
+    }
+
+    // One título, one page: the name as given.
+    QTemporaryDir outra;
+    s.relatorio->SetNomeArquivo(outra.filePath(QStringLiteral("um")).toStdString());
+    s.relatorio->IndiceImprimirIndividual = 1;
+    s.relatorio->GerarJPG();
+    QCOMPARE(ArquivosDa(outra.path()), QStringList{QStringLiteral("um.jpg")});
+  }
+
+  // The bank's logo: the PNG before the BMP, nothing without either, and
+  // the program's own picture when it supplies one.
+  void LogoDoBanco() {
+    QTemporaryDir pasta;
+    QTemporaryDir logos;
+    TCenarioBB s;
+    TBoletoRelatorio& r = *s.relatorio;
+    r.FastReportFile = kModeloPequeno + QStringLiteral("figura nome=Logo_1 x=100 y=3 l=16 a=8 esticar\n");
+    r.SetDirLogo(logos.path().toStdString());
+    const QString html = pasta.filePath(QStringLiteral("logo.html"));
+    auto figuras = [&] {
+      r.SetNomeArquivo(html.toStdString());
+      r.GerarHTML();
+      return FigurasDoHtml(Ler(html));
+    };
+
+    QCOMPARE(figuras().size(), 0);
+
+    QVERIFY(Quadro(Qt::blue).save(logos.filePath(QStringLiteral("001.bmp")), "BMP"));
+    QList<QImage> f = figuras();
+    QCOMPARE(f.size(), 2);
+    QCOMPARE(f[0].pixelColor(20, 10), QColor(Qt::blue));
+
+    QVERIFY(Quadro(Qt::red).save(logos.filePath(QStringLiteral("001.png")), "PNG"));
+    f = figuras();
+    QCOMPARE(f.size(), 2);
+    QCOMPARE(f[0].pixelColor(20, 10), QColor(Qt::red));
+    QCOMPARE(f[1].pixelColor(20, 10), QColor(Qt::red));
+
+    QList<int> bancos;
+    r.OnObterLogo = [&](int numero) {
+      bancos << numero;
+      return Quadro(Qt::green);
+    };
+    f = figuras();
+    QCOMPARE(f.size(), 2);
+    QCOMPARE(f[0].pixelColor(20, 10), QColor(Qt::green));
+    QVERIFY(!bancos.isEmpty());
+    QCOMPARE(bancos, QList<int>(bancos.size(), 1));
+  }
+
+  // A failed output leaves no half-written file behind.
+  void FalhaSemArquivo() {
+    QTemporaryDir pasta;
+    TCenarioBB s;
+    s.relatorio->SetNomeArquivo(pasta.filePath(QStringLiteral("nao/existe/boletos.pdf")).toStdString());
+    QVERIFY_THROWS_EXCEPTION(EBoleto, s.relatorio->GerarPDF());
+    QVERIFY_THROWS_EXCEPTION(EBoleto, s.relatorio->GerarHTML());
+    QVERIFY_THROWS_EXCEPTION(EBoleto, s.relatorio->GerarJPG());
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+};
+
+QTEST_MAIN(SaidasTeste)
+#include "saidas_test.moc"
