@@ -45,7 +45,7 @@ QPixmap Faixa() {
 TF_VelborBoleto::TF_VelborBoleto(TAmbiente ambiente, TDm_Boleto& dm, TDialogos& dialogos, QWidget* pai)
     : QWidget(pai, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      fAmbiente(std::move(ambiente)), fDm(dm), fDialogos(dialogos) {
+      BoletoRelatorio1(ambiente.pastaPrograma), fAmbiente(std::move(ambiente)), fDm(dm), fDialogos(dialogos) {
   setObjectName(QStringLiteral("F_VelborBoleto"));
   setWindowTitle(QStringLiteral("Velbor - Boleto "));
   setFixedSize(733, 632);
@@ -57,6 +57,11 @@ TF_VelborBoleto::TF_VelborBoleto(TAmbiente ambiente, TDm_Boleto& dm, TDialogos& 
   Boleto1.Cedente.TipoInscricao = pJuridica;
   Boleto1.Cedente.IdentDistribuicao = tbBancoDistribui;
   Boleto1.NumeroArquivo = 0;
+  BoletoRelatorio1.ModoThread = false;
+  BoletoRelatorio1.IncorporarBackgroundPdf = false;
+  BoletoRelatorio1.IncorporarFontesPdf = false;
+  BoletoRelatorio1.CustomPreview = this;
+  Boleto1.SetBoletoImpressao(&BoletoRelatorio1);
 
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(4, 4, 4, 4);

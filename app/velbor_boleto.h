@@ -11,6 +11,7 @@
 #include "aba_retorno.h"
 #include "aba_titulos.h"
 #include "boleto.h"
+#include "boleto_relatorio.h"
 #include "configuracao.h"
 #include "dialogos.h"
 #include "dm_boleto.h"
@@ -30,6 +31,8 @@ class TF_VelborBoleto : public QWidget {
   ~TF_VelborBoleto() override;
 
   TBoleto Boleto1;
+  // The engine's print back end.
+  TBoletoRelatorio BoletoRelatorio1;
 
   QTabWidget* pagBoleto;
   TAbaTitulos* tabTitulo;
