@@ -46,16 +46,22 @@ bool TBoletoRelatorio::CarregaFastReportFile() {
 }
 
 QImage TBoletoRelatorio::Figura(const TObjetoRelatorio& o, const QString& arquivo) const {
+  auto carregar = [this](const QString& chave, auto&& ler) {
+    auto it = fFiguras.find(chave);
+    if (it == fFiguras.end()) it = fFiguras.insert(chave, ler());
+    return *it;
+  };
   if (o.nome == u"Logo_1" || o.nome == u"Logo_2" || o.nome == u"Logo_3") {
     const int numero = Boleto() != nullptr ? Boleto()->Banco.Numero() : 0;
-    if (OnObterLogo) return OnObterLogo(numero);
+    if (OnObterLogo) return carregar(QStringLiteral("banco:%1").arg(numero), [&] { return OnObterLogo(numero); });
     const QString logo = Q(ArquivoLogoBanco(numero));
-    return QFileInfo(logo).isFile() ? QImage(logo) : QImage();
+    return carregar(logo, [&] { return QFileInfo(logo).isFile() ? QImage(logo) : QImage(); });
   }
   // The PIX code is shown only for a título that has one; no bank of this
   // program issues them.
   if (o.nome == u"ImgEmvQrcode") return {};
-  return arquivo.isEmpty() ? QImage() : QImage(arquivo);
+  if (arquivo.isEmpty()) return {};
+  return carregar(arquivo, [&] { return QImage(arquivo); });
 }
 
 void TBoletoRelatorio::ImprimirNaImpressora(TRenderizador& r) {
@@ -75,6 +81,7 @@ void TBoletoRelatorio::ImprimirNaImpressora(TRenderizador& r) {
 void TBoletoRelatorio::Imprimir() {
   ChecarImpressao();
   fTabelas = TTabelasRelatorio();
+  fFiguras.clear();
   // Outside unattended use the template is read again at every output.
   try {
     if (!ModoThread || !fModeloCarregado) CarregaFastReportFile();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -53,4 +54,7 @@ class TBoletoRelatorio : public TBoletoImpressaoClass {
   TModeloRelatorio fModelo;
   TTabelasRelatorio fTabelas;
   bool fModeloCarregado = false;
+  // One picture per file for a whole output: the PDF then stores each logo
+  // once, however many pages show it.
+  mutable QHash<QString, QImage> fFiguras;
 };
