@@ -36,11 +36,25 @@ class SaidasTeste : public QObject {
   Q_OBJECT
 
  private slots:
-  // What a bank's reader decodes from each page is the título's barcode.
+  // What a bank's reader decodes from the pages is each título's barcode,
+  // whatever the template lays on a page.
+  void CodigoDeBarrasLidoDoPdf_data() {
+    QTest::addColumn<QString>("modelo");
+    QTest::addColumn<QStringList>("paginas");
+    const QString pasta = QStringLiteral(PROJETO_DIR "/resources/Report/");
+    QTest::newRow("padrao") << pasta + QStringLiteral("BoletoFR.fr3")
+                            << QStringList{QStringLiteral("pagina-1.png"), QStringLiteral("pagina-2.png")};
+    QTest::newRow("carne") << pasta + QStringLiteral("BoletoCarne.fr3") << QStringList{QStringLiteral("pagina-1.png")};
+    QTest::newRow("fatura") << pasta + QStringLiteral("BoletoFatura.fr3")
+                            << QStringList{QStringLiteral("pagina-1.png"), QStringLiteral("pagina-2.png")};
+  }
+
   void CodigoDeBarrasLidoDoPdf() {
+    QFETCH(QString, modelo);
+    QFETCH(QStringList, paginas);
     QTemporaryDir pasta;
     TCenarioBB s;
-    s.relatorio->FastReportFile = kModeloBoletoFR;
+    s.relatorio->FastReportFile = modelo;
     const QString pdf = pasta.filePath(QStringLiteral("boletos.pdf"));
     s.relatorio->SetNomeArquivo(pdf.toStdString());
     QCOMPARE(Q(s.boleto.GerarPDF()), pdf);
@@ -49,16 +63,17 @@ class SaidasTeste : public QObject {
                                                                          QStringLiteral("-png"), pdf,
                                                                          pasta.filePath(QStringLiteral("pagina"))});
     QVERIFY2(ppm.codigo == 0, qPrintable(ppm.erros));
-    QCOMPARE(ArquivosDa(pasta.path()),
-             (QStringList{QStringLiteral("boletos.pdf"), QStringLiteral("pagina-1.png"), QStringLiteral("pagina-2.png")}));
+    QCOMPARE(ArquivosDa(pasta.path()), QStringList{QStringLiteral("boletos.pdf")} + paginas);
     QStringList lidos;
-    for (const char* pagina : {"pagina-1.png", "pagina-2.png"}) {
-      const TResultadoProcesso z =
-          Executar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), pasta.filePath(QString::fromLatin1(pagina))});
-      QVERIFY2(z.codigo == 0, qPrintable(pagina + (QStringLiteral(": ") + z.erros)));
-      lidos << z.saida.trimmed();
+    for (const QString& pagina : paginas) {
+      const TResultadoProcesso z = Executar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), pasta.filePath(pagina)});
+      QVERIFY2(z.codigo == 0, qPrintable(pagina + QStringLiteral(": ") + z.erros));
+      lidos << z.saida.split(u'\n', Qt::SkipEmptyParts);
     }
-    QCOMPARE(lidos, (QStringList{QStringLiteral("I2/5:") + s.CodigoBarras(0), QStringLiteral("I2/5:") + s.CodigoBarras(1)}));
+    lidos.sort();
+    QStringList esperados{QStringLiteral("I2/5:") + s.CodigoBarras(0), QStringLiteral("I2/5:") + s.CodigoBarras(1)};
+    esperados.sort();
+    QCOMPARE(lidos, esperados);
   }
 
   void InformacoesDoPdf() {
