@@ -310,4 +310,105 @@ TEST(BoletoRetorno, Recusas) {
   std::filesystem::remove_all(pasta);
 }
 
+// A remittance written by the tool comes back, through the bank's simulated
+// return, as the títulos it registered, with the one named paid.
+TEST(BoletoSimularRetorno, DaRemessaAoRetorno) {
+  const auto pasta = PastaTemporaria("simular");
+  Resultado r = Executar("remessa --dir '" + pasta.string() + "'", kDocRemessa);
+  ASSERT_EQ(r.status, 0) << r.erro;
+  const auto retorno = pasta / "retornos" / "cb131201.ret";
+  r = Executar("simular-retorno '" + (pasta / "cb131201.rem").string() +
+                   "' --pagar 100301/1=1390,00@2027-01-14 --tarifa 2,50 --data 2027-01-15 --dir '" +
+                   (pasta / "retornos").string() + "'",
+               "");
+  ASSERT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(r.saida, "{\n  \"Arquivo\": \"" + retorno.string() + "\"\n}\n");
+  // Header, the two entries, the settlement and the trailer.
+  EXPECT_EQ(Ler(retorno.string()).size(), 5u * 402u);
+
+  r = Executar("retorno '" + retorno.string() + "'", kDocCedente);
+  ASSERT_EQ(r.status, 0) << r.erro;
+  EXPECT_NE(r.saida.find(R"(    {
+      "NossoNumero": "0000000301",
+      "Carteira": "17",
+      "SeuNumero": "                         ",
+      "NumeroDocumento": "100301/1  ",
+      "EspecieDoc": "DM",
+      "CaracTitulo": "tcSimples",
+      "Vencimento": "2027-01-15",
+      "DataOcorrencia": "2027-01-14",
+      "DataCredito": "2027-01-15",
+      "ValorDocumento": "1386.19",
+      "ValorRecebido": "1390.00",
+      "ValorPago": "0.00",
+      "ValorMoraJuros": "0.00",
+      "ValorDesconto": "0.00",
+      "ValorAbatimento": "0.00",
+      "ValorIOF": "0.00",
+      "ValorDespesaCobranca": "2.50",
+      "ValorOutrasDespesas": "0.00",
+      "ValorOutrosCreditos": "0.00",
+      "TotalParcelas": 0,
+      "Parcela": 0,
+      "PercentualMulta": "0.00",
+      "CodigoLiquidacao": "06",
+      "CodigoLiquidacaoDescricao": "06-Liquidação Normal",
+      "Liquidacao": {
+        "Banco": 0,
+        "Agencia": ""
+      },
+      "OcorrenciaOriginal": {
+        "Tipo": "toRetornoLiquidado",
+        "CodigoBanco": "06",
+        "Descricao": "06-Liquidação Normal"
+      },
+      "MotivoRejeicaoComando": [
+        "01"
+      ],
+      "DescricaoMotivoRejeicaoComando": [
+        "01-Liquidação normal"
+      ]
+    },)"),
+            std::string::npos)
+      << r.saida;
+  size_t titulos = 0;
+  for (size_t p = 0; (p = r.saida.find("\"NossoNumero\"", p)) != std::string::npos; ++p) ++titulos;
+  EXPECT_EQ(titulos, 3u);
+  std::filesystem::remove_all(pasta);
+}
+
+// A refusal leaves no return file behind, not even a partial one.
+TEST(BoletoSimularRetorno, Recusas) {
+  const auto pasta = PastaTemporaria("simular_recusa");
+  Resultado r = Executar("remessa --dir '" + pasta.string() + "'", kDocRemessa);
+  ASSERT_EQ(r.status, 0) << r.erro;
+  const std::string remessa = "'" + (pasta / "cb131201.rem").string() + "'";
+  const std::string saida = " --dir '" + (pasta / "retornos").string() + "'";
+  const std::string uso =
+      "uso: boleto simular-retorno REMESSA [--pagar ID[=VALOR][@AAAA-MM-DD]]... [--tarifa VALOR] "
+      "[--data AAAA-MM-DD] (--out ARQUIVO | --dir PASTA)\n";
+  struct Caso {
+    const char* nome;
+    std::string args;
+    std::string mensagem;
+  } casos[] = {
+      {"título desconhecido", remessa + " --pagar 999" + saida,
+       "Título \"999\" não encontrado na remessa (nem como número do documento, nem como nosso número).\n"},
+      {"valor malformado", remessa + " --pagar 100301/1=1.2.3" + saida,
+       "--pagar: Valor inválido: \"1.2.3\" (use, por exemplo, 150.75 ou 150,75).\n"},
+      {"tarifa dada duas vezes", remessa + " --tarifa 1 --tarifa 2" + saida, "--tarifa indicada mais de uma vez\n"},
+      {"sem destino", remessa, uso},
+      {"dois destinos", remessa + saida + " --out x.ret", uso},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    r = Executar("simular-retorno " + c.args, "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erro, c.mensagem);
+  }
+  EXPECT_TRUE(!std::filesystem::exists(pasta / "retornos") || std::filesystem::is_empty(pasta / "retornos"));
+  std::filesystem::remove_all(pasta);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@ using TComando = void (*)(const std::vector<std::string>& args, std::istream& en
 void ComandoTitulos(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
 void ComandoRemessa(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
 void ComandoRetorno(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
+void ComandoSimularRetorno(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
 void ComandoPdf(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
 void ComandoHtml(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
 void ComandoJpg(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);

@@ -1,6 +1,7 @@
 // boleto: the engine's batch interface. Each subcommand reads one JSON
-// document on stdin and writes JSON on stdout; on any refusal it writes
-// nothing there, prints the message on stderr and exits with status 2.
+// document on stdin (simular-retorno needs none: the remittance carries the
+// beneficiary) and writes JSON on stdout; on any refusal it writes nothing
+// there, prints the message on stderr and exits with status 2.
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@ const TSubcomando kSubcomandos[] = {
     {"titulos", ComandoTitulos},
     {"remessa", ComandoRemessa},
     {"retorno", ComandoRetorno},
+    {"simular-retorno", ComandoSimularRetorno},
 #ifdef BOLETO_COM_RELATORIO
     {"pdf", ComandoPdf},
     {"html", ComandoHtml},
@@ -29,7 +31,7 @@ const TSubcomando kSubcomandos[] = {
 };
 
 int Uso() {
-  std::cerr << "uso: boleto <subcomando> [argumentos] < documento.json\nsubcomandos:";
+  std::cerr << "uso: boleto <subcomando> [argumentos] [< documento.json]\nsubcomandos:";
   for (const auto& s : kSubcomandos) std::cerr << " " << s.nome;
   std::cerr << "\n";
   return 2;

@@ -1,0 +1,18 @@
+#include "bancobrasil/simulacao.h"
+#include "simulacao_retorno.h"
+
+// The return simulators there are, by the layout and bank number of the
+// remittance's header.
+std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetorno(TLayoutRemessa layout, int numeroBanco) {
+  struct TSimuladorRegistrado {
+    TLayoutRemessa layout;
+    int banco;
+    std::unique_ptr<TSimuladorRetorno> (*criar)();
+  };
+  static constexpr TSimuladorRegistrado kSimuladores[] = {
+      {c400, 1, CriarSimuladorRetornoBancoBrasil400},
+  };
+  for (const auto& s : kSimuladores)
+    if (s.layout == layout && s.banco == numeroBanco) return s.criar();
+  return nullptr;
+}

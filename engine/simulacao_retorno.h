@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datas.h"
+#include "dinheiro.h"
+#include "enumeracoes.h"
+
+// The return file a bank would send for one of our remittances, made up for
+// tests, demonstrations and homologation: every título comes back
+// registered, and the títulos named as paid come back settled too.
+
+// A título reported as paid. It is named by its número do documento as the
+// remittance carries it, or by its nosso número.
+struct TPagamentoSimulado {
+  std::string id;
+  std::optional<Dinheiro> valor;  // none: the título's face value
+  TDateTime data;                 // none: the file date
+};
+
+struct TOpcoesSimulacao {
+  std::vector<TPagamentoSimulado> pagos;
+  Dinheiro tarifa;        // charged on each paid título
+  TDateTime dataArquivo;  // none: today
+  // The clock that says what today is; tests fix it.
+  std::function<TDateTime()> Agora = [] { return Now(); };
+};
+
+// "ID[=VALOR][@AAAA-MM-DD]", as the operator types it.
+TPagamentoSimulado LerPagamentoSimulado(std::string_view texto);
+// "150.75" or "150,75": at most two decimals, no sign, no grouping.
+Dinheiro LerValorSimulado(std::string_view texto);
+TDateTime LerDataSimulada(std::string_view texto);
+
+// What a bank's simulator tells about one título of the remittance, so that
+// the options can name it.
+struct TTituloRemetido {
+  int linha = 0;  // 1-based line of its detail in the remittance
+  std::string numeroDocumento;  // trimmed
+  // The forms of its nosso número the operator may know (digits); none when
+  // the bank numbers the título itself.
+  std::vector<std::string> nossosNumeros;
+  Dinheiro valor;
+};
+
+struct TLiquidacaoSimulada {
+  Dinheiro valor;
+  TDateTime data;
+};
+
+// What the return reports beyond the remittance itself.
+struct TRetornoSimulado {
+  TDateTime dataArquivo;
+  Dinheiro tarifa;
+  // One per título read, in the remittance's order; none: registered only.
+  std::vector<std::optional<TLiquidacaoSimulada>> liquidacoes;
+};
+
+// One bank and layout. Reads the remittance first, then writes the return
+// records (text, one per line, as records are built) for what it read.
+class TSimuladorRetorno {
+ public:
+  virtual ~TSimuladorRetorno() = default;
+  virtual std::vector<TTituloRemetido> LerRemessa(const std::vector<std::string>& linhas) = 0;
+  virtual std::vector<std::string> MontarRetorno(const TRetornoSimulado& retorno) = 0;
+};
+
+// The bank's simulator for a remittance of that layout and bank number;
+// none when the bank has no simulator. The bank classes register theirs.
+std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetorno(TLayoutRemessa layout, int numeroBanco);
+
+// The return's records for the remittance's lines.
+std::vector<std::string> SimularRetorno(const std::vector<std::string>& remessa, const TOpcoesSimulacao& opcoes);
+// The same from the remittance's bytes to the return's bytes (Windows-1252,
+// CR LF after every line).
+std::string SimularRetornoBytes(std::string_view remessa, const TOpcoesSimulacao& opcoes);
+// Reads the remittance file and writes the return file whole, or nothing.
+void SimularRetornoArquivo(const std::string& remessa, const std::string& retorno, const TOpcoesSimulacao& opcoes);
