@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "aba_titulos.h"
+#include "delegado_grade.h"
 
 TAbaRemessa::TAbaRemessa(TDm_Boleto& dm, QWidget* pai) : QWidget(pai) {
   auto* raiz = new QVBoxLayout(this);
@@ -28,6 +29,12 @@ TAbaRemessa::TAbaRemessa(TDm_Boleto& dm, QWidget* pai) : QWidget(pai) {
 
   GridRemessa = new TGrade(dm.GridRemessa_Cad, ColunasGradeTitulo(345, 81), this);
   GridRemessa->setObjectName(QStringLiteral("GridRemessa"));
+  // Títulos already in a remittance are drawn in red.
+  TCadeia& cadeia = dm.GridRemessa_Cad;
+  GridRemessa->setItemDelegate(new TDelegadoGrade(
+      GridRemessa->Modelo(),
+      [&cadeia](int linha) { return cadeia.Campo(linha, QStringLiteral("GERADO")).toString() == QLatin1String("S"); },
+      GridRemessa));
   raiz->addWidget(GridRemessa, 1);
 
   auto* base = new QHBoxLayout;

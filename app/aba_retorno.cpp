@@ -1,8 +1,13 @@
 #include "aba_retorno.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QVBoxLayout>
+
+#include "titulo.h"
+#include "valores_erp.h"
 
 namespace {
 
@@ -15,6 +20,19 @@ const TColunaRetorno kColunas[] = {
     {"Valor Pago", 84},    {"Data do pagamento", 122}, {"Mora juros", 87},       {"Descrição", 135},
     {"Tarifa", 83},        {"Total de parcelas", 114}, {"Parcela", 71},          {"Espécie", 81},
     {"Desconto", 74},      {"Percentual de multa", 122}, {"Valor Abatimento", 101}};
+
+const int kLinhasMinimas = 20;
+
+// "0.00" with the system's decimal separator and no grouping.
+QString Valor(Dinheiro v) {
+  QString t = QString::number(v.ComoDouble(), 'f', 2);
+  return t.replace(u'.', QLocale::system().decimalPoint());
+}
+
+QString Data(TDateTime d) {
+  const QVariant v = DataParaErp(d);
+  return v.isNull() ? QString() : QLocale::system().toString(v.toDate(), QLocale::ShortFormat);
+}
 
 }  // namespace
 
@@ -49,4 +67,35 @@ TAbaRetorno::TAbaRetorno(QWidget* pai) : QWidget(pai) {
 void TAbaRetorno::EscreverCabecalhos() {
   for (int c = 0; c < 15; ++c)
     gridTitulosRecebidos->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(kColunas[c].titulo)));
+}
+
+void TAbaRetorno::Mostrar(const TListadeBoletos& lista) {
+  QTableWidget* g = gridTitulosRecebidos;
+  g->setRowCount(std::max(kLinhasMinimas, lista.Count() + 1));
+  for (int l = 1; l < g->rowCount(); ++l) LimparLinha(l - 1);
+  int linha = 1;
+  for (const auto& tp : lista) {
+    const TTitulo& t = *tp;
+    const QString celulas[15] = {Q(t.NossoNumero()),
+                                 Q(t.Carteira()),
+                                 Data(t.Vencimento()),
+                                 Valor(t.ValorDocumento()),
+                                 Valor(t.ValorRecebido),
+                                 Data(t.DataOcorrencia),
+                                 Valor(t.ValorMoraJuros),
+                                 Q(t.OcorrenciaOriginal.Descricao()),
+                                 Valor(t.ValorDespesaCobranca),
+                                 QString::number(t.TotalParcelas()),
+                                 QString::number(t.Parcela()),
+                                 Q(t.EspecieDoc),
+                                 Valor(t.ValorDesconto),
+                                 Valor(t.PercentualMulta),
+                                 Valor(t.ValorAbatimento)};
+    for (int c = 0; c < 15; ++c) g->setItem(linha, c, new QTableWidgetItem(celulas[c]));
+    ++linha;
+  }
+}
+
+void TAbaRetorno::LimparLinha(int i) {
+  for (int c = 0; c < 15; ++c) delete gridTitulosRecebidos->takeItem(i + 1, c);
 }

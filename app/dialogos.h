@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -14,6 +15,13 @@ class TDialogos {
   virtual bool Perguntar(const QString& titulo, const QString& texto) = 0;
   // The application's error dialog.
   virtual void Erro(const QString& texto) = 0;
+  // The system's open-file dialog (no filter, no initial folder); empty when
+  // cancelled.
+  virtual QString EscolherArquivo() = 0;
+  // The system's folder dialog, from `inicial`; empty when cancelled.
+  virtual QString EscolherPasta(const QString& titulo, const QString& inicial) = 0;
+  // An input box starting with `inicial`; none when cancelled.
+  virtual std::optional<QString> PerguntarTexto(const QString& titulo, const QString& rotulo, const QString& inicial) = 0;
 };
 
 class TDialogosQt : public TDialogos {
@@ -23,6 +31,9 @@ class TDialogosQt : public TDialogos {
   void Informar(const QString& texto) override;
   bool Perguntar(const QString& titulo, const QString& texto) override;
   void Erro(const QString& texto) override;
+  QString EscolherArquivo() override;
+  QString EscolherPasta(const QString& titulo, const QString& inicial) override;
+  std::optional<QString> PerguntarTexto(const QString& titulo, const QString& rotulo, const QString& inicial) override;
 
  private:
   QWidget* fPai;

@@ -45,15 +45,12 @@ QPixmap Faixa() {
 TF_VelborBoleto::TF_VelborBoleto(TAmbiente ambiente, TDm_Boleto& dm, TDialogos& dialogos, QWidget* pai)
     : QWidget(pai, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      BoletoRelatorio1(ambiente.pastaPrograma), fAmbiente(std::move(ambiente)), fDm(dm), fDialogos(dialogos) {
+      BoletoRelatorio1(ambiente.pastaPrograma), Progresso(this), fAmbiente(std::move(ambiente)), fDm(dm),
+      fDialogos(dialogos) {
   setObjectName(QStringLiteral("F_VelborBoleto"));
   setWindowTitle(QStringLiteral("Velbor - Boleto "));
   setFixedSize(733, 632);
-  // The engine's fixed settings; a rule class chosen later sets its own.
-  Boleto1.Banco.SetTamanhoMaximoNossoNum(10);
-  Boleto1.Banco.SetLayoutVersaoArquivo(0);
-  Boleto1.Banco.SetLayoutVersaoLote(0);
-  Boleto1.Banco.SetCasasDecimaisMoraJuros(2);
+  AjustarMotor();
   Boleto1.Cedente.TipoInscricao = pJuridica;
   Boleto1.Cedente.IdentDistribuicao = tbBancoDistribui;
   Boleto1.NumeroArquivo = 0;
@@ -87,15 +84,7 @@ TF_VelborBoleto::TF_VelborBoleto(TAmbiente ambiente, TDm_Boleto& dm, TDialogos& 
   pagBoleto->setTabVisible(abaOculta, false);
   raiz->addWidget(pagBoleto, 1);
 
-  connect(pagBoleto, &QTabWidget::currentChanged, this, [this](int i) {
-    if (!fTrocandoAba) Proteger([&] { pagBoletoChange(i); });
-  });
-  connect(tabConfiguracoes->btnAbrirBanco, &QPushButton::clicked, this, [this] { Proteger([&] { btnAbrirBancoClick(); }); });
-  connect(tabConfiguracoes->GridBanco, &QTableView::clicked, this,
-          [this](const QModelIndex& i) { Proteger([&] { GridBancoCellClick(i); }); });
-  connect(tabConfiguracoes->btnSalvarConfig, &QPushButton::clicked, this, [this] { Proteger([&] { btnSalvarConfigClick(); }); });
-  connect(tabRemessa->rdBtnRemGerada, &QRadioButton::clicked, this, [this] { Proteger([&] { rdBtnRemGeradaClick(); }); });
-  connect(tabRemessa->RadioButton2, &QRadioButton::clicked, this, [this] { Proteger([&] { RadioButton2Click(); }); });
+  Conectar();
 
   // The window sees every key before the focused control.
   qApp->installEventFilter(this);
@@ -115,6 +104,61 @@ void TF_VelborBoleto::Proteger(const std::function<void()>& acao) {
   } catch (const std::exception& e) {
     fDialogos.Erro(QString::fromUtf8(e.what()));
   }
+}
+
+void TF_VelborBoleto::Conectar() {
+  auto botao = [this](QPushButton* b, void (TF_VelborBoleto::*h)()) {
+    connect(b, &QPushButton::clicked, this, [this, h] { Proteger([&] { (this->*h)(); }); });
+  };
+  auto grade = [this](QTableView* g, void (TF_VelborBoleto::*h)(const QModelIndex&)) {
+    connect(g, &QTableView::clicked, this, [this, h](const QModelIndex& i) { Proteger([&] { (this->*h)(i); }); });
+  };
+  // "Marcar Tudo" acts whenever its state changes, by the operator or not.
+  auto caixa = [this](QCheckBox* c, void (TF_VelborBoleto::*h)()) {
+    connect(c, &QCheckBox::toggled, this, [this, h] { Proteger([&] { (this->*h)(); }); });
+  };
+  connect(pagBoleto, &QTabWidget::currentChanged, this, [this](int i) {
+    if (!fTrocandoAba) Proteger([&] { pagBoletoChange(i); });
+  });
+  botao(tabConfiguracoes->btnAbrirBanco, &TF_VelborBoleto::btnAbrirBancoClick);
+  grade(tabConfiguracoes->GridBanco, &TF_VelborBoleto::GridBancoCellClick);
+  botao(tabConfiguracoes->btnSalvarConfig, &TF_VelborBoleto::btnSalvarConfigClick);
+
+  grade(tabTitulo->TituloGrid, &TF_VelborBoleto::TituloGridCellClick);
+  caixa(tabTitulo->chkMarcaTudo, &TF_VelborBoleto::chkMarcaTudoClick);
+  botao(tabTitulo->btnPesquisarTitulo, &TF_VelborBoleto::Button3Click);
+  botao(tabTitulo->btnImprimir, &TF_VelborBoleto::btnImprimirClick);
+
+  connect(tabRemessa->rdBtnRemGerada, &QRadioButton::clicked, this, [this] { Proteger([&] { rdBtnRemGeradaClick(); }); });
+  connect(tabRemessa->RadioButton2, &QRadioButton::clicked, this, [this] { Proteger([&] { RadioButton2Click(); }); });
+  grade(tabRemessa->GridRemessa, &TF_VelborBoleto::GridRemessaCellClick);
+  caixa(tabRemessa->chkMarcaTudoRem, &TF_VelborBoleto::chkMarcaTudoRemClick);
+  botao(tabRemessa->btnPesquisarRemessa, &TF_VelborBoleto::btnPesquisarRemessaClick);
+  botao(tabRemessa->btnGerarRemessa, &TF_VelborBoleto::btnGerarRemessaClick);
+
+  grade(tabRemessasCriadas->GridArquivoRemessa, &TF_VelborBoleto::GridArquivoRemessaCellClick);
+  botao(tabRemessasCriadas->btnCancelaRemessa, &TF_VelborBoleto::btnCancelaRemessaClick);
+
+  botao(tabRetorno->btnAbrirArquivo, &TF_VelborBoleto::btnAbrirArquivoClick);
+  botao(tabRetorno->bntGravar, &TF_VelborBoleto::bntGravarClick);
+
+  botao(tabOculto->btnIncluirBol, &TF_VelborBoleto::btnIncluirBolClick);
+  botao(tabOculto->btnIncluirVarios, &TF_VelborBoleto::btnIncluirVariosClick);
+  botao(tabOculto->btnParcelaBoleto, &TF_VelborBoleto::btnParcelaBoletoClick);
+  botao(tabOculto->btnGerarHtml, &TF_VelborBoleto::btnGerarHtmlClick);
+  botao(tabOculto->btnGerarPdf, &TF_VelborBoleto::btnGerarPdfClick);
+  botao(tabOculto->btnLimparLista, &TF_VelborBoleto::btnLimparListaClick);
+  botao(tabOculto->bntCedente, &TF_VelborBoleto::bntCedenteClick);
+  botao(tabOculto->btnCaminhoRemessa, &TF_VelborBoleto::btnCaminhoRemessaClick);
+  botao(tabOculto->btnCaminhoRetorno, &TF_VelborBoleto::btnCaminhoRetornoClick);
+}
+
+void TF_VelborBoleto::AjustarMotor() {
+  // The engine's fixed settings; a rule class chosen later sets its own.
+  Boleto1.Banco.SetTamanhoMaximoNossoNum(10);
+  Boleto1.Banco.SetLayoutVersaoArquivo(0);
+  Boleto1.Banco.SetLayoutVersaoLote(0);
+  Boleto1.Banco.SetCasasDecimaisMoraJuros(2);
 }
 
 void TF_VelborBoleto::AtivarAba(int indice) {
@@ -166,6 +210,14 @@ QString TF_VelborBoleto::ChaveConta() const {
 }
 
 void TF_VelborBoleto::LerConfiguracao() {
+  // Every reading starts from the engine as the program starts it: the
+  // account is zero-filled to the width of the class in force, and the
+  // account key of the ERP rows must not change when the configuration is
+  // read again with a bank's class already chosen.
+  if (Boleto1.Banco.TipoCobranca() != cobNenhum) {
+    Boleto1.Banco.SetTipoCobranca(cobNenhum);
+    AjustarMotor();
+  }
   LimparContaCedente(Boleto1);
   ConfiguracaoParaControles(LerConfiguracaoArquivo(fAmbiente.arquivoConfiguracao));
   if (tabConfiguracoes->edtBanco->text().isEmpty()) {
@@ -232,22 +284,6 @@ void TF_VelborBoleto::pagBoletoChange(int indice) {
     default:
       break;
   }
-}
-
-void TF_VelborBoleto::rdBtnRemGeradaClick() {
-  fDm.GridRemessa_Cad.Reabrir({ChaveConta(), QStringLiteral("S")});
-  tabRemessa->chkMarcaTudoRem->hide();
-  tabRemessa->GridRemessa->MostrarCampo(QStringLiteral("C"), false);
-  tabRemessa->edtPesquisarRemessa->hide();
-  tabRemessa->btnPesquisarRemessa->hide();
-}
-
-void TF_VelborBoleto::RadioButton2Click() {
-  fDm.GridRemessa_Cad.Reabrir({ChaveConta(), QStringLiteral("N")});
-  tabRemessa->chkMarcaTudoRem->show();
-  tabRemessa->GridRemessa->MostrarCampo(QStringLiteral("C"), true);
-  tabRemessa->edtPesquisarRemessa->show();
-  tabRemessa->btnPesquisarRemessa->show();
 }
 
 void TF_VelborBoleto::FormClose() { LimparMarcasListadas(fDm); }

@@ -13,8 +13,11 @@
 #include "boleto.h"
 #include "boleto_relatorio.h"
 #include "configuracao.h"
+#include "construcao_titulo.h"
 #include "dialogos.h"
 #include "dm_boleto.h"
+#include "pesquisa.h"
+#include "progresso.h"
 
 // Where the program finds its files: its folder and its configuration file.
 struct TAmbiente {
@@ -51,14 +54,55 @@ class TF_VelborBoleto : public QWidget {
   // The account key: the beneficiary's account followed by its digit.
   QString ChaveConta() const;
 
+  // The inputs of a generation, from the controls. The day counts are
+  // checked here, before anything is built or written.
+  TDadosGeracao DadosGeracao() const;
+
   // Handlers, named after the controls they serve.
   void btnAbrirBancoClick();
   void GridBancoCellClick(const QModelIndex& celula);
   void bntCedenteClick();
   void btnSalvarConfigClick();
   void pagBoletoChange(int indice);
+
+  // "TÍTULOS"
+  void TituloGridCellClick(const QModelIndex& celula);
+  void chkMarcaTudoClick();
+  void Button3Click();
+  void btnImprimirClick();
+  void btnIncluirBolClick();
+  void btnGerarPdfClick();
+  void btnLimparListaClick();
+
+  // "TÍTULOS EM REMESSA"
   void rdBtnRemGeradaClick();
   void RadioButton2Click();
+  void GridRemessaCellClick(const QModelIndex& celula);
+  void chkMarcaTudoRemClick();
+  void btnPesquisarRemessaClick();
+  void btnGerarRemessaClick();
+
+  // "REMESSAS GERADAS"
+  void GridArquivoRemessaCellClick(const QModelIndex& celula);
+  void btnCancelaRemessaClick();
+
+  // "RETORNO"
+  void btnAbrirArquivoClick();
+  void bntGravarClick();
+
+  // The hidden tab's trials.
+  void btnIncluirVariosClick();
+  void btnParcelaBoletoClick();
+  void btnGerarHtmlClick();
+  void btnCaminhoRemessaClick();
+  void btnCaminhoRetornoClick();
+
+  // The search dialog while it is being shown; null otherwise.
+  TF_PesquisaTitulo* F_PesquisaTitulo = nullptr;
+  TF_PesquisaRemessa* F_PesquisaRemessa = nullptr;
+  // The return file read last: full path and name.
+  QString ArquivoRetorno, NomeArquivoRetorno;
+  TProgresso Progresso;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -72,10 +116,24 @@ class TF_VelborBoleto : public QWidget {
   void Proteger(const std::function<void()>& acao);
   void AtivarAba(int indice);
   QWidget* Controle(TChaveConfiguracao c) const;
+  void Conectar();
+  // The engine's fixed settings, for whatever rule class is in force.
+  void AjustarMotor();
+  // Ticks or unticks every row of a grid's chain, in one unit.
+  void MarcarTodos(TCadeia& grade, const QString& marca);
+  void GerarPdf(const QString& pastaPdf);
+  // The ID of the ticked set's current row (its last row once walked).
+  QString IdTituloCorrente() const;
+  void GerarHtml();
+  // The installments of every ticked título; false when the operator gave up.
+  bool IncluirParcelas();
+  void ReabrirGrades();
 
   TAmbiente fAmbiente;
   TDm_Boleto& fDm;
   TDialogos& fDialogos;
   bool fTrocandoAba = false;
   bool fFechando = false;
+  QString fPastaRemessaEscolhida, fPastaRetornoEscolhida;
+  QString fRespostaParcelas;
 };

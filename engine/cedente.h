@@ -11,7 +11,14 @@ class TCedente {
  public:
   explicit TCedente(TBoleto& boleto) : fBoleto(&boleto) {}
   TCedente(const TCedente&) = delete;
-  TCedente& operator=(const TCedente&) = delete;
+
+  // Every value of another beneficiary, as it holds them (no setter runs
+  // again); this one stays with its own engine.
+  void CopiarDe(const TCedente& outro) {
+    TBoleto* const meu = fBoleto;
+    *this = outro;
+    fBoleto = meu;
+  }
 
   std::string CodigoTransmissao;
   std::string Logradouro, Bairro, NumeroRes, CEP, Cidade, Complemento, Telefone, UF;
@@ -43,6 +50,7 @@ class TCedente {
   void SetCNPJCPF(const std::string& v);
 
  private:
+  TCedente& operator=(const TCedente&) = default;
   TBoleto* fBoleto;
   std::string fAgencia, fConta, fCNPJCPF;
 };

@@ -31,7 +31,9 @@ void TCadeia::Reabrir() {
   Fechar();
   fDm.Conectar();
   QSqlQuery q(fDm.MyDB());
-  // Money columns arrive as exact decimal text, never as binary reals.
+  // Money columns arrive as text. The driver scales them through a binary
+  // real on the way ("0.18000000000000002"): readers round to the column's
+  // decimals, which recovers the exact value for any amount of the ERP.
   q.setNumericalPrecisionPolicy(QSql::HighPrecision);
   q.setForwardOnly(true);
   if (!q.prepare(fSql)) throw EErp(fNome + QStringLiteral(": ") + q.lastError().text());
@@ -66,10 +68,23 @@ void TCadeia::Reabrir() {
     l.alterados = QVector<bool>(r.count(), false);
     fLinhas.push_back(std::move(l));
   }
+  if (fFiltro) {
+    const int i = IndiceCampo(fFiltro->campo);
+    std::erase_if(fLinhas, [&](const TLinha& l) {
+      return !l.valores[i].toString().startsWith(fFiltro->prefixo, Qt::CaseSensitive);
+    });
+  }
   fAberta = true;
   fAtual = fLinhas.empty() ? -1 : 0;
   emit Reaberta();
 }
+
+void TCadeia::FiltrarPorPrefixo(const QString& campo, const QString& prefixo) {
+  fFiltro = TFiltro{campo, prefixo};
+  Reabrir();
+}
+
+void TCadeia::DesligarFiltro() { fFiltro.reset(); }
 
 void TCadeia::IrPara(int linha) { fAtual = (linha >= 0 && linha < Count()) ? linha : -1; }
 
@@ -165,23 +180,25 @@ void TCadeia::GravarLinha(TLinha& l) {
     sql = QStringLiteral("update %1 set %2 where %3 = ?").arg(g.tabela, sets.join(QStringLiteral(", ")), g.chaveColuna);
     valores << chave;
   }
-  QSqlDatabase db = fDm.MyDB();
   fDm.Conectar();
-  if (!db.transaction()) throw EErp(fNome + QStringLiteral(": ") + db.lastError().text());
+  QSqlDatabase db = fDm.MyDB();
+  // Inside a unit of work the row joins it; the unit commits or rolls back.
+  const bool propria = !fDm.EmTransacao();
+  if (propria && !db.transaction()) throw EErp(fNome + QStringLiteral(": ") + db.lastError().text());
   QSqlQuery q(db);
   bool ok = q.prepare(sql);
   for (int i = 0; ok && i < valores.size(); ++i) q.bindValue(i, valores[i]);
   ok = ok && q.exec();
   if (ok && !l.nova && q.numRowsAffected() != 1) {
-    db.rollback();
+    if (propria) db.rollback();
     throw EErp(QStringLiteral("%1: o registro lido não existe mais na tabela %2").arg(fNome, g.tabela));
   }
   if (!ok) {
     const QString erro = q.lastError().text();
-    db.rollback();
+    if (propria) db.rollback();
     throw EErp(fNome + QStringLiteral(": ") + erro);
   }
-  if (!db.commit()) throw EErp(fNome + QStringLiteral(": ") + db.lastError().text());
+  if (propria && !db.commit()) throw EErp(fNome + QStringLiteral(": ") + db.lastError().text());
   l.nova = false;
   l.originais = l.valores;
   l.alterados.fill(false);

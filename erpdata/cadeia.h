@@ -67,10 +67,19 @@ class TCadeia : public QObject {
   void SetCampo(int linha, const QString& nome, const QVariant& valor);
   // A new empty row at the end, made current.
   void Append();
-  // Writes every pending edit and new row, each in its own transaction, and
-  // forgets them; raises EErp on the first failure.
+  // Writes every pending edit and new row, each in its own transaction (or
+  // in the open TTransacaoErp), and forgets them; raises EErp on the first
+  // failure.
   void Apply();
   bool TemPendencias() const;
+
+  // The in-memory filter: while on, the chain holds only the rows read whose
+  // field begins with the text, compared literally and with letter case (no
+  // wildcard: what the operator types is only ever a prefix). Setting it
+  // re-queries; switching it off takes effect at the next re-query.
+  void FiltrarPorPrefixo(const QString& campo, const QString& prefixo);
+  void DesligarFiltro();
+  bool Filtrada() const { return fFiltro.has_value(); }
 
  signals:
   void Reaberta();
@@ -98,4 +107,8 @@ class TCadeia : public QObject {
   QVector<int> fTamanhoChar;  // CHAR(n) columns: n; others 0
   std::vector<TLinha> fLinhas;
   int fAtual = -1;
+  struct TFiltro {
+    QString campo, prefixo;
+  };
+  std::optional<TFiltro> fFiltro;
 };

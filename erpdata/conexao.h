@@ -26,6 +26,9 @@ class TDm {
   // Bytes per character of the connection's character set: the engine pads
   // CHAR(n) columns to n times this many bytes.
   int BytesPorCaractere() const { return fBytesPorCaractere; }
+  // A unit of several writes is open (TTransacaoErp): applies join it
+  // instead of committing each row on its own.
+  bool EmTransacao() const { return fNivelTransacao > 0; }
 
  private:
   // Replaces the connection's parameters by those of the file.
@@ -35,4 +38,7 @@ class TDm {
   QString fNomeConexao;
   QString fBanco;
   int fBytesPorCaractere = 4;
+  friend class TTransacaoErp;
+  int fNivelTransacao = 0;
+  bool fTransacaoCondenada = false;
 };

@@ -221,7 +221,7 @@ inline constexpr const char* SQL_GridArqRemessa_Cad =
     L("       rem.rem_status as STATUS,")
     L("       rem.rem_conta as CONTA")
     L("from fin_bol_remessa rem")
-    L("where rem.rem_status is null or (rem.rem_status <> 'Cancelado')")
+    L("where (rem.rem_status is null or rem.rem_status <> 'Cancelado')")
     "and rem.rem_conta =:CONTA";
 
 inline constexpr const char* SQL_GridTitArquivo_Cad =

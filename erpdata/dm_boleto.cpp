@@ -28,7 +28,8 @@ TGravacao GravacaoRemessa() {
 
 TGravacao GravacaoConfiguracao() {
   return {QStringLiteral("FIN_BOLETOCONF"), QStringLiteral("BOL_ID"), QStringLiteral("BOL_ID"), -1,
-          {Col("BOL_ID"), Col("BOL_BANCO", 20), Col("BOL_CARTEIRA", 3), Col("BOL_LOCAL_PAGTO", 100)}};
+          {Col("BOL_ID"), Col("BOL_BANCO", 20), Col("BOL_CARTEIRA", 3), Col("BOL_LOCAL_PAGTO", 100),
+           Col("BOL_CONT_REMESSA")}};
 }
 
 // Return records and postings are only ever inserted.

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "cadeia.h"
 #include "dialogos.h"
@@ -101,4 +102,31 @@ class TDialogosRoteiro : public TDialogos {
     return r;
   }
   void Erro(const QString& texto) override { erros << texto; }
+  // The file and folder dialogs answer from these; empty means cancelled.
+  std::deque<QString> arquivos, pastas;
+  // The input boxes' answers; a null text (QString()) means cancelled.
+  std::deque<QString> textos;
+  QStringList pedidos;  // what the file, folder and input boxes asked
+  QString EscolherArquivo() override {
+    pedidos << QStringLiteral("arquivo");
+    return Proximo(arquivos);
+  }
+  QString EscolherPasta(const QString& titulo, const QString& inicial) override {
+    pedidos << titulo + QStringLiteral(" | ") + inicial;
+    return Proximo(pastas);
+  }
+  std::optional<QString> PerguntarTexto(const QString& titulo, const QString& rotulo, const QString& inicial) override {
+    pedidos << titulo + QStringLiteral(" | ") + rotulo + QStringLiteral(" | ") + inicial;
+    const QString r = Proximo(textos);
+    if (r.isNull()) return std::nullopt;
+    return r;
+  }
+
+ private:
+  static QString Proximo(std::deque<QString>& fila) {
+    if (fila.empty()) return {};
+    QString r = fila.front();
+    fila.pop_front();
+    return r;
+  }
 };

@@ -106,10 +106,14 @@ class CadeiasTeste : public QObject {
                                     << QStringList{"REM_CAM_ARQUIVO", "REM_NOME_ARQUIVO", "REM_STATUS", "REM_CONTA"} << 1;
     QTest::newRow("TabRemessa_Cad") << "TabRemessa_Cad" << QVariantList{"cb121202.rem"}
                                     << QStringList{"ID", "CAMINHO", "NOME_ARQUIVO", "STATUS"} << 1;
-    // The null-status remittance of another account is listed too.
+    // The account's active remittances only: not the cancelled one, nor
+    // another account's remittance without a status.
     QTest::newRow("GridArqRemessa_Cad") << "GridArqRemessa_Cad" << QVariantList{"00068093501"}
                                         << QStringList{"ID", "DATA", "HORA", "CAMINHO", "NOME_ARQUIVO", "STATUS", "CONTA"}
-                                        << 3;
+                                        << 2;
+    QTest::newRow("GridArqRemessa_Cad_SemStatus")
+        << "GridArqRemessa_Cad" << QVariantList{"00000456789"}
+        << QStringList{"ID", "DATA", "HORA", "CAMINHO", "NOME_ARQUIVO", "STATUS", "CONTA"} << 1;
     QTest::newRow("GridTitArquivo_Cad") << "GridTitArquivo_Cad" << QVariantList{1} << kGradeTitulo << 40;
   }
 

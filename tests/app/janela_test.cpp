@@ -232,9 +232,9 @@ class JanelaTeste : public QObject {
     s.janela->Boleto1.CriarTituloNaLista();
     s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessasCriadas);
     QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
-    // The account's two active remittances and another account's remittance
-    // without status; not the cancelled one.
-    QCOMPARE(s.erp.dmBoleto->GridArqRemessa_Cad.Count(), 3);
+    // The account's two active remittances; not the cancelled one, nor
+    // another account's.
+    QCOMPARE(s.erp.dmBoleto->GridArqRemessa_Cad.Count(), 2);
     s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessa);
     QCOMPARE(s.erp.dmBoleto->GridRemessa_Cad.Count(), 60);
     QVERIFY(s.janela->tabRemessa->chkMarcaTudoRem->isHidden());

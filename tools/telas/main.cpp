@@ -28,6 +28,9 @@ class TDialogosSilenciosos : public TDialogos {
     QTextStream(stderr) << "erro: " << t << "\n";
     ++erros;
   }
+  QString EscolherArquivo() override { return {}; }
+  QString EscolherPasta(const QString&, const QString&) override { return {}; }
+  std::optional<QString> PerguntarTexto(const QString&, const QString&, const QString&) override { return std::nullopt; }
   int erros = 0;
 };
 

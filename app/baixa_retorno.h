@@ -1,0 +1,28 @@
+#pragma once
+#include <QStringList>
+#include <functional>
+
+#include "boleto.h"
+#include "dm_boleto.h"
+#include "progresso.h"
+
+struct TResultadoBaixa {
+  int pagos = 0;          // títulos of the file with a received value
+  int baixados = 0;       // postings written now
+  QStringList semTitulo;  // paid nosso números no receivable of the ERP carries
+  QStringList jaBaixados;  // paid nosso números whose receivable was posted before
+};
+
+// The form in which this program stored a título's nosso número in its
+// receivable (the printed field, cut to the column), rebuilt by the bank's
+// rules from a returned título; empty when the rules cannot build it.
+QString NossoNumeroGuardado(TBoleto& boleto, const TTitulo& t);
+
+// Posts the paid títulos of the engine's list. Each título is one unit: its
+// return record (FIN_BOLETORET, once per nosso número) and its posting
+// (FIN_TITAR_BX, once per receivable and returned payment) are written
+// together or not at all. The receivable is found by its stored nosso
+// número, compared with the same field rebuilt from the returned título.
+// `aoTratar(i)` runs after the título at list index i, paid or not.
+TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso,
+                              const std::function<void(int)>& aoTratar);

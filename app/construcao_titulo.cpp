@@ -1,0 +1,62 @@
+#include "construcao_titulo.h"
+
+#include "erro_erp.h"
+#include "valores_erp.h"
+
+std::vector<std::string> LinhasDaMensagem(const QString& texto) {
+  std::vector<std::string> r;
+  if (texto.isEmpty()) return r;
+  QStringList linhas = texto.split(u'\n');
+  if (linhas.last().isEmpty()) linhas.removeLast();
+  for (QString l : linhas) {
+    if (l.endsWith(u'\r')) l.chop(1);
+    r.push_back(S(l));
+  }
+  return r;
+}
+
+TTitulo& ConstruirTitulo(TBoleto& boleto, const TCadeia& linha, const TDadosGeracao& dados,
+                         TFinalidadeTitulo finalidade) {
+  auto texto = [&](const char* campo) { return S(linha.Texto(QString::fromLatin1(campo))); };
+  auto valor = [&](const char* campo) { return DinheiroDoErp(linha.Campo(QString::fromLatin1(campo))); };
+  const bool paraBoleto = finalidade == TFinalidadeTitulo::Boleto;
+
+  TTitulo& t = boleto.CriarTituloNaLista();
+  t.SetVencimento(DataDoErp(linha.Campo(QStringLiteral("DT_VENCIMENTO"))));
+  t.DataDocumento = DataDoErp(linha.Campo(QStringLiteral("DT_EMISSAO")));
+  t.NumeroDocumento = texto("NUM_TITULO");
+  t.EspecieDoc = S(dados.especieDoc);
+  t.EspecieMod = "R$";
+  t.DataProcessamento = boleto.Agora();
+  t.SetCarteira(S(dados.carteira));
+  // The bare id: the setter zero-fills it to the bank's width, and a wider
+  // padding here would be refused by banks whose width is shorter.
+  t.SetNossoNumero(texto("ID"));
+  t.SetValorDocumento(valor("VALOR"));
+  t.Sacado.NomeSacado = texto("NOME");
+  t.Sacado.CNPJCPF = texto("CPF_CNPJ");
+  t.Sacado.Logradouro = texto("ENDERECO");
+  t.Sacado.Numero = texto("NUMERO");
+  t.Sacado.Bairro = texto("BAIRRO");
+  t.Sacado.Cidade = texto("CIDADE");
+  t.Sacado.UF = texto("UF");
+  t.Sacado.CEP = texto("CEP");
+  t.LocalPagamento = S(dados.localPagamento);
+  t.ValorMoraJuros = valor("VALOR_MORA");
+  t.ValorDesconto = valor("VALOR_DESCONTO");
+  t.ValorAbatimento = paraBoleto ? valor("VALOR_ABATIMENTO") : Dinheiro();
+  t.PercentualMulta = paraBoleto ? valor("PERC_MULTA") : Dinheiro();
+  dados.prazos.Aplicar(t);
+  t.Mensagem = LinhasDaMensagem(dados.mensagem);
+  if (!paraBoleto) t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+  t.Instrucao1 = "0";
+  t.Instrucao2 = "0";
+  return t;
+}
+
+int IdDoTitulo(const TTitulo& t) {
+  bool ok = false;
+  const int id = Q(t.NossoNumero()).toInt(&ok);
+  if (!ok) throw EErp(QStringLiteral("Nosso número sem o código do título: \"%1\"").arg(Q(t.NossoNumero())));
+  return id;
+}

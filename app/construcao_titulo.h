@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+#include "boleto.h"
+#include "cadeia.h"
+#include "prazos_titulo.h"
+
+// What the window's controls give every título of a generation.
+struct TDadosGeracao {
+  QString especieDoc = QStringLiteral("DM");
+  QString carteira;
+  QString localPagamento;
+  QString mensagem;
+  TPrazosTitulo prazos;
+};
+
+// A título for a boleto (registration, with the ERP's abatement and fine),
+// or for a remittance of the remittance tab (write-off, neither).
+enum class TFinalidadeTitulo { Boleto, RemessaBaixa };
+
+// One engine título, appended to the engine's list, from the current row of
+// a chain with the fields of the ticked set (ID, DT_VENCIMENTO, DT_EMISSAO,
+// NUM_TITULO, VALOR, the payer's fields, VALOR_MORA, VALOR_DESCONTO,
+// VALOR_ABATIMENTO, PERC_MULTA). Raises the engine's errors; the título then
+// stays in the list, as the engine appended it.
+TTitulo& ConstruirTitulo(TBoleto& boleto, const TCadeia& linha, const TDadosGeracao& dados, TFinalidadeTitulo finalidade);
+
+// The receivable's id a título of this program carries as its nosso número.
+int IdDoTitulo(const TTitulo& t);
+
+// The memo's lines, as the engine's message lines.
+std::vector<std::string> LinhasDaMensagem(const QString& texto);
