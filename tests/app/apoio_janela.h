@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "apoio_erp.h"
+#include "valores_erp.h"
 #include "configuracao.h"
 #include "velbor_boleto.h"
 #include "visualizacao.h"

@@ -110,6 +110,9 @@ class GeracaoTeste : public QObject {
     QCOMPARE(s.dialogos.informacoes, (QStringList{QStringLiteral("REMESSA GERADA !"), QStringLiteral("PDF GERADO !")}));
     QCOMPARE(s.previews, 1);
     QCOMPARE(s.mostrados.value(0).size(), 3);
+    // The progress went through every título of the last step.
+    QCOMPARE(s.janela->Progresso.Feitos(), 3);
+    QCOMPARE(s.janela->Progresso.Total(), 3);
 
     const int idRemessa = s.Contar(QStringLiteral("select max(rem_id) from fin_bol_remessa"));
     QVERIFY(idRemessa > 4);

@@ -1,0 +1,231 @@
+// The tab "RETORNO" on a real ERP database: a return file the bank would
+// send for a remittance of the program is read, shown and posted; the
+// return records, the postings and the renamed file are read back.
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include "apoio_janela.h"
+#include "simulacao_retorno.h"
+
+namespace {
+
+// Boletos with a remittance for these receivables, as the operator makes them.
+QString GerarComRemessa(TCenarioJanela& s, const QList<int>& ids) {
+  s.Marcar(ids);
+  s.janela->tabTitulo->chkRemessa->setChecked(true);
+  s.dialogos.respostas = {true};
+  s.janela->tabTitulo->btnImprimir->click();
+  s.dialogos.informacoes.clear();
+  return s.erp.Valor(QStringLiteral("select rem_cam_arquivo from fin_bol_remessa where rem_id = (select max(rem_id)"
+                                    " from fin_bol_remessa)"))
+      .toString();
+}
+
+// The return for that remittance, paying the named títulos.
+QString Retorno(TCenarioJanela& s, const QString& remessa, const std::vector<TPagamentoSimulado>& pagos,
+                const QString& nome = QStringLiteral("retorno.ret")) {
+  TOpcoesSimulacao o;
+  o.pagos = pagos;
+  o.tarifa = Dinheiro::DeCentavos(250);
+  o.dataArquivo = EncodeDate(2026, 12, 21);
+  const QString arquivo = s.Pasta() + QStringLiteral("/retornos/") + nome;
+  QDir().mkpath(QFileInfo(arquivo).path());
+  SimularRetornoArquivo(remessa.toStdString(), arquivo.toStdString(), o);
+  return arquivo;
+}
+
+TPagamentoSimulado Pago(int id, std::optional<Dinheiro> valor = {}) {
+  TPagamentoSimulado p;
+  p.id = "1234567" + QString::number(id).rightJustified(10, u'0').toStdString();
+  p.valor = valor;
+  return p;
+}
+
+QString Celula(TCenarioJanela& s, int linha, int coluna) {
+  const QTableWidgetItem* i = s.janela->tabRetorno->gridTitulosRecebidos->item(linha, coluna);
+  return i ? i->text() : QString();
+}
+
+void Abrir(TCenarioJanela& s, const QString& arquivo) {
+  s.dialogos.arquivos = {arquivo};
+  s.janela->tabRetorno->btnAbrirArquivo->click();
+}
+
+void Baixar(TCenarioJanela& s) {
+  s.dialogos.respostas = {true};
+  s.janela->tabRetorno->bntGravar->click();
+}
+
+}  // namespace
+
+class RetornoTeste : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The whole round: boletos and remittance, the bank's return paying two
+  // of them, the grid, the posting, the renamed file.
+  void LerEBaixar() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    const QString remessa = GerarComRemessa(s, {3, 7, 150});
+    const Dinheiro pago7 = Dinheiro::DeCentavos(10000);
+    const QString arquivo = Retorno(s, remessa, {Pago(3), Pago(7, pago7)});
+
+    Abrir(s, arquivo);
+    QCOMPARE(s.dialogos.erros.join(u'|'), QString());
+    // Registrations of the three, then the two payments right after theirs.
+    QStringList linhas;
+    for (int l = 1; l <= 6; ++l) linhas << Celula(s, l, 0) + u' ' + Celula(s, l, 4) + u' ' + Celula(s, l, 7);
+    const QString valor3 = s.Coluna(3, QStringLiteral("cast(tar_titvlro as numeric(15,2))")).replace(u'.', QLocale::system().decimalPoint());
+    QCOMPARE(linhas, (QStringList{
+                         QStringLiteral("0000000003 0.00 02-Confirmação de Entrada de Título"),
+                         QStringLiteral("0000000003 %1 06-Liquidação Normal").arg(valor3),
+                         QStringLiteral("0000000007 0.00 02-Confirmação de Entrada de Título"),
+                         QStringLiteral("0000000007 100.00 06-Liquidação Normal"),
+                         QStringLiteral("0000000150 0.00 02-Confirmação de Entrada de Título"),
+                         QStringLiteral("  "),
+                     }));
+
+    Baixar(s);
+    QCOMPARE(s.dialogos.erros.join(u'|'), QString());
+    QCOMPARE(s.dialogos.perguntas.last(), QStringLiteral("Baixa de títulos. | Confirmar baixa dos títulos ?"));
+    QCOMPARE(s.dialogos.informacoes, QStringList{QStringLiteral("Títulos baixados com sucesso !")});
+    QCOMPARE(s.erp.Valor(QStringLiteral("select list(ret_nosso_num || ':' || cast(ret_vlr_pag as numeric(15,2)) || ':' ||"
+                                        " cast(ret_tarifa as numeric(15,2)) || ':' || ret_dt_pag, ' ') from"
+                                        " (select * from fin_boletoret order by ret_nosso_num)"))
+                 .toString(),
+             QStringLiteral("0000000003:%1:2.50:2026-12-21 0000000007:100.00:2.50:2026-12-21").arg(valor3));
+    QCOMPARE(s.erp.Valor(QStringLiteral("select list(tarbx_fktar_id || ':' || cast(tarbx_bxtitvlrp as numeric(15,2)) || ':' ||"
+                                        " tarbx_nosso_numero || ':' || tarbx_bxtitdt || ':' || tarbx_bxtitobs, ' ') from"
+                                        " (select * from fin_titar_bx order by tarbx_fktar_id)"))
+                 .toString(),
+             QStringLiteral("3:%1:0000000003:2026-12-13:06-Liquidação Normal 7:100.00:0000000007:2026-12-13:06-Liquidação Normal")
+                 .arg(valor3));
+    // The posted file keeps its folder, under a name with the moment.
+    QVERIFY(!QFile::exists(arquivo));
+    QVERIFY(QFile::exists(s.Pasta() + QStringLiteral("/retornos/(13.12.2026 - 10.00.00)retorno.ret")));
+    QCOMPARE(Celula(s, 2, 0), QString());
+
+    // The same data posted again posts nothing twice.
+    s.dialogos.informacoes.clear();
+    Baixar(s);
+    QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_titar_bx")), 2);
+    QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_boletoret")), 2);
+    QCOMPARE(s.dialogos.informacoes.size(), 1);
+    QVERIFY2(s.dialogos.informacoes[0].startsWith(QStringLiteral("0 de 2 título(s) pago(s) baixado(s).")),
+             qPrintable(s.dialogos.informacoes[0]));
+    QVERIFY2(s.dialogos.informacoes[0].contains(QStringLiteral("já baixado(s) anteriormente")), qPrintable(s.dialogos.informacoes[0]));
+  }
+
+  // A paid título whose receivable carries another nosso número: its return
+  // record is kept, nothing is posted, and the operator is told which.
+  void PagoSemTituloNoErp() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    const QString remessa = GerarComRemessa(s, {3, 7});
+    QVERIFY(s.erp.Executar(QStringLiteral("update fin_titar set tar_bolnossono = 'outro' where tar_id = 7")));
+    Abrir(s, Retorno(s, remessa, {Pago(3), Pago(7)}));
+    Baixar(s);
+    QCOMPARE(s.dialogos.informacoes.size(), 1);
+    QCOMPARE(s.dialogos.informacoes[0].split(QStringLiteral("\r\n\r\n")).mid(0, 2),
+             (QStringList{QStringLiteral("1 de 2 título(s) pago(s) baixado(s)."),
+                          QStringLiteral("1 título(s) pago(s) sem título correspondente no ERP, não baixado(s). Nosso número: "
+                                         "0000000007")}));
+    QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_boletoret")), 2);
+    QCOMPARE(s.erp.Valor(QStringLiteral("select list(tarbx_fktar_id) from fin_titar_bx")).toString(), QStringLiteral("3"));
+  }
+
+  // A título's return record and posting are one unit: when the posting
+  // fails, neither is written; títulos before it stay posted.
+  void BaixaFalha_NadaPelaMetade() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    const QString remessa = GerarComRemessa(s, {3, 7});
+    QVERIFY(s.erp.Executar(QStringLiteral("create exception e_teste 'baixa recusada'")));
+    QVERIFY(s.erp.Executar(QStringLiteral("create trigger t_teste for fin_titar_bx before insert as begin"
+                                          " if (new.tarbx_fktar_id = 7) then exception e_teste; end")));
+    const QString arquivo = Retorno(s, remessa, {Pago(3), Pago(7)});
+    Abrir(s, arquivo);
+    Baixar(s);
+    QCOMPARE(s.dialogos.erros.size(), 1);
+    QVERIFY2(s.dialogos.erros[0].contains(QStringLiteral("baixa recusada")), qPrintable(s.dialogos.erros[0]));
+    QCOMPARE(s.erp.Valor(QStringLiteral("select list(ret_nosso_num) from fin_boletoret")).toString(), QStringLiteral("0000000003"));
+    QCOMPARE(s.erp.Valor(QStringLiteral("select list(tarbx_fktar_id) from fin_titar_bx")).toString(), QStringLiteral("3"));
+    // The file is not renamed: it has not been posted.
+    QVERIFY(QFile::exists(arquivo));
+  }
+
+  // Every título of the file is shown, and nothing of the file before.
+  void GradeMostraOArquivoTodo() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    QList<int> muitos;
+    for (int id = 11; id <= 35; ++id) muitos << id;
+    const QString grande = Retorno(s, GerarComRemessa(s, muitos), {}, QStringLiteral("grande.ret"));
+    const QString pequeno = Retorno(s, GerarComRemessa(s, {3}), {}, QStringLiteral("pequeno.ret"));
+    Abrir(s, grande);
+    QTableWidget* g = s.janela->tabRetorno->gridTitulosRecebidos;
+    QCOMPARE(g->rowCount(), 26);
+    QCOMPARE(Celula(s, 25, 0), QStringLiteral("0000000035"));
+    Abrir(s, pequeno);
+    QCOMPARE(g->rowCount(), 20);
+    QCOMPARE(Celula(s, 1, 0), QStringLiteral("0000000003"));
+    for (int l = 2; l < 20; ++l) QCOMPARE(Celula(s, l, 0), QString());
+    QCOMPARE(Celula(s, 0, 0), QStringLiteral("Nosso Número"));
+  }
+
+  // Reading leaves the configured beneficiary and account key as they were,
+  // also when the file is refused; unsaved edits give way to the file's.
+  void CedenteConfiguradoSobrevive() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    const QString chave = s.janela->ChaveConta();
+    const std::string nome = s.janela->Boleto1.Cedente.Nome, codigo = s.janela->Boleto1.Cedente.CodigoCedente;
+    const QString remessa = GerarComRemessa(s, {3});
+    s.janela->tabConfiguracoes->edtCarteira->setText(QStringLiteral("99"));
+    Abrir(s, Retorno(s, remessa, {Pago(3)}));
+    QCOMPARE(s.janela->tabConfiguracoes->edtCarteira->text(), QStringLiteral("17"));
+    QCOMPARE(s.janela->ChaveConta(), chave);
+    QCOMPARE(s.janela->Boleto1.Cedente.Nome, nome);
+    QCOMPARE(s.janela->Boleto1.Cedente.CodigoCedente, codigo);
+
+    // Another bank's file: refused, grid and beneficiary untouched.
+    const QString outro = s.Pasta() + QStringLiteral("/outro.ret");
+    QFile f(outro);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QByteArray linha(400, ' ');
+    linha.replace(0, 9, "02RETORNO");
+    linha.replace(76, 3, "341");
+    f.write(linha + "\r\n");
+    f.close();
+    const QString antes = Celula(s, 1, 0);
+    Abrir(s, outro);
+    QCOMPARE(s.dialogos.erros, QStringList{QStringLiteral("Arquivo de retorno de banco diferente do Cedente")});
+    QCOMPARE(Celula(s, 1, 0), antes);
+    QCOMPARE(s.janela->ChaveConta(), chave);
+    QCOMPARE(s.janela->Boleto1.Cedente.CodigoCedente, codigo);
+  }
+
+  void Recusas() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    s.janela->tabRetorno->bntGravar->click();
+    QCOMPARE(s.dialogos.informacoes, QStringList{QStringLiteral("Não existe nenhum arquivo aberto.")});
+    QVERIFY(s.dialogos.perguntas.isEmpty());
+    // A cancelled file dialog changes nothing.
+    Abrir(s, QString());
+    QCOMPARE(s.dialogos.pedidos, QStringList{QStringLiteral("arquivo")});
+    QVERIFY(s.janela->ArquivoRetorno.isEmpty());
+    QVERIFY(s.dialogos.erros.isEmpty());
+  }
+};
+
+QTEST_MAIN(RetornoTeste)
+#include "retorno_test.moc"
