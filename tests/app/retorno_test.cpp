@@ -5,35 +5,9 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "apoio_janela.h"
-#include "simulacao_retorno.h"
+#include "apoio_ciclo.h"
 
 namespace {
-
-// Boletos with a remittance for these receivables, as the operator makes them.
-QString GerarComRemessa(TCenarioJanela& s, const QList<int>& ids) {
-  s.Marcar(ids);
-  s.janela->tabTitulo->chkRemessa->setChecked(true);
-  s.dialogos.respostas = {true};
-  s.janela->tabTitulo->btnImprimir->click();
-  s.dialogos.informacoes.clear();
-  return s.erp.Valor(QStringLiteral("select rem_cam_arquivo from fin_bol_remessa where rem_id = (select max(rem_id)"
-                                    " from fin_bol_remessa)"))
-      .toString();
-}
-
-// The return for that remittance, paying the named títulos.
-QString Retorno(TCenarioJanela& s, const QString& remessa, const std::vector<TPagamentoSimulado>& pagos,
-                const QString& nome = QStringLiteral("retorno.ret")) {
-  TOpcoesSimulacao o;
-  o.pagos = pagos;
-  o.tarifa = Dinheiro::DeCentavos(250);
-  o.dataArquivo = EncodeDate(2026, 12, 21);
-  const QString arquivo = s.Pasta() + QStringLiteral("/retornos/") + nome;
-  QDir().mkpath(QFileInfo(arquivo).path());
-  SimularRetornoArquivo(remessa.toStdString(), arquivo.toStdString(), o);
-  return arquivo;
-}
 
 TPagamentoSimulado Pago(int id, std::optional<Dinheiro> valor = {}) {
   TPagamentoSimulado p;
@@ -45,16 +19,6 @@ TPagamentoSimulado Pago(int id, std::optional<Dinheiro> valor = {}) {
 QString Celula(TCenarioJanela& s, int linha, int coluna) {
   const QTableWidgetItem* i = s.janela->tabRetorno->gridTitulosRecebidos->item(linha, coluna);
   return i ? i->text() : QString();
-}
-
-void Abrir(TCenarioJanela& s, const QString& arquivo) {
-  s.dialogos.arquivos = {arquivo};
-  s.janela->tabRetorno->btnAbrirArquivo->click();
-}
-
-void Baixar(TCenarioJanela& s) {
-  s.dialogos.respostas = {true};
-  s.janela->tabRetorno->bntGravar->click();
 }
 
 }  // namespace
@@ -73,7 +37,7 @@ class RetornoTeste : public QObject {
     const Dinheiro pago7 = Dinheiro::DeCentavos(10000);
     const QString arquivo = Retorno(s, remessa, {Pago(3), Pago(7, pago7)});
 
-    Abrir(s, arquivo);
+    AbrirRetorno(s, arquivo);
     QCOMPARE(s.dialogos.erros.join(u'|'), QString());
     // Registrations of the three, then the two payments right after theirs.
     QStringList linhas;
@@ -127,7 +91,7 @@ class RetornoTeste : public QObject {
     s.Abrir();
     const QString remessa = GerarComRemessa(s, {3, 7});
     QVERIFY(s.erp.Executar(QStringLiteral("update fin_titar set tar_bolnossono = 'outro' where tar_id = 7")));
-    Abrir(s, Retorno(s, remessa, {Pago(3), Pago(7)}));
+    AbrirRetorno(s, Retorno(s, remessa, {Pago(3), Pago(7)}));
     Baixar(s);
     QCOMPARE(s.dialogos.informacoes.size(), 1);
     QCOMPARE(s.dialogos.informacoes[0].split(QStringLiteral("\r\n\r\n")).mid(0, 2),
@@ -149,7 +113,7 @@ class RetornoTeste : public QObject {
     QVERIFY(s.erp.Executar(QStringLiteral("create trigger t_teste for fin_titar_bx before insert as begin"
                                           " if (new.tarbx_fktar_id = 7) then exception e_teste; end")));
     const QString arquivo = Retorno(s, remessa, {Pago(3), Pago(7)});
-    Abrir(s, arquivo);
+    AbrirRetorno(s, arquivo);
     Baixar(s);
     QCOMPARE(s.dialogos.erros.size(), 1);
     QVERIFY2(s.dialogos.erros[0].contains(QStringLiteral("baixa recusada")), qPrintable(s.dialogos.erros[0]));
@@ -168,11 +132,11 @@ class RetornoTeste : public QObject {
     for (int id = 11; id <= 35; ++id) muitos << id;
     const QString grande = Retorno(s, GerarComRemessa(s, muitos), {}, QStringLiteral("grande.ret"));
     const QString pequeno = Retorno(s, GerarComRemessa(s, {3}), {}, QStringLiteral("pequeno.ret"));
-    Abrir(s, grande);
+    AbrirRetorno(s, grande);
     QTableWidget* g = s.janela->tabRetorno->gridTitulosRecebidos;
     QCOMPARE(g->rowCount(), 26);
     QCOMPARE(Celula(s, 25, 0), QStringLiteral("0000000035"));
-    Abrir(s, pequeno);
+    AbrirRetorno(s, pequeno);
     QCOMPARE(g->rowCount(), 20);
     QCOMPARE(Celula(s, 1, 0), QStringLiteral("0000000003"));
     for (int l = 2; l < 20; ++l) QCOMPARE(Celula(s, l, 0), QString());
@@ -189,7 +153,7 @@ class RetornoTeste : public QObject {
     const std::string nome = s.janela->Boleto1.Cedente.Nome, codigo = s.janela->Boleto1.Cedente.CodigoCedente;
     const QString remessa = GerarComRemessa(s, {3});
     s.janela->tabConfiguracoes->edtCarteira->setText(QStringLiteral("99"));
-    Abrir(s, Retorno(s, remessa, {Pago(3)}));
+    AbrirRetorno(s, Retorno(s, remessa, {Pago(3)}));
     QCOMPARE(s.janela->tabConfiguracoes->edtCarteira->text(), QStringLiteral("17"));
     QCOMPARE(s.janela->ChaveConta(), chave);
     QCOMPARE(s.janela->Boleto1.Cedente.Nome, nome);
@@ -205,7 +169,7 @@ class RetornoTeste : public QObject {
     f.write(linha + "\r\n");
     f.close();
     const QString antes = Celula(s, 1, 0);
-    Abrir(s, outro);
+    AbrirRetorno(s, outro);
     QCOMPARE(s.dialogos.erros, QStringList{QStringLiteral("Arquivo de retorno de banco diferente do Cedente")});
     QCOMPARE(Celula(s, 1, 0), antes);
     QCOMPARE(s.janela->ChaveConta(), chave);
@@ -220,7 +184,7 @@ class RetornoTeste : public QObject {
     QCOMPARE(s.dialogos.informacoes, QStringList{QStringLiteral("Não existe nenhum arquivo aberto.")});
     QVERIFY(s.dialogos.perguntas.isEmpty());
     // A cancelled file dialog changes nothing.
-    Abrir(s, QString());
+    AbrirRetorno(s, QString());
     QCOMPARE(s.dialogos.pedidos, QStringList{QStringLiteral("arquivo")});
     QVERIFY(s.janela->ArquivoRetorno.isEmpty());
     QVERIFY(s.dialogos.erros.isEmpty());
