@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Fuzzes return reading: builds retorno_fuzz with clang into ./build-fuzz and
-# runs it for the given seconds (default 600) on each layout at once, one run
-# seeded with the CNAB 400 files and one with the CNAB 240 files.
+# Fuzzes a bank's return readers: builds retorno_fuzz with clang into
+# ./build-fuzz and runs it for the given seconds (default 600) on each layout
+# the bank has seeds for (tests/fuzz/corpus/<bank>400 and <bank>240), the
+# layouts at once.
 #
-#   scripts/fuzz.sh [segundos]
+#   scripts/fuzz.sh [banco] [segundos]     # banco: bancobrasil (default),
+#                                          # caixa, caixasicob, itau, bradesco,
+#                                          # santander, hsbc
 #
-# Inputs found are kept in build-fuzz/corpus400 and build-fuzz/corpus240 and
-# seed the next run; an input that breaks the reader is written into
-# tests/fuzz/crashes/ and the script ends with status 1.
+# Inputs found are kept in build-fuzz/corpus/<bank><layout> and seed the next
+# run; an input that breaks a reader is written into tests/fuzz/crashes/ and
+# the script ends with status 1.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-segundos="${1:-600}"
+banco="${1:-bancobrasil}"
+segundos="${2:-600}"
 build="$raiz/build-fuzz"
 
 # clang and its libFuzzer runtime (a separate package on Debian).
@@ -33,25 +37,33 @@ cmake --build "$build" --target retorno_fuzz
 
 alvo="$build/tests/fuzz/retorno_fuzz"
 mkdir -p "$raiz/tests/fuzz/crashes"
+layouts=()
 pids=()
 for layout in 400 240; do
-  mkdir -p "$build/corpus$layout"
-  "$alvo" "$build/corpus$layout" "$raiz/tests/fuzz/corpus$layout" \
+  sementes="$raiz/tests/fuzz/corpus/$banco$layout"
+  [[ -d "$sementes" ]] || continue
+  layouts+=("$layout")
+  mkdir -p "$build/corpus/$banco$layout"
+  BOLETO_FUZZ_BANCO="$banco" "$alvo" "$build/corpus/$banco$layout" "$sementes" \
     -dict="$raiz/tests/fuzz/retorno.dict" -only_ascii=0 -max_len=8192 \
     -max_total_time="$segundos" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$raiz/tests/fuzz/crashes/cnab$layout-" \
-    >"$build/fuzz$layout.log" 2>&1 &
+    -artifact_prefix="$raiz/tests/fuzz/crashes/$banco$layout-" \
+    >"$build/fuzz-$banco$layout.log" 2>&1 &
   pids+=($!)
 done
+if ((${#layouts[@]} == 0)); then
+  echo "sem sementes para o banco \"$banco\" em tests/fuzz/corpus/" >&2
+  exit 2
+fi
 
 falhou=0
-for i in 0 1; do
-  layout=$([[ $i == 0 ]] && echo 400 || echo 240)
+for i in "${!layouts[@]}"; do
+  layout="${layouts[$i]}"
   if ! wait "${pids[$i]}"; then
     falhou=1
-    echo "CNAB $layout: o leitor falhou; veja $build/fuzz$layout.log e tests/fuzz/crashes/"
+    echo "$banco CNAB $layout: o leitor falhou; veja $build/fuzz-$banco$layout.log e tests/fuzz/crashes/"
   fi
-  echo "CNAB $layout:"
-  grep -E '^#[0-9]+[[:space:]]+(DONE|INITED)|^stat::' "$build/fuzz$layout.log" || true
+  echo "$banco CNAB $layout:"
+  grep -E '^#[0-9]+[[:space:]]+(DONE|INITED)|^stat::' "$build/fuzz-$banco$layout.log" || true
 done
 exit "$falhou"

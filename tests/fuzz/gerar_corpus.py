@@ -4,7 +4,7 @@ of both layouts, each preceded by the byte that configures the beneficiary
 (see retorno_fuzz.cpp). Seeds that read through to the end give the fuzzer
 the deep paths at once; it finds the refusals by itself.
 
-    tests/fuzz/gerar_corpus.py   # rewrites corpus400/ and corpus240/
+    tests/fuzz/gerar_corpus.py   # rewrites corpus/bancobrasil400/ and corpus/bancobrasil240/
 """
 import pathlib
 
@@ -139,7 +139,7 @@ def gravar(pasta, nome, escolha, linhas):
 
 
 def main():
-    c400, c240 = AQUI / "corpus400", AQUI / "corpus240"
+    c400, c240 = AQUI / "corpus" / "bancobrasil400", AQUI / "corpus" / "bancobrasil240"
     for pasta in (c400, c240):
         if pasta.exists():
             for f in pasta.iterdir():
