@@ -7,6 +7,7 @@
 // demo data, 10, by default) is chosen and saved as the configuration the
 // way the operator would, so the lists show that account.
 #include <QApplication>
+#include <QFile>
 #include <QDir>
 #include <QTextStream>
 
@@ -28,7 +29,8 @@ class TDialogosSilenciosos : public TDialogos {
     QTextStream(stderr) << "erro: " << t << "\n";
     ++erros;
   }
-  QString EscolherArquivo() override { return {}; }
+  QString EscolherArquivo() override { return arquivo; }
+  QString arquivo;
   QString EscolherPasta(const QString&, const QString&) override { return {}; }
   std::optional<QString> PerguntarTexto(const QString&, const QString&, const QString&) override { return std::nullopt; }
   int erros = 0;
@@ -61,6 +63,15 @@ int main(int argc, char** argv) {
       janela.GridBancoCellClick(janela.tabConfiguracoes->GridBanco->model()->index(i, 1));
   janela.GravarConfiguracao();
   janela.LerConfiguracao();
+
+  // The demonstration's return file, when the folder has one, fills the
+  // return tab as "Abrir Arquivo" would.
+  const QString retorno =
+      programa.filePath(QStringLiteral("Arquivos Boleto/Retornos de demonstracao/retorno-demonstracao.ret"));
+  if (QFile::exists(retorno)) {
+    dialogos.arquivo = retorno;
+    janela.btnAbrirArquivoClick();
+  }
 
   const char* nomes[] = {"titulos", "titulos-em-remessa", "remessas-geradas", "retorno", "configuracoes"};
   for (int aba = 0; aba <= TF_VelborBoleto::abaConfiguracoes; ++aba) {
