@@ -733,6 +733,13 @@ std::string MotivoCaixaSigcb(TLayoutRemessa layout, TTipoOcorrencia tipo, int mo
   return Descrever(layout == c240 ? kSigcb240 : kSigcb400, tipo, motivo);
 }
 
+// The channel texts are kept with their "NN-" prefix, as the motives show
+// them.
+std::string CanalLiquidacaoCaixaSigcb(int codigo) {
+  const std::string texto = MotivoDe(kCanaisSigcb240, codigo);
+  return texto.size() > 3 ? texto.substr(3) : std::string();
+}
+
 std::string MotivoSantander(TLayoutRemessa layout, TTipoOcorrencia tipo, int motivo) {
   return Descrever(layout == c240 ? kSantander240 : kSantander400, tipo, motivo);
 }

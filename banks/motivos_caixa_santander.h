@@ -22,6 +22,10 @@
 //   any other kind: empty.
 std::string MotivoCaixaSigcb(TLayoutRemessa layout, TTipoOcorrencia tipo, int motivo);
 
+// Caixa SIGCB's CNAB 240 payment channel of a settlement, without the code
+// in front ("Agências CAIXA" for 3); empty for a code with no channel.
+std::string CanalLiquidacaoCaixaSigcb(int codigo);
+
 // Santander. The CNAB 240 tables when `layout` is c240, the CNAB 400 one
 // otherwise.
 //   c240  refused command, refused entry: 68 texts, no code prefix

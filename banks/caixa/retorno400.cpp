@@ -1,0 +1,88 @@
+#include "caixa.h"
+
+#include "banco.h"
+#include "boleto.h"
+#include "campos.h"
+#include "erro.h"
+#include "leitura.h"
+
+namespace {
+
+struct TDetalheCaixa {
+  TTitulo& t;
+  TCaixaEconomica& banco;
+};
+
+// A date that reads as zero is none: the título keeps its own.
+bool TemData(const TLido& v) {
+  int64_t n = 0;
+  return LerInteiro(Trim(v.texto), n) && n != 0;
+}
+
+const TCampoLido<TDetalheCaixa> kDetalhe[] = {
+    {32, 56, lerTexto, [](TDetalheCaixa& d, const TLido& v) { d.t.SeuNumero = v.texto; }, "SeuNumero"},
+    {117, 126, lerTexto, [](TDetalheCaixa& d, const TLido& v) { d.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
+    {109, 110, lerInteiro, [](TDetalheCaixa& d, const TLido& v) {
+       d.banco.DefinirOcorrenciaRetorno(d.t, static_cast<int>(v.inteiro));
+     }, "CodigoOcorrencia"},
+    {111, 116, lerDdmmaa, [](TDetalheCaixa& d, const TLido& v) { if (TemData(v)) d.t.DataOcorrencia = v.data; }, "DataOcorrencia"},
+    {147, 152, lerDdmmaa, [](TDetalheCaixa& d, const TLido& v) { if (TemData(v)) d.t.SetVencimento(v.data); }, "Vencimento"},
+    {153, 165, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.SetValorDocumento(v.valor); }, "ValorDocumento"},
+    {215, 227, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorIOF = v.valor; }, "ValorIOF"},
+    {228, 240, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorAbatimento = v.valor; }, "ValorAbatimento"},
+    {241, 253, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorDesconto = v.valor; }, "ValorDesconto"},
+    {254, 266, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorRecebido = v.valor; }, "ValorRecebido"},
+    {267, 279, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorMoraJuros = v.valor; }, "ValorMoraJuros"},
+    {280, 292, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorOutrosCreditos = v.valor; }, "ValorOutrosCreditos"},
+};
+
+// After the carteira.
+const TCampoLido<TDetalheCaixa> kDetalheFinal[] = {
+    {59, 73, lerTexto, [](TDetalheCaixa& d, const TLido& v) { d.t.SetNossoNumero(v.texto); }, "NossoNumero"},
+    {176, 188, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
+    {294, 299, lerDdmmaa, [](TDetalheCaixa& d, const TLido& v) { if (TemData(v)) d.t.DataCredito = v.data; }, "DataCredito"},
+};
+
+}  // namespace
+
+void TCaixaEconomica::LerRetorno400(const std::vector<std::string>& linhas) {
+  TBoleto& b = Boleto();
+  TCedente& ced = b.Cedente;
+  struct TRestaurar {
+    TCaixaEconomica& banco;
+    ~TRestaurar() { banco.fpTamanhoMaximoNossoNum = 15; }
+  } restaurar{*this};
+  fpTamanhoMaximoNossoNum = 15;
+  const TLinhaRetorno h(linhas.at(0), 1);
+  if (h.Inteiro(77, 79, -1) != 104) throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+  const std::string nome = h.Aparado(47, 76);
+  const std::string agencia = h.Texto(27, 30);
+  const std::string codigo = h.Aparado(31, 37);
+  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(390, 394));
+  if (h.Texto(95, 100) != "000000") b.DataArquivo = h.Ddmmaa(95, 100);
+  ValidarDadosRetorno(agencia, codigo, "", true);
+  if (b.LeCedenteRetorno) {
+    ced.Nome = nome;
+    ced.SetAgencia(agencia);
+    ced.CodigoCedente = codigo;
+  }
+
+  b.ListadeBoletos.Clear();
+  for (size_t i = 1; i + 1 < linhas.size(); ++i) {
+    const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
+    if (!l.Comeca('1') && !l.Comeca('7')) continue;
+    TDetalheCaixa d{b.CriarTituloNaLista(), *this};
+    TTitulo& t = d.t;
+    LerCampos<TDetalheCaixa>(kDetalhe, l, d);
+    l.Campo(57, 58, "Carteira", [&] { DefinirCarteiraRetorno(t, l.Inteiro(57, 58)); });
+    LerCampos<TDetalheCaixa>(kDetalheFinal, l, d);
+    if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
+      const int64_t motivo = l.Inteiro(80, 81);
+      if (motivo != 0) {
+        t.MotivoRejeicaoComando.push_back(std::to_string(motivo));
+        t.DescricaoMotivoRejeicaoComando.push_back(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo)));
+      }
+    }
+  }
+}
