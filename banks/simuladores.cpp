@@ -1,5 +1,6 @@
 #include "bancobrasil/simulacao.h"
 #include "caixa/simulacao.h"
+#include "itau/simulacao.h"
 #include "simulacao_retorno.h"
 
 // The return simulators there are, by the layout and bank number of the
@@ -13,6 +14,7 @@ std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetorno(TLayoutRemessa layout, 
   static constexpr TSimuladorRegistrado kSimuladores[] = {
       {c400, 1, CriarSimuladorRetornoBancoBrasil400},
       {c240, 104, CriarSimuladorRetornoCaixa240},
+      {c400, 341, CriarSimuladorRetornoItau400},
   };
   for (const auto& s : kSimuladores)
     if (s.layout == layout && s.banco == numeroBanco) return s.criar();
