@@ -2,12 +2,14 @@
 #include "bancobrasil/bancobrasil.h"
 #include "caixa/caixa.h"
 #include "itau/itau.h"
+#include "bradesco/bradesco.h"
 
 std::unique_ptr<TBancoClass> CriarBancoClass(TTipoCobranca tipo, TBanco& banco) {
   switch (tipo) {
     case cobBancoDoBrasil: return std::make_unique<TBancoBrasil>(banco);
     case cobCaixaEconomica: return std::make_unique<TCaixaEconomica>(banco);
     case cobItau: return std::make_unique<TBancoItau>(banco);
+    case cobBradesco: return std::make_unique<TBancoBradesco>(banco);
     default: return std::make_unique<TBancoClass>(banco);
   }
 }

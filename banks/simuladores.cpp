@@ -1,6 +1,7 @@
 #include "bancobrasil/simulacao.h"
 #include "caixa/simulacao.h"
 #include "itau/simulacao.h"
+#include "bradesco/simulacao.h"
 #include "simulacao_retorno.h"
 
 // The return simulators there are, by the layout and bank number of the
@@ -15,6 +16,7 @@ std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetorno(TLayoutRemessa layout, 
       {c400, 1, CriarSimuladorRetornoBancoBrasil400},
       {c240, 104, CriarSimuladorRetornoCaixa240},
       {c400, 341, CriarSimuladorRetornoItau400},
+      {c400, 237, CriarSimuladorRetornoBradesco400},
   };
   for (const auto& s : kSimuladores)
     if (s.layout == layout && s.banco == numeroBanco) return s.criar();

@@ -1,0 +1,275 @@
+#include "bradesco.h"
+
+#include "banco.h"
+#include "boleto.h"
+#include "campos.h"
+#include "int128.h"
+#include "registro.h"
+
+namespace {
+
+// Commands of the detail (positions 109-110); any other kind registers.
+constexpr std::pair<TTipoOcorrencia, const char*> kComandos[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaProtestoFinsFalimentares, "03"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaAlterarControleParticipante, "07"},
+    {toRemessaAlterarNumeroControle, "08"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
+    {toRemessaCancelarInstrucaoProtesto, "19"},
+    {toRemessaAlterarValorTitulo, "20"},
+    {toRemessaTransferenciaCarteira, "23"},
+    {toRemessaDevTransferenciaCarteira, "24"},
+    {toRemessaOutrasOcorrencias, "31"},
+};
+
+// A text read as a whole number: 0 when it holds none. Digits too many to
+// count make -1, which no numeric field accepts.
+int64_t Inteiro(std::string_view digitos) {
+  if (digitos.empty()) return 0;
+  int64_t n = 0;
+  return LerInteiro(digitos, n) ? n : -1;
+}
+
+// num / den to the nearest integer, ties to the even one, as amounts enter
+// the records.
+int64_t Arredondado(Int128 num, Int128 den) {
+  const bool negativo = (num < 0) != (den < 0);
+  if (num < 0) num = -num;
+  if (den < 0) den = -den;
+  Int128 q = num / den;
+  const Int128 r = num % den;
+  if (2 * r > den || (2 * r == den && q % 2 != 0)) ++q;
+  return static_cast<int64_t>(negativo ? -q : q);
+}
+
+constexpr Int128 kEscala = Dinheiro::kEscala;
+
+// The fine as a percentage with two implied decimals; a fixed amount is
+// told as its share of the face value.
+int64_t PercentualMulta(const TTitulo& t) {
+  if (!t.MultaValorFixo) return t.PercentualMulta.Escalado(2);
+  const int64_t valor = t.ValorDocumento().DezMilesimos();
+  if (valor <= 0) return 0;
+  return Arredondado(Int128(t.PercentualMulta.DezMilesimos()) * kEscala, valor);
+}
+
+// Interest due per day, in cents, whatever way the título states it. A
+// monthly rate or amount is spread over thirty days.
+// cjTaxaMensal 3 on 300.00 -> 0.30 a day -> 30.
+int64_t JurosDiarios(const TTitulo& t) {
+  const Int128 juros = t.ValorMoraJuros.DezMilesimos();
+  const Int128 valor = t.ValorDocumento().DezMilesimos();
+  switch (t.CodigoMoraJuros) {
+    case cjValorDia: return t.ValorMoraJuros.Escalado(2);
+    case cjTaxaMensal: return Arredondado(valor * juros, 30 * kEscala * kEscala);
+    case cjValorMensal: return Arredondado(juros * 100, 30 * kEscala);
+    case cjTaxaDiaria: return Arredondado(valor * juros, kEscala * kEscala);
+    default: return 0;
+  }
+}
+
+// The message lines as the message record carries them: capitals, accents
+// folded. Capitals come first, in the code page, so that a letter whose
+// capital the folding table maps apart (ð, þ, ÿ) folds as its capital does.
+std::string MaiusculaSemAcento(std::string_view texto) {
+  std::string ansi = ToAnsiCodePage(texto);
+  for (char& ch : ansi) {
+    auto b = static_cast<unsigned char>(ch);
+    if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 0x20);
+    else if (b >= 0xE0 && b <= 0xFE && b != 0xF7) b = static_cast<unsigned char>(b - 0x20);
+    else if (b == 0xFF) b = 0x9F;                            // ÿ -> Ÿ
+    else if (b == 0x9A || b == 0x9C || b == 0x9E) b = static_cast<unsigned char>(b - 0x10);  // š œ ž
+    else if (b == 0xB5) b = '?';                             // µ: its capital is not in the code page
+    ch = static_cast<char>(b);
+  }
+  return StripAccents(FromAnsiCodePage(ansi));
+}
+
+// What the three records of a título are made of, worked out before any
+// field is placed.
+struct TRegistroBradesco {
+  const TBoleto& boleto;
+  const TTitulo& titulo;
+  int64_t carteira = 0, agencia = 0, conta = 0;
+  std::string nossoNumero, digito, emissao, comando, especie, instrucoes, pessoaSacado, cnpjSacado, endereco, cep,
+      complemento;
+  int64_t multa = 0, juros = 0;
+  std::vector<std::string> mensagem;  // capitals without accents, for the message record
+  std::string enderecoAvalista;
+  int sequencia = 0;
+};
+
+const TCedente& Ced(const TRegistroBradesco& r) { return r.boleto.Cedente; }
+
+// Carteira, agência and conta as the numbers the records carry.
+void Identificar(TRegistroBradesco& r) {
+  // A carteira that is not a number ("SR") is carteira 0.
+  if (!LerInteiro(TrimView(r.titulo.Carteira()), r.carteira)) r.carteira = 0;
+  r.agencia = Inteiro(DigitsOnly(Ced(r).Agencia()));
+  r.conta = Inteiro(DigitsOnly(Ced(r).Conta()));
+}
+const TTitulo& Tit(const TRegistroBradesco& r) { return r.titulo; }
+
+template <size_t linha>
+TValorCampo LinhaMensagem(const TRegistroBradesco& r) {
+  return V(linha < r.mensagem.size() ? std::string_view(r.mensagem[linha]) : std::string_view());
+}
+
+TValorCampo DataOuZeros(TDateTime data) {
+  return data.Vazia() ? V("000000") : V(FormatDateTime("ddmmyy", data));
+}
+
+constexpr TCampo<TRegistroBradesco> kDetalhe[] = {
+    {1, 1, fmtFixo, [](const TRegistroBradesco&) { return V("1"); }, "TipoRegistro"},
+    {2, 20, fmtZerosFixos},  // no debit account
+    {21, 21, fmtZerosFixos},
+    {22, 24, fmtNumero, [](const TRegistroBradesco& r) { return V(r.carteira); }, "Carteira"},
+    {25, 29, fmtNumero, [](const TRegistroBradesco& r) { return V(r.agencia); }, "Agencia"},
+    {30, 36, fmtNumero, [](const TRegistroBradesco& r) { return V(r.conta); }, "Conta"},
+    {37, 37, fmtZeros, [](const TRegistroBradesco& r) { return V(Trim(Ced(r).ContaDigito)); }, "ContaDigito"},
+    {38, 62, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Tit(r).SeuNumero)); }, "SeuNumero"},
+    {63, 65, fmtZerosFixos},  // bank to debit
+    {66, 66, fmtFixo, [](const TRegistroBradesco& r) { return V(Tit(r).PercentualMulta > Dinheiro() ? "2" : "0"); }, "CampoMulta"},
+    {67, 70, fmtNumero, [](const TRegistroBradesco& r) { return V(r.multa); }, "PercentualMulta"},
+    {71, 81, fmtZeros, [](const TRegistroBradesco& r) { return V(std::string_view(r.nossoNumero)); }, "NossoNumero"},
+    {82, 82, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(r.digito)); }, "DigitoNossoNumero"},
+    {83, 92, fmtCentavos, [](const TRegistroBradesco& r) { return V(Tit(r).ValorDescontoAntDia); }, "ValorDescontoAntDia"},
+    {93, 93, fmtFixo, [](const TRegistroBradesco& r) { return V(std::string_view(r.emissao)); }, "EmissaoBoleto"},
+    {94, 94, fmtBrancos},
+    {95, 104, fmtBrancos},
+    {105, 105, fmtBrancos},
+    {106, 106, fmtFixo, [](const TRegistroBradesco&) { return V("2"); }, "AvisoDebito"},
+    {107, 108, fmtBrancos},
+    {109, 110, fmtFixo, [](const TRegistroBradesco& r) { return V(std::string_view(r.comando)); }, "Comando"},
+    {111, 120, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Tit(r).NumeroDocumento)); }, "NumeroDocumento"},
+    {121, 126, fmtDdmmaa, [](const TRegistroBradesco& r) { return V(Tit(r).Vencimento()); }, "Vencimento"},
+    {127, 139, fmtCentavos, [](const TRegistroBradesco& r) { return V(Tit(r).ValorDocumento()); }, "ValorDocumento"},
+    {140, 147, fmtZerosFixos},  // collecting bank and agency: the bank chooses
+    {148, 149, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(r.especie)); }, "EspecieDoc"},
+    {150, 150, fmtFixo, [](const TRegistroBradesco&) { return V("N"); }, "Aceite"},
+    {151, 156, fmtDdmmaa, [](const TRegistroBradesco& r) { return V(Tit(r).DataDocumento); }, "DataDocumento"},
+    {157, 160, fmtFixo, [](const TRegistroBradesco& r) { return V(std::string_view(r.instrucoes)); }, "Instrucoes"},
+    {161, 173, fmtNumero, [](const TRegistroBradesco& r) { return V(r.juros); }, "ValorMoraJuros"},
+    {174, 179, fmtFixo, [](const TRegistroBradesco& r) {
+       const TDateTime d = Tit(r).DataDesconto;
+       return d < EncodeDate(2000, 1, 1) ? V("000000") : V(FormatDateTime("ddmmyy", d));
+     }, "DataDesconto"},
+    {180, 192, fmtCentavos, [](const TRegistroBradesco& r) { return V(Tit(r).ValorDesconto); }, "ValorDesconto"},
+    {193, 205, fmtCentavos, [](const TRegistroBradesco& r) { return V(Tit(r).ValorIOF); }, "ValorIOF"},
+    {206, 218, fmtCentavos, [](const TRegistroBradesco& r) { return V(Tit(r).ValorAbatimento); }, "ValorAbatimento"},
+    {219, 220, fmtFixo, [](const TRegistroBradesco& r) { return V(std::string_view(r.pessoaSacado)); }, "TipoInscricaoSacado"},
+    {221, 234, fmtZeros, [](const TRegistroBradesco& r) { return V(std::string_view(r.cnpjSacado)); }, "CNPJCPFSacado"},
+    {235, 274, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Tit(r).Sacado.NomeSacado)); }, "NomeSacado"},
+    {275, 314, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(r.endereco)); }, "EnderecoSacado"},
+    {315, 326, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Tit(r).Sacado.Mensagem)); }, "MensagemSacado"},
+    {327, 334, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(r.cep)); }, "CEPSacado"},
+    {335, 394, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(r.complemento)); }, "AvalistaOuMensagem"},
+    {395, 400, fmtNumero, [](const TRegistroBradesco& r) { return V(r.sequencia); }, "Sequencial"},
+};
+static_assert(CobreSemFalhas(kDetalhe, 1, 400));
+
+constexpr TCampo<TRegistroBradesco> kMensagem[] = {
+    {1, 1, fmtFixo, [](const TRegistroBradesco&) { return V("2"); }, "TipoRegistro"},
+    {2, 81, fmtTexto, LinhaMensagem<1>, "Mensagem1"},
+    {82, 161, fmtTexto, LinhaMensagem<2>, "Mensagem2"},
+    {162, 241, fmtTexto, LinhaMensagem<3>, "Mensagem3"},
+    {242, 321, fmtTexto, LinhaMensagem<4>, "Mensagem4"},
+    {322, 327, fmtFixo, [](const TRegistroBradesco& r) { return DataOuZeros(Tit(r).DataDesconto2); }, "DataDesconto2"},
+    {328, 340, fmtCentavos, [](const TRegistroBradesco& r) { return V(Tit(r).ValorDesconto2); }, "ValorDesconto2"},
+    {341, 346, fmtFixo, [](const TRegistroBradesco& r) { return DataOuZeros(Tit(r).DataDesconto3); }, "DataDesconto3"},
+    {347, 359, fmtCentavos, [](const TRegistroBradesco& r) { return V(Tit(r).ValorDesconto3); }, "ValorDesconto3"},
+    {360, 366, fmtBrancos},
+    {367, 369, fmtNumero, [](const TRegistroBradesco& r) { return V(r.carteira); }, "Carteira"},
+    {370, 374, fmtNumero, [](const TRegistroBradesco& r) { return V(r.agencia); }, "Agencia"},
+    {375, 381, fmtNumero, [](const TRegistroBradesco& r) { return V(r.conta); }, "Conta"},
+    {382, 382, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Ced(r).ContaDigito)); }, "ContaDigito"},
+    {383, 393, fmtZeros, [](const TRegistroBradesco& r) { return V(std::string_view(r.nossoNumero)); }, "NossoNumero"},
+    {394, 394, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(r.digito)); }, "DigitoNossoNumero"},
+    {395, 400, fmtNumero, [](const TRegistroBradesco& r) { return V(r.sequencia); }, "Sequencial"},
+};
+static_assert(CobreSemFalhas(kMensagem, 1, 400));
+
+const TSacadoAvalista& Av(const TRegistroBradesco& r) { return r.titulo.Sacado.SacadoAvalista; }
+
+constexpr TCampo<TRegistroBradesco> kAvalista[] = {
+    {1, 1, fmtFixo, [](const TRegistroBradesco&) { return V("7"); }, "TipoRegistro"},
+    {2, 46, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(r.enderecoAvalista)); }, "EnderecoAvalista"},
+    {47, 54, fmtTexto, [](const TRegistroBradesco& r) { return V(PadRightText(DigitsOnly(Av(r).CEP), 8, '0')); }, "CEPAvalista"},
+    {55, 74, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Av(r).Cidade)); }, "CidadeAvalista"},
+    {75, 76, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Av(r).UF)); }, "UFAvalista"},
+    {77, 366, fmtBrancos},
+    {367, 369, fmtZeros, [](const TRegistroBradesco& r) { return V(std::string_view(Tit(r).Carteira())); }, "Carteira"},
+    {370, 374, fmtZeros, [](const TRegistroBradesco& r) { return V(DigitsOnly(Ced(r).Agencia())); }, "Agencia"},
+    // As in the other records: a conta held with more digits (filled before
+    // the bank was chosen) must not lose its last ones.
+    {375, 381, fmtNumero, [](const TRegistroBradesco& r) { return V(r.conta); }, "Conta"},
+    {382, 382, fmtBrancoEsq, [](const TRegistroBradesco& r) { return V(std::string_view(Ced(r).ContaDigito)); }, "ContaDigito"},
+    {383, 393, fmtZeros, [](const TRegistroBradesco& r) { return V(std::string_view(r.nossoNumero)); }, "NossoNumero"},
+    {394, 394, fmtBrancoEsq, [](const TRegistroBradesco& r) { return V(std::string_view(r.digito)); }, "DigitoNossoNumero"},
+    {395, 400, fmtNumero, [](const TRegistroBradesco& r) { return V(r.sequencia); }, "Sequencial"},
+};
+static_assert(CobreSemFalhas(kAvalista, 1, 400));
+
+}  // namespace
+
+std::string TBancoBradesco::TipoOcorrenciaToCodRemessa(TTipoOcorrencia tipo) {
+  for (const auto& [t, c] : kComandos)
+    if (t == tipo) return c;
+  return "01";
+}
+
+// The message record carries the second to fifth message lines; the first
+// goes in the detail. The título's own lines are left as they are.
+std::string TBancoBradesco::MontaInstrucoesCNAB400(const TTitulo& t, int nRegistro) {
+  if (t.Mensagem.size() < 2) return {};
+  TRegistroBradesco r{Boleto(), t};
+  Identificar(r);
+  DefineNossoNumeroEDigitoRemessa(t, r.nossoNumero, r.digito);
+  for (const auto& linha : t.Mensagem) r.mensagem.push_back(MaiusculaSemAcento(linha));
+  r.sequencia = nRegistro + 1;
+  return MontarRegistro400<TRegistroBradesco>(kMensagem, r);
+}
+
+void TBancoBradesco::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
+  const TSacado& sac = t.Sacado;
+  const TSacadoAvalista& av = sac.SacadoAvalista;
+  TRegistroBradesco r{Boleto(), t};
+  Identificar(r);
+  DefineNossoNumeroEDigitoRemessa(t, r.nossoNumero, r.digito);
+  r.emissao = DefineCodigoEmissaoBoleto(t);
+  r.comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+  r.especie = DefineEspecieDoc(t);
+  r.instrucoes = DefineCodigosInstrucaoRemessa(t);
+  r.multa = PercentualMulta(t);
+  r.juros = JurosDiarios(t);
+  r.pessoaSacado = DefineCodigoPessoaSacado(t);
+  r.cnpjSacado = DigitsOnly(sac.CNPJCPF);
+  r.endereco.reserve(sac.Logradouro.size() + sac.Numero.size() + sac.Complemento.size() + sac.Bairro.size() + 3);
+  r.endereco.append(sac.Logradouro).append(" ").append(sac.Numero).append(" ").append(sac.Complemento).append(" ")
+      .append(sac.Bairro);
+  // A CEP typed with its hyphen would lose its last digit to the eight
+  // positions.
+  r.cep = DigitsOnly(sac.CEP);
+  if (!av.CNPJCPF.empty())
+    r.complemento = PadLeftText(DigitsOnly(av.CNPJCPF), 15, '0') + "  " + PadRightText(av.NomeAvalista, 43);
+  else if (!t.Mensagem.empty())
+    r.complemento = t.Mensagem.front();
+  r.sequencia = static_cast<int>(remessa.size()) + 1;
+
+  // Everything that can be refused is refused before a line is added.
+  std::string detalhe = MontarRegistro400<TRegistroBradesco>(kDetalhe, r);
+  std::string mensagem = MontaInstrucoesCNAB400(t, r.sequencia);
+  std::string avalista;
+  if (!av.NomeAvalista.empty()) {
+    r.enderecoAvalista = Trim(av.Logradouro + " " + av.Numero + " " + av.Bairro);
+    r.sequencia += mensagem.empty() ? 1 : 2;
+    avalista = MontarRegistro400<TRegistroBradesco>(kAvalista, r);
+  }
+  remessa.push_back(std::move(detalhe));
+  if (!mensagem.empty()) remessa.push_back(std::move(mensagem));
+  if (!avalista.empty()) remessa.push_back(std::move(avalista));
+}
