@@ -3,6 +3,7 @@
 #include "caixa/caixa.h"
 #include "itau/itau.h"
 #include "bradesco/bradesco.h"
+#include "santander/santander.h"
 
 std::unique_ptr<TBancoClass> CriarBancoClass(TTipoCobranca tipo, TBanco& banco) {
   switch (tipo) {
@@ -10,6 +11,7 @@ std::unique_ptr<TBancoClass> CriarBancoClass(TTipoCobranca tipo, TBanco& banco) 
     case cobCaixaEconomica: return std::make_unique<TCaixaEconomica>(banco);
     case cobItau: return std::make_unique<TBancoItau>(banco);
     case cobBradesco: return std::make_unique<TBancoBradesco>(banco);
+    case cobSantander: return std::make_unique<TBancoSantander>(banco);
     default: return std::make_unique<TBancoClass>(banco);
   }
 }

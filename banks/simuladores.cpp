@@ -2,6 +2,7 @@
 #include "caixa/simulacao.h"
 #include "itau/simulacao.h"
 #include "bradesco/simulacao.h"
+#include "santander/simulacao.h"
 #include "simulacao_retorno.h"
 
 // The return simulators there are, by the layout and bank number of the
@@ -17,6 +18,7 @@ std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetorno(TLayoutRemessa layout, 
       {c240, 104, CriarSimuladorRetornoCaixa240},
       {c400, 341, CriarSimuladorRetornoItau400},
       {c400, 237, CriarSimuladorRetornoBradesco400},
+      {c400, 33, CriarSimuladorRetornoSantander400},
   };
   for (const auto& s : kSimuladores)
     if (s.layout == layout && s.banco == numeroBanco) return s.criar();

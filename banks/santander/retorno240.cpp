@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "banco.h"
+#include "boleto.h"
+#include "campos.h"
+#include "erro.h"
+#include "leitura.h"
+#include "santander.h"
+
+namespace {
+
+struct TSegmentoSantander {
+  TTitulo& t;
+  TBancoSantander& banco;
+  int codigo = 0;
+};
+
+// Movement codes whose segment T carries motives.
+constexpr int kComMotivos[] = {3, 6, 9, 17, 26, 30};
+
+const TCampoLido<TSegmentoSantander> kSegmentoT[] = {
+    {55, 69, lerTexto, [](TSegmentoSantander& s, const TLido& v) { s.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
+    {101, 125, lerTexto, [](TSegmentoSantander& s, const TLido& v) { s.t.SeuNumero = v.texto; }, "SeuNumero"},
+    {54, 54, lerTexto, [](TSegmentoSantander& s, const TLido& v) { s.t.SetCarteira(v.texto); }, "Carteira"},
+    {70, 77, lerDdmmaaaa, [](TSegmentoSantander& s, const TLido& v) { s.t.SetVencimento(v.data); }, "Vencimento"},
+    {78, 92, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.SetValorDocumento(v.valor); }, "ValorDocumento"},
+    {194, 208, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
+    {144, 183, lerAparado, [](TSegmentoSantander& s, const TLido& v) { s.t.Sacado.NomeSacado = v.texto; }, "NomeSacado"},
+    // The code is matched as two digits: " 6" or "+6" is no settlement. A
+    // code the segment does not name leaves the título's occurrence as
+    // created, and marked unknown.
+    {16, 17, lerTexto, [](TSegmentoSantander& s, const TLido& v) {
+       const bool digitos = v.texto.size() == 2 && SoDigitos(v.texto);
+       s.codigo = digitos ? (v.texto[0] - '0') * 10 + (v.texto[1] - '0') : -1;
+       TOcorrencia& o = s.t.OcorrenciaOriginal;
+       if (digitos && s.banco.CodOcorrenciaConhecido(s.codigo)) o.Tipo = s.banco.CodOcorrenciaToTipo(s.codigo);
+       else o.CodigoDesconhecido = PadRightText(v.texto, 2, ' ');  // a cut line has blanks there
+     }, "CodigoOcorrencia"},
+};
+
+const TCampoLido<TSegmentoSantander> kSegmentoU[] = {
+    {18, 32, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorMoraJuros = v.valor; }, "ValorMoraJuros"},
+    {33, 47, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorDesconto = v.valor; }, "ValorDesconto"},
+    {48, 62, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorAbatimento = v.valor; }, "ValorAbatimento"},
+    {63, 77, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorIOF = v.valor; }, "ValorIOF"},
+    {78, 92, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorPago = v.valor; }, "ValorPago"},
+    {93, 107, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorRecebido = v.valor; }, "ValorRecebido"},
+    {108, 122, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorOutrasDespesas = v.valor; }, "ValorOutrasDespesas"},
+    {123, 137, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorOutrosCreditos = v.valor; }, "ValorOutrosCreditos"},
+    {138, 145, lerDdmmaaaa, [](TSegmentoSantander& s, const TLido& v) { s.t.DataOcorrencia = v.data; }, "DataOcorrencia"},
+    {146, 153, lerDdmmaaaa, [](TSegmentoSantander& s, const TLido& v) { s.t.DataCredito = v.data; }, "DataCredito"},
+};
+
+// The payer: "1" is an individual (CPF at 133-143), anything else a
+// company (CNPJ at 129-143).
+void Sacado(TTitulo& t, const TLinhaRetorno& l) {
+  if (l.Texto(128, 128) == "1") {
+    t.Sacado.Pessoa = pFisica;
+    t.Sacado.CNPJCPF = l.Aparado(133, 143);
+  } else {
+    t.Sacado.Pessoa = pJuridica;
+    t.Sacado.CNPJCPF = l.Aparado(129, 143);
+  }
+}
+
+// Five two-character motives; one that is not a number above 0 is none.
+void Motivos(TSegmentoSantander& s, const TLinhaRetorno& l) {
+  if (std::ranges::find(kComMotivos, s.codigo) == std::end(kComMotivos)) return;
+  for (int de = 209; de <= 217; de += 2) {
+    const int64_t m = l.Inteiro(de, de + 1);
+    if (m <= 0) continue;
+    s.t.MotivoRejeicaoComando.push_back(l.Texto(de, de + 1));
+    s.t.DescricaoMotivoRejeicaoComando.push_back(
+        s.banco.CodMotivoRejeicaoToDescricao(s.t.OcorrenciaOriginal.Tipo, static_cast<int>(m)));
+  }
+}
+
+}  // namespace
+
+int TBancoSantander::DefinePosicaoNossoNumeroRetorno() { return Boleto().LayoutRemessa == c240 ? 41 : 63; }
+
+// Twelve digits; thirteen, the check digit included, when the engine asks
+// for the whole number, which the título's size then has to take.
+std::string TBancoSantander::DefineNossoNumeroRetorno(const std::string& linha) {
+  size_t tamanho = 12;
+  if (Boleto().LerNossoNumeroCompleto) {
+    tamanho = 13;
+    fpTamanhoMaximoNossoNum = 13;
+  }
+  return SubTexto(linha, static_cast<size_t>(DefinePosicaoNossoNumeroRetorno() - 1), tamanho);
+}
+
+void TBancoSantander::LerRetorno240(const std::vector<std::string>& linhas) {
+  TBoleto& b = Boleto();
+  TCedente& ced = b.Cedente;
+  const TLinhaRetorno h(linhas.at(0), 1);
+  if (h.Inteiro(1, 3, -1) != 33)
+    throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do banco\r\n" + fpNome);
+  const std::string codigo = h.Texto(53, 61);
+  const std::string nome = h.Texto(73, 102);
+  const std::string agencia = h.Texto(33, 36);
+  const std::string digitoAgencia = h.Texto(37, 37);
+  const std::string digitosConta = DigitsOnly(h.Texto(38, 46));
+  const std::string digitoConta = h.Texto(47, 47);
+  const bool cpf = h.Inteiro(17, 17) == 1;
+  const std::string inscricao = cpf ? h.Texto(22, 32) : h.Texto(19, 32);
+
+  ValidarDadosRetorno(agencia, ContaParaConferir(digitosConta), inscricao, false);
+  // Whatever LeCedenteRetorno says, the beneficiary becomes the file's.
+  ced.Nome = nome;
+  ced.CodigoCedente = codigo;
+  ced.TipoInscricao = cpf ? pFisica : pJuridica;
+  try {
+    ced.SetCNPJCPF(inscricao);
+  } catch (const EBoleto&) {
+    // the file's number is not valid: the beneficiary keeps its own
+  }
+  ced.SetAgencia(agencia);
+  ced.AgenciaDigito = digitoAgencia;
+  ced.SetConta(PadLeftText(digitosConta, static_cast<size_t>(fpTamanhoConta), '0'));
+  ced.ContaDigito = digitoConta;
+
+  b.ListadeBoletos.Clear();
+  b.DataArquivo = h.Ddmmaaaa(144, 151);
+  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(158, 163));
+
+  // Every line ends with the size back at twelve, a refused one included.
+  struct TRestaurar {
+    TBancoSantander& banco;
+    ~TRestaurar() { banco.Banco().SetTamanhoMaximoNossoNum(12); }
+  };
+  TTitulo* atual = nullptr;
+  for (size_t i = 1; i + 1 < linhas.size(); ++i) {
+    const TRestaurar restaurar{*this};
+    const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
+    const char segmento = l.Em(14);
+    if (segmento == 'T') {
+      atual = &b.CriarTituloNaLista();
+      TSegmentoSantander s{*atual, *this};
+      const int pos = DefinePosicaoNossoNumeroRetorno();
+      l.Campo(pos, pos + 12, "NossoNumero", [&] { atual->SetNossoNumero(DefineNossoNumeroRetorno(linhas[i])); });
+      LerCampos<TSegmentoSantander>(kSegmentoT, l, s);
+      l.Campo(128, 143, "Sacado", [&] { Sacado(*atual, l); });
+      l.Campo(209, 218, "Motivos", [&] { Motivos(s, l); });
+    } else if (segmento == 'U' && atual != nullptr) {
+      TSegmentoSantander s{*atual, *this};
+      LerCampos<TSegmentoSantander>(kSegmentoU, l, s);
+    }
+    // A segment Y carries PIX data, which the títulos here have no place
+    // for; any other segment is no título's.
+  }
+}

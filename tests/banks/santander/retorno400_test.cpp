@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "boleto.h"
+#include "engine/apoio.h"
+#include "erro.h"
+#include "retorno_apoio.h"
+
+namespace {
+
+using namespace teste_retorno;
+
+std::string Header(const std::string& banco = "033") {
+  return Registro(400, {{1, "02RETORNO01COBRANCA"}, {27, "00000000332712345678"}, {47, "VELBOR COMERCIO LTDA"},
+                        {77, banco}, {80, "SANTANDER"}, {95, "150325"}, {109, "012345678"}, {392, "042"},
+                        {395, "000001"}});
+}
+
+const std::string kTrailer = Registro(400, {{1, "902033"}, {395, "000009"}});
+
+// The account is 22-29 followed by 384; the check digit is 385. Both
+// interest amounts (202-214 and 267-279) are summed.
+const std::string kPagamento = Registro(
+    400, {{1, "1"}, {2, "02"}, {4, "07412553000109"}, {18, "3327"}, {22, "01300012"}, {38, "PEDIDO-4711"},
+          {63, "0000003"}, {70, "5"}, {108, "5"}, {109, "06"}, {111, "150325"}, {117, "NF-0001234"},
+          {135, "00"}, {147, "100325"}, {153, Z(13, 150000)}, {174, "01"}, {176, Z(13, 350)}, {189, Z(13, 120)},
+          {202, Z(13, 150)}, {215, Z(13, 15)}, {228, Z(13, 1000)}, {241, Z(13, 2000)}, {254, Z(13, 147555)},
+          {267, Z(13, 50)}, {280, Z(13, 30)}, {294, "N"}, {296, "170325"}, {302, "JOSE DA CONCEICAO"},
+          {384, "3"}, {385, "4"}, {395, "000002"}});
+
+const Lido kPagamentoLido{.nossoNumero = "000000000003",
+                          .carteira = "005",
+                          .seuNumero = T("PEDIDO-4711", 25),
+                          .numeroDocumento = "NF-0001234",
+                          .vencimento = Data(2025, 3, 10),
+                          .valorDocumento = D("1500.00"),
+                          .tipo = toRetornoLiquidado,
+                          .codigoBanco = "06",
+                          .descricao = "06-Liquidação",
+                          .dataOcorrencia = Data(2025, 3, 15),
+                          .dataCredito = Data(2025, 3, 17),
+                          .tarifa = D("3.50"),
+                          .recebido = D("1475.55"),
+                          .juros = D("2.00"),
+                          .desconto = D("20.00"),
+                          .abatimento = D("10.00"),
+                          .iof = D("0.15"),
+                          .outrasDespesas = D("1.20"),
+                          .outrosCreditos = D("0.30")};
+
+// A detail that pays nothing.
+std::vector<Campo> SemPagamento() {
+  return {{202, Z(13, 0)}, {254, Z(13, 0)}, {267, Z(13, 0)}, {296, "000000"}};
+}
+
+Lido SemPagamento(Lido l, TTipoOcorrencia tipo, const std::string& codigo, const std::string& descricao) {
+  l.tipo = tipo;
+  l.codigoBanco = codigo;
+  l.descricao = descricao;
+  l.dataCredito = TDateTime();
+  l.recebido = l.juros = Dinheiro();
+  return l;
+}
+
+class RetornoSantander400 : public testing::Test {
+ protected:
+  RetornoSantander400() {
+    b.Banco.SetTipoCobranca(cobSantander);
+    TCedente& c = b.Cedente;
+    c.Nome = "Cedente Configurado";
+    c.SetAgencia("3327");
+    c.AgenciaDigito = "2";
+    c.SetConta("13000123");
+    c.ContaDigito = "4";
+    c.SetCNPJCPF("07412553000109");
+    c.CodigoCedente = "1234567";
+    b.NomeArqRetorno = "CBR.ret";
+  }
+  void Ler(const std::vector<std::string>& linhas) {
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+  }
+  TBoleto b;
+};
+
+// Payment, entry, rejection with motives, tariff, a protest instruction and
+// an unknown code, each compared whole.
+TEST_F(RetornoSantander400, Detalhes) {
+  const Lido entrada =
+      SemPagamento(kPagamentoLido, toRetornoRegistroConfirmado, "02", "02-Entrada Tít.Confirmada");
+  Lido recusa = SemPagamento(kPagamentoLido, toRetornoRegistroRecusado, "03", "03-Entrada Tít.Rejeitada");
+  recusa.motivos = {"001", "002"};
+  recusa.descricoesMotivos = {"001-NOSSO NUMERO NAO NUMERICO", "002-VALOR DO ABATIMENTO NAO NUMERICO"};
+  // A motive without a text, and one that is no number.
+  Lido recusaSemTexto = recusa;
+  recusaSemTexto.motivos = {"999", "0A1", "261"};
+  recusaSemTexto.descricoesMotivos = {"999 - Outros Motivos", "000 - Outros Motivos",
+                                      "261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"};
+  Lido tarifa = SemPagamento(kPagamentoLido, toRetornoDebitoTarifas, "28", "28-Débito de tarifas e custas");
+  tarifa.tarifa = D("7.90");
+  // 19 and 25 read as the same kind, described as 25.
+  const Lido protesto = SemPagamento(kPagamentoLido, toRetornoRecebimentoInstrucaoProtestar, "25",
+                                     "25-Protestar Título");
+  const Lido desconhecido =
+      SemPagamento(kPagamentoLido, toRetornoOutrasOcorrencias, "99", "99-Ocorrência desconhecida");
+
+  b.CriarTituloNaLista();  // a reading starts from an empty list
+  Ler({Header(), kPagamento, Trocar(Trocar(kPagamento, SemPagamento()), {{109, "02"}}),
+       Trocar(Trocar(kPagamento, SemPagamento()), {{109, "03"}, {135, "01"}, {137, "001002   "}}),
+       Trocar(Trocar(kPagamento, SemPagamento()), {{109, "03"}, {135, "03"}, {137, "9990A1261"}}),
+       // Motives without the flag are not read.
+       Trocar(Trocar(kPagamento, SemPagamento()), {{109, "02"}, {137, "001"}}),
+       Trocar(Trocar(kPagamento, SemPagamento()), {{109, "28"}, {176, Z(13, 790)}}),
+       Trocar(Trocar(kPagamento, SemPagamento()), {{109, "19"}}),
+       Trocar(Trocar(kPagamento, SemPagamento()), {{109, "99"}}),
+       // Only type 1 lines are títulos.
+       Trocar(kPagamento, {{1, "2"}}), kTrailer});
+
+  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLido, entrada, recusa, recusaSemTexto, entrada, tarifa, protesto,
+                                         desconhecido}));
+  EXPECT_EQ(b.LayoutRemessa, c400);
+  EXPECT_EQ(b.NumeroArquivo, 42);
+  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 15));
+  const TTitulo& t = b.ListadeBoletos[0];
+  EXPECT_EQ(t.EspecieDoc, "DM");
+  EXPECT_EQ(t.Aceite, atNao);
+  EXPECT_EQ(t.Sacado.NomeSacado, T("JOSE DA CONCEICAO", 36));
+}
+
+// The printed number rebuilt from the returned título is the one the
+// boleto was issued with: what the ERP's posting compares.
+TEST_F(RetornoSantander400, CampoNossoNumeroDoTituloEmitido) {
+  TTitulo& emitido = b.CriarTituloNaLista();
+  emitido.SetCarteira("101");
+  emitido.SetNossoNumero("0000003");
+  const std::string impresso = b.Banco.MontarCampoNossoNumero(emitido);
+  Ler({Header(), kPagamento, kTrailer});
+  ASSERT_EQ(b.ListadeBoletos.Count(), 1);
+  TTitulo& lido = b.ListadeBoletos[0];
+  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(lido), impresso);
+  EXPECT_EQ(lido.Carteira(), "101");
+}
+
+TEST_F(RetornoSantander400, EspecieAceiteECredito) {
+  const struct {
+    const char* especie;
+    const char* sigla;
+  } especies[] = {{"01", "DM"}, {"02", "NP"}, {"03", "NS"}, {"05", "RC"}, {"06", "DS"}, {"07", "LS"},
+                  {"08", "BDP"}, {"19", "BCC"}, {"04", ""}, {"  ", ""}};
+  std::vector<std::string> linhas{Header()};
+  for (const auto& e : especies) linhas.push_back(Trocar(kPagamento, {{174, e.especie}, {294, "A"}, {296, "ABCDEF"}}));
+  linhas.push_back(kTrailer);
+  Ler(linhas);
+  ASSERT_EQ(b.ListadeBoletos.Count(), 10);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(especies[i].especie);
+    const TTitulo& t = b.ListadeBoletos[i];
+    EXPECT_EQ(t.EspecieDoc, especies[i].sigla);
+    EXPECT_EQ(t.Aceite, atSim);
+    EXPECT_EQ(t.DataCredito, TDateTime());
+  }
+}
+
+// Whatever LeCedenteRetorno says, the beneficiary becomes the file's.
+TEST_F(RetornoSantander400, CedenteDoArquivo) {
+  for (bool leCedente : {false, true}) {
+    SCOPED_TRACE(leCedente);
+    b.LeCedenteRetorno = leCedente;
+    Ler({Header(), kPagamento, kTrailer});
+    const TCedente& c = b.Cedente;
+    EXPECT_EQ(c.Nome, "VELBOR COMERCIO LTDA");
+    EXPECT_EQ(c.CodigoCedente, "012345678");
+    EXPECT_EQ(c.CNPJCPF(), "07.412.553/0001-09");
+    EXPECT_EQ(c.TipoInscricao, pJuridica);
+    EXPECT_EQ(c.Agencia(), "3327");
+    EXPECT_EQ(c.AgenciaDigito, "0");
+    EXPECT_EQ(c.Conta(), "00013000123");
+    EXPECT_EQ(c.ContaDigito, "4");
+  }
+}
+
+// Registration kind 1 is a CPF at 7-17.
+TEST_F(RetornoSantander400, CedentePessoaFisica) {
+  b.Cedente.TipoInscricao = pFisica;
+  b.Cedente.SetCNPJCPF("52998224725");
+  Ler({Header(), Trocar(kPagamento, {{2, "01"}, {4, "00052998224725"}}), kTrailer});
+  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
+  EXPECT_EQ(b.Cedente.CNPJCPF(), "529.982.247-25");
+}
+
+// The program sets the account before it chooses the bank, so it holds it
+// at the base width of ten: the file's account, eleven digits once
+// zero-filled, would never match it.
+TEST_F(RetornoSantander400, ContaConfiguradaComDezDigitos_Aceita) {
+  TBoleto programa;
+  programa.Cedente.SetAgencia("3327");
+  programa.Cedente.SetConta("13000123");
+  programa.Cedente.SetCNPJCPF("07412553000109");
+  programa.Banco.SetTipoCobranca(cobSantander);
+  ASSERT_EQ(programa.Cedente.Conta(), "0013000123");
+  std::istringstream in(Arquivo({Header(), kPagamento, kTrailer}));
+  programa.LerRetorno(&in);
+  EXPECT_EQ(programa.ListadeBoletos.Count(), 1);
+}
+
+// A return of nothing moved has no detail to take the account from: it is
+// read, not refused on the trailer's contents.
+TEST_F(RetornoSantander400, SoHeaderETrailer_NaoRecusado) {
+  Ler({Header(), kTrailer});
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+  EXPECT_EQ(b.NumeroArquivo, 42);
+  EXPECT_EQ(b.Cedente.Nome, "VELBOR COMERCIO LTDA");
+  EXPECT_EQ(b.Cedente.Conta(), "00013000123");
+  EXPECT_EQ(b.Cedente.AgenciaDigito, "2");
+}
+
+TEST_F(RetornoSantander400, Recusas) {
+  const struct {
+    const char* nome;
+    std::string detalhe;
+    const char* mensagem;
+  } casos[] = {
+      {"outra agência", Trocar(kPagamento, {{18, "3328"}}),
+       "Agencia: 3328 \\ Conta: 013000123 do arquivo não correspondem aos dados do Cedente!"},
+      {"outra conta", Trocar(kPagamento, {{384, "9"}}),
+       "Agencia: 3327 \\ Conta: 013000129 do arquivo não correspondem aos dados do Cedente!"},
+      {"conta em branco", Trocar(kPagamento, {{22, "        "}, {384, " "}}),
+       "Agencia: 3327 \\ Conta: 00000000000 do arquivo não correspondem aos dados do Cedente!"},
+      {"outro CNPJ", Trocar(kPagamento, {{4, "11222333000181"}}),
+       "CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(MensagemDe([&] { Ler({Header(), c.detalhe, kTrailer}); }), c.mensagem);
+    // Refused before the beneficiary is touched or a título is made.
+    EXPECT_EQ(b.Cedente.Nome, "Cedente Configurado");
+    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+  }
+}
+
+// The reader takes 033 and 353; the engine has already refused any other
+// bank of the header, so the reader's own refusal is seen when it is
+// called directly.
+TEST_F(RetornoSantander400, NumeroDoBanco) {
+  EXPECT_EQ(MensagemDe([&] { Ler({Header("353"), kPagamento, kTrailer}); }),
+            "Arquivo de retorno de banco diferente do Cedente");
+  b.Banco.LerRetorno400({Header("353"), kPagamento, kTrailer});
+  EXPECT_EQ(b.ListadeBoletos.Count(), 1);
+  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno400({Header("341"), kPagamento, kTrailer}); }),
+            "CBR.retnão é um arquivo de retorno do BANCO SANTANDER");
+  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno400({Header("X33"), kPagamento, kTrailer}); }),
+            "CBR.retnão é um arquivo de retorno do BANCO SANTANDER");
+}
+
+// Short and empty lines, and bytes of every kind, give fields that are
+// short or zero, never a read past the line.
+TEST_F(RetornoSantander400, LinhasCurtas) {
+  Ler({Header(), kPagamento, "", "1", kPagamento.substr(0, 140), kTrailer});
+  ASSERT_EQ(b.ListadeBoletos.Count(), 3);
+  EXPECT_EQ(De(b.ListadeBoletos[1]).nossoNumero, "000000000000");
+  EXPECT_EQ(De(b.ListadeBoletos[2]).valorDocumento, Dinheiro());
+}
+
+}  // namespace
