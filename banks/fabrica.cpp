@@ -1,6 +1,7 @@
 #include "banco.h"
 #include "bancobrasil/bancobrasil.h"
 #include "caixa/caixa.h"
+#include "caixasicob/caixasicob.h"
 #include "itau/itau.h"
 #include "bradesco/bradesco.h"
 #include "santander/santander.h"
@@ -9,6 +10,7 @@ std::unique_ptr<TBancoClass> CriarBancoClass(TTipoCobranca tipo, TBanco& banco) 
   switch (tipo) {
     case cobBancoDoBrasil: return std::make_unique<TBancoBrasil>(banco);
     case cobCaixaEconomica: return std::make_unique<TCaixaEconomica>(banco);
+    case cobCaixaSicob: return std::make_unique<TCaixaEconomicaSICOB>(banco);
     case cobItau: return std::make_unique<TBancoItau>(banco);
     case cobBradesco: return std::make_unique<TBancoBradesco>(banco);
     case cobSantander: return std::make_unique<TBancoSantander>(banco);

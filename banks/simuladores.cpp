@@ -1,5 +1,6 @@
 #include "bancobrasil/simulacao.h"
 #include "caixa/simulacao.h"
+#include "caixasicob/simulacao.h"
 #include "itau/simulacao.h"
 #include "bradesco/simulacao.h"
 #include "santander/simulacao.h"
@@ -16,6 +17,7 @@ std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetorno(TLayoutRemessa layout, 
   static constexpr TSimuladorRegistrado kSimuladores[] = {
       {c400, 1, CriarSimuladorRetornoBancoBrasil400},
       {c240, 104, CriarSimuladorRetornoCaixa240},
+      {c400, 104, CriarSimuladorRetornoCaixaSicob400},
       {c400, 341, CriarSimuladorRetornoItau400},
       {c400, 237, CriarSimuladorRetornoBradesco400},
       {c400, 33, CriarSimuladorRetornoSantander400},

@@ -9,7 +9,10 @@
     ent 1          the company ('LIC')
     ent 10-16      banks ('BAN'); 16 is a second registration of Banco do
                    Brasil whose agency number lacks its digit
+    ent 17         a second registration of Caixa ('BAN'), for its older
+                   collection system SICOB (any carteira but SR and RG)
     ent 20-26      agencies ('AGE'), one per bank
+    ent 27         the agency of bank 17
     ent 50-53      suppliers ('FOR')
     ent 1001-1300  clients ('CLI'); ent_iduser = 70000 + n, null every 50th
     fin_bol_remessa 1-4, fin_titar 1-475 (its blocks are described above the receivables block)
@@ -64,6 +67,9 @@ INSERT INTO ent (ent_id, ent_nome, ent_idclasse) VALUES (15, 'HSBC BANK BRASIL S
 /* A second registration of the same bank, kept apart from entity 10 so that
    choosing entity 10 always yields its one well-formed account. */
 INSERT INTO ent (ent_id, ent_nome, ent_idclasse) VALUES (16, 'BANCO DO BRASIL S.A.', 'BAN');
+/* Caixa again: its SICOB account, told apart from entity 11's SIGCB one by
+   the carteira. */
+INSERT INTO ent (ent_id, ent_nome, ent_idclasse) VALUES (17, 'CAIXA ECONÔMICA FEDERAL', 'BAN');
 
 /* Agencies: ent_finnum is the agency number as the collection accounts name it. */
 INSERT INTO ent (ent_id, ent_nome, ent_idclasse, ent_fkent_id, ent_finnum)
@@ -80,6 +86,8 @@ INSERT INTO ent (ent_id, ent_nome, ent_idclasse, ent_fkent_id, ent_finnum)
   VALUES (25, 'Agência Curitiba', 'AGE', 15, '0207-5');
 INSERT INTO ent (ent_id, ent_nome, ent_idclasse, ent_fkent_id, ent_finnum)
   VALUES (26, 'Agência Brasília Asa Sul', 'AGE', 16, '2345');
+INSERT INTO ent (ent_id, ent_nome, ent_idclasse, ent_fkent_id, ent_finnum)
+  VALUES (27, 'Agência Campinas', 'AGE', 17, '2015-8');
 
 /* Collection accounts, one per agency. The last one has an agency number
    without "-" and digit, as some ERP registers do. */
@@ -101,6 +109,11 @@ INSERT INTO ent_iportadmbol (entiab_fkage_num, entiab_fkcc_num, entiab_cart_num,
 INSERT INTO ent_iportadmbol (entiab_fkage_num, entiab_fkcc_num, entiab_cart_num,
     entiab_cod_cedente, entiab_convenio, entiab_trasmissao, entiab_fknosso_num)
   VALUES ('0207-5', '1234567-8', 'CSB', '1234567', '7654321', NULL, '00001');
+/* SICOB, carteira CR (registered, printed by the company): the beneficiary
+   code is the operation 870 followed by the account zero-filled to 8 digits. */
+INSERT INTO ent_iportadmbol (entiab_fkage_num, entiab_fkcc_num, entiab_cart_num,
+    entiab_cod_cedente, entiab_convenio, entiab_trasmissao, entiab_fknosso_num)
+  VALUES ('2015-8', '24680-3', 'CR', '87000024680', '246803', NULL, '0000000001');
 INSERT INTO ent_iportadmbol (entiab_fkage_num, entiab_fkcc_num, entiab_cart_num,
     entiab_cod_cedente, entiab_convenio, entiab_trasmissao, entiab_fknosso_num)
   VALUES ('2345', '45678-9', '17', '456789', '7654321', NULL, '0000000001');

@@ -47,7 +47,7 @@ class CadeiasTeste : public QObject {
                                  << 1;
     QStringList ret = kContaCobranca;
     ret.insert(4, "NOSSO_NUMERO");
-    QTest::newRow("BancoRet_Cad") << "BancoRet_Cad" << QVariantList{} << ret << 7;
+    QTest::newRow("BancoRet_Cad") << "BancoRet_Cad" << QVariantList{} << ret << 8;
     QTest::newRow("BoletoRet_Cad") << "BoletoRet_Cad" << QVariantList{"x"}
                                    << QStringList{"RET_NOSSO_NUM", "RET_VLR_DOC",   "RET_DT_VENC",   "RET_DT_PAG",
                                                   "RET_VLR_PAG",   "RET_MORA_JUROS", "RET_DESCRICAO", "RET_TARIFA",
@@ -93,7 +93,7 @@ class CadeiasTeste : public QObject {
                        "BOL_ACEITE",     "BOL_CARTEIRA",    "BOL_LOCAL_PAGTO",  "BOL_INSTRUCAO_1", "BOL_INSTRUCAO_2",
                        "BOL_CONT_REMESSA"}
         << 0;
-    QTest::newRow("BancoGrid_Cad") << "BancoGrid_Cad" << QVariantList{} << QStringList{"ID"} + kContaCobranca << 7;
+    QTest::newRow("BancoGrid_Cad") << "BancoGrid_Cad" << QVariantList{} << QStringList{"ID"} + kContaCobranca << 8;
     QTest::newRow("AtualizarCheckGrid_Cad")
         << "AtualizarCheckGrid_Cad" << QVariantList{361}
         << QStringList{"TAR_ID",        "TAR_BOLCC",     "TAR_BOLNOSSONO",        "TAR_BOLCODCEDENTE",

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "boleto.h"
+#include "campos.h"
+#include "engine/apoio.h"
+#include "erro.h"
+#include "retorno_apoio.h"
+
+namespace {
+
+using namespace teste_retorno;
+
+std::string Header(const std::string& tipo = "2", const std::string& agencia = "01234") {
+  return Registro(240, {{1, "10400000"}, {18, "2"}, {19, "07412553000109"}, {53, agencia}, {63, "00012345"},
+                        {72, "2"}, {73, "CEDENTE DO ARQUIVO LTDA"}, {143, tipo}, {144, "15032025"},
+                        {158, "000042"}});
+}
+
+std::string Lote(const std::string& inscricao = "007412553000109") {
+  return Registro(240, {{1, "10400011T01"}, {18, "2"}, {19, inscricao}, {200, "17032025"}});
+}
+
+const std::string kTrailerLote = Registro(240, {{1, "10400015"}});
+const std::string kTrailer = Registro(240, {{1, "10499999"}});
+
+// A settlement at the bank's own counter of nosso número 9000000123.
+const std::string kSegmentoT = Registro(
+    240, {{1, "1040001300001T 06"}, {47, "9000000123"}, {59, "PEDIDO-301"}, {74, "10032025"},
+          {82, Z(15, 150000)}, {106, "NF-0001234"}, {199, Z(15, 350)}, {214, "03"}});
+// Positions 93-107 hold another amount, which this bank's reader leaves.
+const std::string kSegmentoU = Registro(
+    240, {{1, "1040001300002U 06"}, {18, Z(15, 525)}, {33, Z(15, 2000)}, {48, Z(15, 1000)}, {63, Z(15, 15)},
+          {78, Z(15, 147555)}, {93, Z(15, 999999)}, {108, Z(15, 120)}, {123, Z(15, 30)}, {138, "15032025"},
+          {146, "17032025"}});
+
+const Lido kLiquidacaoLida{.nossoNumero = "9000000123",
+                           .seuNumero = T("PEDIDO-301", 11),
+                           .numeroDocumento = T("NF-0001234", 25),
+                           .vencimento = Data(2025, 3, 10),
+                           .valorDocumento = D("1500.00"),
+                           .tipo = toRetornoLiquidado,
+                           .codigoBanco = "06",
+                           .descricao = "06-Liquidação",
+                           .motivos = {"03"},
+                           .descricoesMotivos = {"03-Liquidação no próprio Banco."},
+                           .dataOcorrencia = Data(2025, 3, 15),
+                           .dataCredito = Data(2025, 3, 17),
+                           .tarifa = D("3.50"),
+                           .recebido = D("1475.55"),
+                           .juros = D("5.25"),
+                           .desconto = D("20.00"),
+                           .abatimento = D("10.00"),
+                           .iof = D("0.15"),
+                           .outrasDespesas = D("1.20"),
+                           .outrosCreditos = D("0.30")};
+
+class RetornoCaixaSicob240 : public testing::Test {
+ protected:
+  RetornoCaixaSicob240() {
+    b.Banco.SetTipoCobranca(cobCaixaSicob);
+    TCedente& c = b.Cedente;
+    c.Nome = "Velbor Comercio Ltda";
+    c.SetCNPJCPF("07412553000109");
+    c.SetAgencia("1234");
+    c.SetConta("12345");
+    c.ContaDigito = "2";
+    c.CodigoCedente = "87000012345";
+    c.Convenio = "123456";
+    b.NomeArqRetorno = "RET0315.ret";
+  }
+  void Ler(const std::vector<std::string>& linhas) {
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+  }
+  TBoleto b;
+};
+
+TEST_F(RetornoCaixaSicob240, Ocorrencias) {
+  const std::string semValores = Registro(240, {{1, "1040001300004U 02"}});
+  Ler({Header(), Lote(),
+       // A segment U before any segment T belongs to nobody.
+       kSegmentoU, kSegmentoT, kSegmentoU,
+       // Refused entry, with its motive.
+       Trocar(kSegmentoT, {{16, "03"}, {214, "08"}}), semValores,
+       // Tariff debit: the tariff's motive.
+       Trocar(kSegmentoT, {{16, "28"}, {214, "08"}}),
+       // Registered, motive "00": no motive.
+       Trocar(kSegmentoT, {{16, "02"}, {214, "00"}}), kTrailerLote, kTrailer});
+
+  Lido recusa = kLiquidacaoLida;
+  recusa.tipo = toRetornoRegistroRecusado;
+  recusa.codigoBanco = "03";
+  recusa.descricao = "03-Entrada Rejeitada";
+  recusa.motivos = {"08"};
+  recusa.descricoesMotivos = {"08-Nosso número inválido."};
+  recusa.juros = recusa.desconto = recusa.abatimento = recusa.iof = recusa.recebido = recusa.outrasDespesas =
+      recusa.outrosCreditos = Dinheiro();
+  recusa.dataOcorrencia = recusa.dataCredito = TDateTime();
+
+  Lido tarifa = recusa;
+  tarifa.tipo = toRetornoDebitoTarifas;
+  tarifa.codigoBanco = "28";
+  tarifa.descricao = "28-Débito de Tarifas/Custas";
+  tarifa.descricoesMotivos = {"08-Custas de Protesto"};
+
+  Lido registro = recusa;
+  registro.tipo = toRetornoRegistroConfirmado;
+  registro.codigoBanco = "02";
+  registro.descricao = "02-Entrada Confirmada";
+  registro.motivos = registro.descricoesMotivos = {};
+
+  EXPECT_EQ(Lista(b), (std::vector<Lido>{kLiquidacaoLida, recusa, tarifa, registro}));
+  EXPECT_EQ(b.LayoutRemessa, c240);
+  EXPECT_EQ(b.NumeroArquivo, 42);
+  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
+  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
+  // Without being asked to, the reader takes only the kind of registration.
+  EXPECT_EQ(b.Cedente.Nome, "Velbor Comercio Ltda");
+  EXPECT_EQ(b.Cedente.TipoInscricao, pJuridica);
+}
+
+TEST_F(RetornoCaixaSicob240, CedenteDoArquivoQuandoPedido) {
+  b.LeCedenteRetorno = true;
+  b.Cedente.SetCNPJCPF("11222333000181");
+  Ler({Header(), Lote(), kTrailerLote, kTrailer});
+  const TCedente& c = b.Cedente;
+  EXPECT_EQ(c.Nome, "CEDENTE DO ARQUIVO LTDA");
+  EXPECT_EQ(DigitsOnly(c.CNPJCPF()), "07412553000109");
+  EXPECT_EQ(c.Agencia(), "01234");
+  EXPECT_EQ(c.AgenciaDigito, "0");
+  EXPECT_EQ(c.Conta(), "00012345");
+  EXPECT_EQ(c.ContaDigito, "2");
+  EXPECT_EQ(c.TipoInscricao, pJuridica);
+}
+
+TEST_F(RetornoCaixaSicob240, Recusas) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> linhas;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {"CNPJ de outro cedente", {Header(), Lote("011222333000181"), kSegmentoT, kTrailer},
+       "CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!"},
+      {"agência de outro cedente", {Header("2", "04321"), Lote(), kSegmentoT, kTrailer},
+       "Agencia: 04321 \\ Conta: 00012345 do arquivo não correspondem aos dados do Cedente!"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(MensagemDe([&] { Ler(c.linhas); }), c.mensagem);
+    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+  }
+}
+
+// A remittance handed to this reader directly.
+TEST_F(RetornoCaixaSicob240, NaoERetorno) {
+  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno240({Header("1"), Lote(), kTrailer}); }),
+            "RET0315.retnão é um arquivo de retorno do Caixa Economica Federal");
+}
+
+}  // namespace
