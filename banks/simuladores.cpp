@@ -3,6 +3,7 @@
 #include "caixasicob/simulacao.h"
 #include "itau/simulacao.h"
 #include "bradesco/simulacao.h"
+#include "hsbc/simulacao.h"
 #include "santander/simulacao.h"
 #include "simulacao_retorno.h"
 
@@ -20,6 +21,7 @@ std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetorno(TLayoutRemessa layout, 
       {c400, 104, CriarSimuladorRetornoCaixaSicob400},
       {c400, 341, CriarSimuladorRetornoItau400},
       {c400, 237, CriarSimuladorRetornoBradesco400},
+      {c400, 399, CriarSimuladorRetornoHSBC400},
       {c400, 33, CriarSimuladorRetornoSantander400},
   };
   for (const auto& s : kSimuladores)

@@ -108,7 +108,7 @@ INSERT INTO ent_iportadmbol (entiab_fkage_num, entiab_fkcc_num, entiab_cart_num,
   VALUES ('3327-2', '13000123-4', '101', '1234567', '1234567', '332712345678', '0000001');
 INSERT INTO ent_iportadmbol (entiab_fkage_num, entiab_fkcc_num, entiab_cart_num,
     entiab_cod_cedente, entiab_convenio, entiab_trasmissao, entiab_fknosso_num)
-  VALUES ('0207-5', '1234567-8', 'CSB', '1234567', '7654321', NULL, '00001');
+  VALUES ('0207-5', '12345-67', 'CSB', '1234567', '7654321', NULL, '00001');
 /* SICOB, carteira CR (registered, printed by the company): the beneficiary
    code is the operation 870 followed by the account zero-filled to 8 digits. */
 INSERT INTO ent_iportadmbol (entiab_fkage_num, entiab_fkcc_num, entiab_cart_num,

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "boleto.h"
+#include "engine/apoio.h"
+#include "erro.h"
+#include "retorno_apoio.h"
+
+namespace {
+
+using namespace teste_retorno;
+
+std::string Header(const std::string& servico = "COBRANCA", const std::string& banco = "399") {
+  return Registro(400, {{1, "02RETORNO01"}, {12, servico}, {28, "0207"}, {38, "12345"}, {43, "08"},
+                        {47, "VELBOR COMERCIO LTDA"}, {77, banco}, {80, "HSBC"}, {95, "150325"},
+                        {109, "00001234567"}, {120, "170325"}, {389, "00042"}, {395, "000001"}});
+}
+
+const std::string kTrailer = Registro(400, {{1, "902399"}, {395, "000009"}});
+
+// Registered collection: carteira code 1 and the printed nosso número,
+// convênio 76543, the título's 00003 and its digit 1.
+const std::string kPagamento = Registro(
+    400, {{1, "1"}, {2, "14"}, {4, "07412553000109"}, {38, "PEDIDO-4711"}, {108, "1"}, {109, "06"},
+          {111, "150325"}, {117, "NF-0001234"}, {127, "76543000031"}, {147, "100325"}, {153, Z(13, 150000)},
+          {176, Z(13, 350)}, {228, Z(13, 1000)}, {241, Z(13, 2000)}, {254, Z(13, 147555)}, {267, Z(13, 525)},
+          {319, "00"}, {395, "000002"}});
+
+const Lido kPagamentoLido{.nossoNumero = "00003",
+                          .carteira = "CSB",
+                          .seuNumero = T("PEDIDO-4711", 25),
+                          .numeroDocumento = "NF-0001234",
+                          .vencimento = Data(2025, 3, 10),
+                          .valorDocumento = D("1500.00"),
+                          .tipo = toRetornoLiquidado,
+                          .codigoBanco = "06",
+                          .descricao = "06-Liquidação normal",
+                          .motivos = {"00"},
+                          .descricoesMotivos = {"00-Titulo pago com dinheiro"},
+                          .dataOcorrencia = Data(2025, 3, 15),
+                          .tarifa = D("3.50"),
+                          .recebido = D("1475.55"),
+                          .juros = D("5.25"),
+                          .desconto = D("20.00"),
+                          .abatimento = D("10.00")};
+
+// The same detail with another occurrence and motives, and nothing paid.
+std::string Ocorrencia(const std::string& codigo, const std::string& motivos) {
+  return Trocar(kPagamento, {{109, codigo}, {254, Z(13, 0)}, {267, Z(13, 0)}, {319, T(motivos, 10)}});
+}
+
+Lido OcorrenciaLida(TTipoOcorrencia tipo, const std::string& codigo, const std::string& descricao,
+                    std::vector<std::string> motivos, std::vector<std::string> descricoes) {
+  Lido l = kPagamentoLido;
+  l.tipo = tipo;
+  l.codigoBanco = codigo;
+  l.descricao = descricao;
+  l.motivos = std::move(motivos);
+  l.descricoesMotivos = std::move(descricoes);
+  l.recebido = l.juros = Dinheiro();
+  return l;
+}
+
+class RetornoHSBC400 : public testing::Test {
+ protected:
+  RetornoHSBC400() {
+    b.Banco.SetTipoCobranca(cobHSBC);
+    TCedente& c = b.Cedente;
+    c.Nome = "Velbor Comercio Ltda";
+    c.SetCNPJCPF("07412553000109");
+    c.SetAgencia("0207");
+    c.AgenciaDigito = "5";
+    c.SetConta("12345");
+    c.ContaDigito = "8";
+    c.Convenio = "7654321";
+    c.CodigoCedente = "1234567";
+    b.NomeArqRetorno = "CBR.ret";
+  }
+  void Ler(const std::vector<std::string>& linhas) {
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+  }
+  TBoleto b;
+};
+
+// Payment, entry, rejection with motives, tariff, and the other motive rules.
+TEST_F(RetornoHSBC400, Ocorrencias) {
+  Ler({Header(), kPagamento, Ocorrencia("02", ""), Ocorrencia("03", "0810"), Ocorrencia("03", ""),
+       Trocar(Ocorrencia("28", "1213"), {{176, Z(13, 290)}}), Ocorrencia("06", "00000015"), Ocorrencia("16", "15"),
+       Trocar(Ocorrencia("19", ""), {{295, "A"}}), Trocar(Ocorrencia("19", ""), {{295, "X"}}), Ocorrencia("87", ""),
+       Ocorrencia("99", "99"), Trocar(kPagamento, {{1, "2"}}), kTrailer});
+  Lido tarifa = OcorrenciaLida(toRetornoDebitoTarifas, "28", "28-Débito de tarifas/custas", {"12", "13"},
+                               {"12-Tarifa de registro", "13-Tarifa titulo pago no Bradesco"});
+  tarifa.tarifa = D("2.90");
+  EXPECT_EQ(Lista(b),
+            (std::vector<Lido>{
+                kPagamentoLido,
+                OcorrenciaLida(toRetornoRegistroConfirmado, "02", "02-Entrada Confirmada", {"00"},
+                               {"00-Ocorrencia aceita"}),
+                OcorrenciaLida(toRetornoRegistroRecusado, "03", "03-Entrada Rejeitada", {"08", "10"},
+                               {"Nosso numero invalido", "Carteira invalida"}),
+                OcorrenciaLida(toRetornoRegistroRecusado, "03", "03-Entrada Rejeitada", {"00"}, {"Sem Motivo"}),
+                tarifa,
+                // Only motives that are not zero follow the first.
+                OcorrenciaLida(toRetornoLiquidado, "06", "06-Liquidação normal", {"00", "15"},
+                               {"00-Titulo pago com dinheiro", "15-Titulo pago com cheque"}),
+                OcorrenciaLida(toRetornoLiquidado, "06", "06-Liquidação normal", {"15"}, {"15-Titulo pago com cheque"}),
+                OcorrenciaLida(toRetornoRecebimentoInstrucaoProtestar, "19",
+                               "19-Confirmação Recebimento Instrução de Protesto", {"A"}, {"A - Aceito"}),
+                OcorrenciaLida(toRetornoRecebimentoInstrucaoProtestar, "19",
+                               "19-Confirmação Recebimento Instrução de Protesto", {"X"}, {"D - Desprezado"}),
+                OcorrenciaLida(toRetornoOutrasOcorrencias, "87", "87-Ocorrência desconhecida", {"00"}, {"Sem Motivo"}),
+                OcorrenciaLida(toRetornoRegistroRecusado, "03", "03-Entrada Rejeitada", {"99"}, {"99 - Outros Motivos"}),
+            }));
+  EXPECT_EQ(b.LayoutRemessa, c400);
+  EXPECT_EQ(b.NumeroArquivo, 42);
+  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
+}
+
+// The título comes back as the CSB título whose printed number is the one
+// read, so the workflows find it by the number printed on its slip.
+TEST_F(RetornoHSBC400, TituloCSB_VoltaComONumeroImpresso) {
+  Ler({Header(), kPagamento, kTrailer});
+  ASSERT_EQ(b.ListadeBoletos.Count(), 1);
+  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]), "76543000031");
+}
+
+// A number that is not one of this convênio's (or whose digit does not
+// check) is kept as the file gives it, under the carteira as read: it can
+// never be taken for the título with the same five digits.
+TEST_F(RetornoHSBC400, NumeroDeOutroConvenio_FicaComoLido) {
+  Ler({Header(), Trocar(kPagamento, {{127, "12345000031"}}), Trocar(kPagamento, {{127, "76543000032"}}),
+       Trocar(kPagamento, {{108, "2"}}), kTrailer});
+  Lido outro = kPagamentoLido;
+  outro.carteira = "001";
+  outro.nossoNumero = "0012345000031";
+  Lido digito = outro;
+  digito.nossoNumero = "0076543000032";
+  Lido carteira2 = outro;
+  carteira2.carteira = "002";
+  carteira2.nossoNumero = "0076543000031";
+  EXPECT_EQ(Lista(b), (std::vector<Lido>{outro, digito, carteira2}));
+  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]).substr(0, 14), "0012345000031-");
+}
+
+// Once a CSB título was made, the reader still takes a thirteen-digit width
+// for the other carteiras.
+TEST_F(RetornoHSBC400, DepoisDeTituloCSB_LeNumerosDeTrezeDigitos) {
+  TTitulo& t = b.CriarTituloNaLista();
+  t.SetCarteira("CSB");
+  t.SetNossoNumero("3");
+  Ler({Header(), Trocar(kPagamento, {{108, "2"}}), kTrailer});
+  ASSERT_EQ(b.ListadeBoletos.Count(), 1);
+  EXPECT_EQ(b.ListadeBoletos[0].NossoNumero(), "0076543000031");
+}
+
+// A CNR file: number at 63-75, the beneficiary's own number at 117-122, a
+// credit date per título, no credit date in the header, and the CNPJ left
+// alone.
+TEST_F(RetornoHSBC400, ArquivoCNR) {
+  b.Cedente.SetCNPJCPF("11222333000181");
+  const std::string cnr = Registro(
+      400, {{1, "1"}, {2, "14"}, {4, "11222333000181"}, {63, "0000000012345"}, {83, "170325"}, {108, "2"},
+            {109, "06"}, {111, "150325"}, {117, "123456-001"}, {127, "99999999999"}, {147, "100325"},
+            {153, Z(13, 10000)}, {176, Z(13, 150)}, {254, Z(13, 10000)}, {319, "00"}, {395, "000002"}});
+  Ler({Header("COBRANCA CNR"), cnr, Trocar(cnr, {{83, "000000"}}), kTrailer});
+  Lido lido{.nossoNumero = "0000000012345",
+            .carteira = "002",
+            .seuNumero = "123456",
+            .numeroDocumento = "123456-001",
+            .vencimento = Data(2025, 3, 10),
+            .valorDocumento = D("100.00"),
+            .tipo = toRetornoLiquidado,
+            .codigoBanco = "06",
+            .descricao = "06-Liquidação normal",
+            .motivos = {"00"},
+            .descricoesMotivos = {"00-Titulo pago com dinheiro"},
+            .dataOcorrencia = Data(2025, 3, 15),
+            .dataCredito = Data(2025, 3, 17),
+            .tarifa = D("1.50"),
+            .recebido = D("100.00")};
+  Lido semCredito = lido;
+  semCredito.dataCredito = TDateTime();
+  EXPECT_EQ(Lista(b), (std::vector<Lido>{lido, semCredito}));
+  EXPECT_EQ(b.DataCreditoLanc, TDateTime());
+  EXPECT_EQ(b.Cedente.CNPJCPF(), "11.222.333/0001-81");
+  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]), "0000000012345-544");
+}
+
+// What the checks passed is written over the beneficiary.
+TEST_F(RetornoHSBC400, CedenteDoArquivo) {
+  b.Cedente.SetCNPJCPF("52998224725");
+  Ler({Header(), Trocar(kPagamento, {{2, "11"}, {4, "00052998224725"}}), kTrailer});
+  EXPECT_EQ(b.Cedente.Nome, "VELBOR COMERCIO LTDA");
+  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
+  EXPECT_EQ(b.Cedente.Agencia(), "0207");
+  EXPECT_EQ(b.Cedente.AgenciaDigito, "");
+  EXPECT_EQ(b.Cedente.Conta(), "12345");
+  EXPECT_EQ(b.Cedente.ContaDigito, "08");
+  EXPECT_EQ(b.Cedente.CNPJCPF(), "529.982.247-25");
+}
+
+TEST_F(RetornoHSBC400, ArquivoRecusado) {
+  const struct {
+    const char* nome;
+    std::string header, detalhe;
+    std::string mensagem;
+  } casos[] = {
+      {"outro banco", Header("COBRANCA", "237"), kPagamento, "Arquivo de retorno de banco diferente do Cedente"},
+      // "000" passes the engine as the correspondent number; the reader
+      // wants its own.
+      {"número correspondente", Header("COBRANCA", "000"), kPagamento, "CBR.retnão é um arquivo de retorno do HSBC"},
+      {"outro CNPJ", Header(), Trocar(kPagamento, {{4, "11222333000181"}}), "CNPJ\\CPF do arquivo inválido"},
+      {"outro cedente", Trocar(Header(), {{109, "00007654321"}}), kPagamento,
+       "Cedente do arquivo inválido\r\rInformado = 1234567\rEsperado = 00007654321"},
+      {"cedente que não é número", Trocar(Header(), {{109, "ABC"}}), kPagamento,
+       "Cedente do arquivo inválido\r\rInformado = 1234567\rEsperado = ABC01234567"},
+      {"outra agência", Trocar(Header(), {{28, "0208"}}), kPagamento,
+       "Agencia do arquivo inválido\r\rInformado = 0207\rEsperado = 0208"},
+      {"outra conta", Trocar(Header(), {{38, "12346"}}), kPagamento,
+       "Conta do arquivo inválido\r\rInformado = 12345\rEsperado = 12346"},
+      {"conta que não é número", Trocar(Header(), {{38, "1234X"}}), kPagamento,
+       "Conta do arquivo inválido\r\rInformado = 12345\rEsperado = -1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(MensagemDe([&] { Ler({c.header, c.detalhe, kTrailer}); }), c.mensagem);
+  }
+}
+
+// An account of more than five digits (as the program holds the demo
+// account, "0001234567") fits no five positions: the return names it by the
+// field of seven the remittance wrote.
+TEST_F(RetornoHSBC400, ContaLongaPeloCampoDaRemessa) {
+  // Each reading starts from the account as the program holds it.
+  auto contaDoPrograma = [&] {
+    b.Banco.SetTipoCobranca(cobNenhum);
+    b.Cedente.SetConta("1234567");
+    b.Banco.SetTipoCobranca(cobHSBC);
+  };
+  contaDoPrograma();
+  Ler({Trocar(Header(), {{38, "1234567"}}), kPagamento, kTrailer});
+  EXPECT_EQ(b.ListadeBoletos.Count(), 1);
+  contaDoPrograma();
+  EXPECT_EQ(MensagemDe([&] { Ler({Trocar(Header(), {{38, "1234568"}}), kPagamento, kTrailer}); }),
+            "Conta do arquivo inválido\r\rInformado = 1234567\rEsperado = 12345");
+}
+
+// A header that names the account by the remittance's field of seven
+// ("0123458": account 12345, digit 8) leaves the beneficiary's account as it
+// was; read at 38-42 and 43-44 it would be 01234-58, and the slips issued
+// after the reading would carry that account in their barcodes.
+TEST_F(RetornoHSBC400, ContaPeloCampoDaRemessa_NaoMudaAContaDoCedente) {
+  auto barras = [&] {
+    TTitulo t(b);
+    t.SetCarteira("CSB");
+    t.SetNossoNumero("3");
+    t.SetVencimento(Data(2026, 12, 31));
+    t.SetValorDocumento(D("1.00"));
+    return b.Banco.MontarCodigoBarras(t);
+  };
+  const std::string antes = barras();
+  ASSERT_EQ(antes, "39997167700000001007654300003102071234508001");
+  Ler({Trocar(Header(), {{38, "0123458"}}), kPagamento, kTrailer});
+  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
+  EXPECT_EQ(b.Cedente.Conta(), "12345");
+  EXPECT_EQ(b.Cedente.ContaDigito, "8");
+  EXPECT_EQ(barras(), antes);
+}
+
+// A header that leaves the beneficiary code blank is checked by CNPJ,
+// agency and account alone.
+TEST_F(RetornoHSBC400, CodigoDoCedenteEmBranco) {
+  Ler({Trocar(Header(), {{109, std::string(11, ' ')}}), kPagamento, kTrailer});
+  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
+}
+
+// The beneficiary taken from the file: no checks at all.
+TEST_F(RetornoHSBC400, LeCedenteRetorno) {
+  b.LeCedenteRetorno = true;
+  Ler({Trocar(Header(), {{28, "0208"}, {38, "54321"}, {109, "00007654321"}}), kPagamento, kTrailer});
+  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
+  EXPECT_EQ(b.Cedente.Agencia(), "0208");
+  EXPECT_EQ(b.Cedente.Conta(), "54321");
+}
+
+// Occurrence and motives must be numbers; the message names the line and
+// positions, and what was read before stays.
+TEST_F(RetornoHSBC400, CodigoQueNaoEhNumero_ErroComLinha) {
+  EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamento, Ocorrencia("03", "08AB"), kTrailer}); }),
+            "Linha 3, posições 321-322 (Motivo): \"AB\" não é um número válido");
+  EXPECT_EQ(b.ListadeBoletos.Count(), 2);
+  EXPECT_EQ(De(b.ListadeBoletos[0]), kPagamentoLido);
+  EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), Trocar(kPagamento, {{109, "X6"}}), kTrailer}); }),
+            "Linha 2, posições 109-110 (CodigoOcorrencia): \"X6\" não é um número válido");
+}
+
+// Header and trailer only; a header alone; a blank line among the details.
+// A file without details states no registration and must not clear the
+// beneficiary's, or the next file of the same beneficiary is refused.
+TEST_F(RetornoHSBC400, ArquivosCurtos_NaoApagamOCNPJ) {
+  Ler({Header(), kTrailer});
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+  EXPECT_EQ(b.NumeroArquivo, 42);
+  EXPECT_EQ(b.Cedente.CNPJCPF(), "07.412.553/0001-09");
+  Ler({Header()});
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+  Ler({Header(), kPagamento, "", kPagamento, kTrailer});
+  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLido, kPagamentoLido}));
+}
+
+}  // namespace
