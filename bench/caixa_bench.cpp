@@ -3,50 +3,30 @@
 // layouts read from memory.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "apoio_bench.h"
 #include "boleto.h"
 #include "erro.h"
 #include "simulacao_retorno.h"
 
 namespace {
 
-void PrepararCedente(TBoleto& b) {
-  b.Banco.SetTipoCobranca(cobCaixaEconomica);
-  b.Cedente.Nome = "Velbor Comercio de Pecas Ltda";
-  b.Cedente.SetCNPJCPF("07412553000109");
-  b.Cedente.SetAgencia("0432");
-  b.Cedente.AgenciaDigito = "7";
-  b.Cedente.SetConta("98765");
-  b.Cedente.ContaDigito = "4";
-  b.Cedente.CodigoCedente = "123456";
-}
+using namespace apoio_bench;
+
+constexpr DadosCedente kCedente{.banco = cobCaixaEconomica,
+                                .agencia = "0432",
+                                .agenciaDigito = "7",
+                                .conta = "98765",
+                                .contaDigito = "4",
+                                .codigoCedente = "123456"};
 
 void BM_CaixaTitulo(benchmark::State& state, const char* carteira, TCarteiraEnvio envio) {
   TBoleto boleto;
-  PrepararCedente(boleto);
-  const TDateTime venc = EncodeDate(2026, 12, 31);
-  int64_t n = 0;
-  for (auto _ : state) {
-    TTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.CarteiraEnvio = envio;
-    t.SetNossoNumero(std::to_string(++n % 999999999));
-    t.SetVencimento(venc);
-    t.SetValorDocumento(Dinheiro::DeCentavos(100 + n % 100000));
-    std::string barras = boleto.Banco.MontarCodigoBarras(t);
-    std::string linha = boleto.Banco.MontarLinhaDigitavel(barras, &t);
-    std::string campo = boleto.Banco.MontarCampoNossoNumero(t);
-    benchmark::DoNotOptimize(linha);
-    benchmark::DoNotOptimize(campo);
-    if (boleto.ListadeBoletos.Count() >= 1000) boleto.ListadeBoletos.Clear();
-  }
-  state.SetItemsProcessed(state.iterations());
+  PrepararCedente(boleto, kCedente);
+  MedirTitulo(state, boleto, carteira, 999999999, [envio](TTitulo& t) { t.CarteiraEnvio = envio; });
 }
 
 BENCHMARK_CAPTURE(BM_CaixaTitulo, rg_cedente, "RG", tceCedente);
@@ -55,33 +35,17 @@ BENCHMARK_CAPTURE(BM_CaixaTitulo, sr_banco, "SR", tceBanco);
 // A lot numbers its records in five digits: 30,000 títulos of three
 // segments (P, Q, R), or 20,000 of four (with S), stay below 99,999.
 void PrepararRemessa(TBoleto& b, int titulos, bool mensagens) {
-  PrepararCedente(b);
-  b.LayoutRemessa = c240;
-  // A fixed name: the default one probes the folder for the day's free
-  // sequence number, which is file-system time, not record writing.
-  b.NomeArqRemessa = "bench.rem";
-  const TDateTime venc = EncodeDate(2026, 12, 31);
+  PrepararCedente(b, kCedente);
+  PrepararArquivoRemessa(b, c240);
   for (int i = 1; i <= titulos; ++i) {
-    TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira(i % 2 ? "RG" : "SR");
-    t.SetNossoNumero(std::to_string(i));
-    t.SetVencimento(venc);
-    t.DataDocumento = EncodeDate(2026, 11, 30);
-    t.SetValorDocumento(Dinheiro::DeCentavos(1000 + i % 90000));
-    t.NumeroDocumento = "NF" + std::to_string(i);
-    t.Sacado.Pessoa = pFisica;
-    t.Sacado.NomeSacado = "Sacado de Teste " + std::to_string(i);
-    t.Sacado.CNPJCPF = "123.456.789-09";
-    t.Sacado.Logradouro = "Rua das Flores";
-    t.Sacado.Numero = std::to_string(i % 2000);
-    t.Sacado.Bairro = "Centro";
-    t.Sacado.CEP = "89010-000";
-    t.Sacado.Cidade = "Blumenau";
-    t.Sacado.UF = "SC";
+    // No SeuNumero: the bank's record then carries the document number.
+    TTitulo& t = NovoTituloRemessa(b, i, i % 2 ? "RG" : "SR", std::to_string(i));
     if (mensagens) t.Mensagem = {"Nao receber apos o vencimento", "Juros de mora ao dia", "Multa de 2%"};
   }
 }
 
+// Its own counters (no heap figures, the file size instead), kept so that
+// its figures stay comparable with earlier runs.
 void BM_RemessaCaixa240(benchmark::State& state, int titulos, bool mensagens) {
   TBoleto b;
   PrepararRemessa(b, titulos, mensagens);
@@ -95,18 +59,8 @@ void BM_RemessaCaixa240(benchmark::State& state, int titulos, bool mensagens) {
     return;
   }
   const std::string arquivo = conferencia.str();
-  if (std::count(arquivo.begin(), arquivo.end(), '\n') != registros ||
-      arquivo.size() != static_cast<size_t>(registros) * 242) {
-    state.SkipWithError("the remittance does not have the expected records");
-    return;
-  }
-  for (auto _ : state) {
-    std::ostringstream saida;
-    benchmark::DoNotOptimize(b.GerarRemessaStream(1, saida));
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * registros);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
+  if (!ConferirRegistros(state, arquivo, registros, 240)) return;
+  CronometrarRemessa(state, b, registros, arquivo.size());
   state.counters["bytes/arquivo"] = static_cast<double>(arquivo.size());
 }
 
@@ -129,24 +83,6 @@ std::string Retorno240() {
   o.dataArquivo = EncodeDate(2026, 12, 21);
   return SimularRetornoBytes(remessa.str(), o);
 }
-
-// A blank record of `largura` with texts at 1-based positions.
-class Registro {
- public:
-  explicit Registro(size_t largura) : r_(largura, ' ') {}
-  Registro& Em(size_t pos, std::string_view texto) {
-    r_.replace(pos - 1, texto.size(), texto);
-    return *this;
-  }
-  Registro& Num(size_t pos, int64_t n, size_t largura) {
-    std::string t = std::to_string(n);
-    return Em(pos, std::string(largura - t.size(), '0') + t);
-  }
-  void Para(std::string& arquivo) const { arquivo.append(r_).append("\r\n"); }
-
- private:
-  std::string r_;
-};
 
 constexpr int kTitulos400 = 100000;
 
@@ -194,31 +130,10 @@ std::string Retorno400() {
 
 void LerRetorno(benchmark::State& state, const std::string& arquivo, int64_t titulos, int64_t detalhes) {
   TBoleto b;
-  PrepararCedente(b);
+  PrepararCedente(b, kCedente);
   b.NomeArqRetorno = "bench.ret";
-  {
-    std::istringstream entrada(arquivo);
-    try {
-      b.LerRetorno(&entrada);
-    } catch (const EBoleto& e) {
-      state.SkipWithError(e.what());
-      return;
-    }
-    if (b.ListadeBoletos.Count() != titulos) {
-      state.SkipWithError("the return does not give the expected títulos");
-      return;
-    }
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    b.ListadeBoletos.Clear();
-    std::istringstream entrada(arquivo);
-    state.ResumeTiming();
-    b.LerRetorno(&entrada);
-    benchmark::DoNotOptimize(b.ListadeBoletos.Count());
-  }
-  state.SetItemsProcessed(state.iterations() * detalhes);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
+  if (!LerConferindo(state, b, arquivo, titulos, false)) return;
+  CronometrarRetorno(state, b, arquivo, detalhes);
   state.counters["bytes/arquivo"] = static_cast<double>(arquivo.size());
 }
 

@@ -4,98 +4,38 @@
 // records per second, and the heap writing and reading need.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <ostream>
-#include <sstream>
-#include <streambuf>
 #include <string>
-#include <string_view>
 
+#include "apoio_bench.h"
 #include "boleto.h"
-#include "erro.h"
-
-// The counting operator new/delete of remessa_bench.cpp.
-namespace memoria_bench {
-extern int64_t emUso;
-void Abrir();
-int64_t Fechar();
-}  // namespace memoria_bench
 
 namespace {
 
-constexpr int kTitulos = 100000;
+using namespace apoio_bench;
 
-void PrepararCedente(TBoleto& b) {
-  b.Banco.SetTipoCobranca(cobItau);
-  b.LayoutRemessa = c400;
-  b.Cedente.Nome = "Velbor Comercio de Pecas Ltda";
-  b.Cedente.SetAgencia("0057");
-  b.Cedente.SetConta("12345");
-  b.Cedente.ContaDigito = "6";
-  b.Cedente.SetCNPJCPF("07412553000109");
-}
+constexpr DadosCedente kCedente{.banco = cobItau, .agencia = "0057", .conta = "12345", .contaDigito = "6"};
 
 // Carteira 109 weighs agência and conta in the digit; 112 does not.
 void BM_ItauTitulo(benchmark::State& state, const char* carteira) {
   TBoleto boleto;
-  PrepararCedente(boleto);
-  const TDateTime venc = EncodeDate(2026, 12, 31);
-  int64_t n = 0;
-  for (auto _ : state) {
-    TTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(std::to_string(++n % 99999999));
-    t.SetVencimento(venc);
-    t.SetValorDocumento(Dinheiro::DeCentavos(100 + n % 100000));
-    std::string barras = boleto.Banco.MontarCodigoBarras(t);
-    std::string linha = boleto.Banco.MontarLinhaDigitavel(barras, &t);
-    std::string campo = boleto.Banco.MontarCampoNossoNumero(t);
-    benchmark::DoNotOptimize(linha);
-    benchmark::DoNotOptimize(campo);
-    if (boleto.ListadeBoletos.Count() >= 1000) boleto.ListadeBoletos.Clear();
-  }
-  state.SetItemsProcessed(state.iterations());
+  PrepararCedente(boleto, kCedente);
+  MedirTitulo(state, boleto, carteira, 99999999);
 }
 
 BENCHMARK_CAPTURE(BM_ItauTitulo, carteira109, "109");
 BENCHMARK_CAPTURE(BM_ItauTitulo, carteira112, "112");
 
 void PrepararRemessa(TBoleto& b) {
-  PrepararCedente(b);
-  // A fixed name: the default one probes the folder for the day's free
-  // sequence number, which is file-system time, not record writing.
-  b.NomeArqRemessa = "bench.rem";
-  const TDateTime venc = EncodeDate(2026, 12, 31);
+  PrepararCedente(b, kCedente);
+  PrepararArquivoRemessa(b, c400);
   for (int i = 1; i <= kTitulos; ++i) {
-    TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("109");
-    t.SetNossoNumero(std::to_string(i));
-    t.SetVencimento(venc);
-    t.DataDocumento = EncodeDate(2026, 11, 30);
-    t.SetValorDocumento(Dinheiro::DeCentavos(1000 + i % 90000));
-    t.NumeroDocumento = "NF" + std::to_string(i);
+    TTitulo& t = NovoTituloRemessa(b, i, "109", std::to_string(i));
     t.SeuNumero = std::to_string(i);
-    t.Sacado.Pessoa = pFisica;
-    t.Sacado.NomeSacado = "Sacado de Teste " + std::to_string(i);
-    t.Sacado.CNPJCPF = "123.456.789-09";
-    t.Sacado.Logradouro = "Rua das Flores";
-    t.Sacado.Numero = std::to_string(i % 2000);
-    t.Sacado.Bairro = "Centro";
-    t.Sacado.CEP = "89010-000";
-    t.Sacado.Cidade = "Blumenau";
-    t.Sacado.UF = "SC";
     // Every other título with a fine: a second record.
     if (i % 2 == 0) t.PercentualMulta = Dinheiro::DeCentavos(200);
   }
 }
-
-// Swallows the file: the heap measured with it is the writer's alone.
-class Descarte : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
 
 // Header, one detail per título, a fine record for every other one, trailer.
 constexpr int64_t kRegistrosRemessa = 1 + int64_t{kTitulos} + kTitulos / 2 + 1;
@@ -103,57 +43,10 @@ constexpr int64_t kRegistrosRemessa = 1 + int64_t{kTitulos} + kTitulos / 2 + 1;
 void BM_RemessaItau400(benchmark::State& state) {
   TBoleto b;
   PrepararRemessa(b);
-
-  // One untimed run to check the file and measure the heap.
-  std::ostringstream conferencia;
-  memoria_bench::Abrir();
-  b.GerarRemessaStream(1, conferencia);
-  const int64_t pico = memoria_bench::Fechar();
-  Descarte descarte;
-  std::ostream semSaida(&descarte);
-  memoria_bench::Abrir();
-  b.GerarRemessaStream(1, semSaida);
-  const int64_t picoMotor = memoria_bench::Fechar();
-  const std::string arquivo = conferencia.str();
-  const int64_t linhas = std::count(arquivo.begin(), arquivo.end(), '\n');
-  if (linhas != kRegistrosRemessa || arquivo.size() != static_cast<size_t>(kRegistrosRemessa) * 402) {
-    state.SkipWithError("the remittance does not have the expected records");
-    return;
-  }
-
-  for (auto _ : state) {
-    std::ostringstream saida;
-    benchmark::DoNotOptimize(b.GerarRemessaStream(1, saida));
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * kRegistrosRemessa);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
-  state.counters["ns/registro"] =
-      benchmark::Counter(static_cast<double>(kRegistrosRemessa) * 1e-9,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["pico/arquivo"] = static_cast<double>(pico) / static_cast<double>(arquivo.size());
-  state.counters["motor/arquivo"] = static_cast<double>(picoMotor) / static_cast<double>(arquivo.size());
+  MedirRemessa(state, b, kRegistrosRemessa, 400);
 }
 
 BENCHMARK(BM_RemessaItau400)->Unit(benchmark::kMillisecond);
-
-// A blank record of `largura` with texts at 1-based positions.
-class Registro {
- public:
-  explicit Registro(size_t largura) : r_(largura, ' ') {}
-  Registro& Em(size_t pos, std::string_view texto) {
-    r_.replace(pos - 1, texto.size(), texto);
-    return *this;
-  }
-  Registro& Num(size_t pos, int64_t n, size_t largura) {
-    std::string t = std::to_string(n);
-    return Em(pos, std::string(largura - t.size(), '0') + t);
-  }
-  void Para(std::string& arquivo) const { arquivo.append(r_).append("\r\n"); }
-
- private:
-  std::string r_;
-};
 
 // Settlements, entries, rejections with motives and tariffs in turn.
 constexpr int kOcorrencias[] = {6, 2, 3, 6, 28};
@@ -261,54 +154,15 @@ std::string Retorno240() {
         .Em(138, ocorrencia == 6 ? "1403202616032026" : "1403202600000000")
         .Para(a);
   }
-  Registro(240).Em(1, "34100015").Num(18, 2 * kTitulos + 2, 6).Para(a);
-  Registro(240).Em(1, "34199999").Em(18, "000001").Num(24, 2 * kTitulos + 4, 6).Para(a);
+  FecharRetorno240(a, "341", 2 * int64_t{kTitulos});
   return a;
 }
 
 // `detalhes` detail records make the kTitulos títulos of the file.
 void LerRetorno(benchmark::State& state, const std::string& arquivo, int64_t detalhes) {
   TBoleto b;
-  PrepararCedente(b);
-
-  // One untimed run to check the reading and measure the heap; the input
-  // stream is the caller's copy of the file and is made before measuring.
-  {
-    std::istringstream entrada(arquivo);
-    memoria_bench::Abrir();
-    try {
-      b.LerRetorno(&entrada);
-    } catch (const EBoleto& e) {
-      memoria_bench::Fechar();
-      state.SkipWithError(e.what());
-      return;
-    }
-    const int64_t pico = memoria_bench::Fechar();
-    const int64_t retido = memoria_bench::emUso;
-    if (b.ListadeBoletos.Count() != kTitulos) {
-      state.SkipWithError("the return does not give the expected títulos");
-      return;
-    }
-    const double tamanho = static_cast<double>(arquivo.size());
-    state.counters["pico/arquivo"] = static_cast<double>(pico) / tamanho;
-    // What stays allocated afterwards: the list of títulos read.
-    state.counters["lista/arquivo"] = static_cast<double>(retido) / tamanho;
-  }
-
-  for (auto _ : state) {
-    state.PauseTiming();
-    // Freeing the previous list is not reading.
-    b.ListadeBoletos.Clear();
-    std::istringstream entrada(arquivo);
-    state.ResumeTiming();
-    b.LerRetorno(&entrada);
-    benchmark::DoNotOptimize(b.ListadeBoletos.Count());
-  }
-  state.SetItemsProcessed(state.iterations() * detalhes);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
-  state.counters["ns/registro"] =
-      benchmark::Counter(static_cast<double>(detalhes) * 1e-9,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  PrepararCedente(b, kCedente);
+  MedirRetorno(state, b, arquivo, kTitulos, detalhes);
 }
 
 void BM_RetornoItau400(benchmark::State& state) {

@@ -3,52 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "apoio_bench.h"
 #include "boleto.h"
-#include "erro.h"
-
-// The counting operator new/delete of remessa_bench.cpp.
-namespace memoria_bench {
-extern int64_t emUso;
-void Abrir();
-int64_t Fechar();
-}  // namespace memoria_bench
 
 namespace {
 
-constexpr int kTitulos = 100000;
-
-void PrepararCedente(TBoleto& b, const char* convenio) {
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
-  b.Cedente.Nome = "Velbor Comercio de Pecas Ltda";
-  b.Cedente.SetAgencia("1606");
-  b.Cedente.AgenciaDigito = "3";
-  b.Cedente.SetConta("6809350");
-  b.Cedente.ContaDigito = "1";
-  b.Cedente.Convenio = convenio;
-  b.Cedente.SetCNPJCPF("07412553000109");
-}
-
-// A blank record of `largura` with texts at 1-based positions.
-class Registro {
- public:
-  explicit Registro(size_t largura) : r_(largura, ' ') {}
-  Registro& Em(size_t pos, std::string_view texto) {
-    r_.replace(pos - 1, texto.size(), texto);
-    return *this;
-  }
-  Registro& Num(size_t pos, int64_t n, size_t largura) {
-    std::string t = std::to_string(n);
-    return Em(pos, std::string(largura - t.size(), '0') + t);
-  }
-  void Para(std::string& arquivo) const { arquivo.append(r_).append("\r\n"); }
-
- private:
-  std::string r_;
-};
+using namespace apoio_bench;
 
 constexpr std::string_view kCnpj = "07412553000109";
 
@@ -154,54 +117,16 @@ std::string Retorno240(const std::string& convenio) {
         .Em(138, "1403202616032026")
         .Para(a);
   }
-  Registro(240).Em(1, "00100015").Num(18, 2 * kTitulos + 2, 6).Para(a);
-  Registro(240).Em(1, "00199999").Em(18, "000001").Num(24, 2 * kTitulos + 4, 6).Para(a);
+  FecharRetorno240(a, "001", 2 * int64_t{kTitulos});
   return a;
 }
 
 // `detalhes` detail records make the kTitulos títulos of the file.
 void LerRetorno(benchmark::State& state, const char* convenio, const std::string& arquivo, int64_t detalhes) {
   TBoleto b;
-  PrepararCedente(b, convenio);
-
-  // One untimed run to check the reading and measure the heap; the input
-  // stream is the caller's copy of the file and is made before measuring.
-  {
-    std::istringstream entrada(arquivo);
-    memoria_bench::Abrir();
-    try {
-      b.LerRetorno(&entrada);
-    } catch (const EBoleto& e) {
-      memoria_bench::Fechar();
-      state.SkipWithError(e.what());
-      return;
-    }
-    const int64_t pico = memoria_bench::Fechar();
-    const int64_t retido = memoria_bench::emUso;
-    if (b.ListadeBoletos.Count() != kTitulos) {
-      state.SkipWithError("the return does not give the expected títulos");
-      return;
-    }
-    const double tamanho = static_cast<double>(arquivo.size());
-    state.counters["pico/arquivo"] = static_cast<double>(pico) / tamanho;
-    // What stays allocated afterwards: the list of títulos read.
-    state.counters["lista/arquivo"] = static_cast<double>(retido) / tamanho;
-  }
-
-  for (auto _ : state) {
-    state.PauseTiming();
-    // Freeing the previous list is not reading.
-    b.ListadeBoletos.Clear();
-    std::istringstream entrada(arquivo);
-    state.ResumeTiming();
-    b.LerRetorno(&entrada);
-    benchmark::DoNotOptimize(b.ListadeBoletos.Count());
-  }
-  state.SetItemsProcessed(state.iterations() * detalhes);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
-  state.counters["ns/registro"] =
-      benchmark::Counter(static_cast<double>(detalhes) * 1e-9,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  PrepararCedente(b, {.banco = cobBancoDoBrasil, .agencia = "1606", .agenciaDigito = "3", .conta = "6809350",
+                      .contaDigito = "1", .convenio = convenio});
+  MedirRetorno(state, b, arquivo, kTitulos, detalhes);
 }
 
 void BM_RetornoBB400(benchmark::State& state, const char* convenio) {

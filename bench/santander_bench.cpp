@@ -4,60 +4,30 @@
 // and records per second, and the heap writing and reading need.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <ostream>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
+#include "apoio_bench.h"
 #include "boleto.h"
-#include "erro.h"
-
-// The counting operator new/delete of remessa_bench.cpp.
-namespace memoria_bench {
-extern int64_t emUso;
-void Abrir();
-int64_t Fechar();
-}  // namespace memoria_bench
 
 namespace {
 
-constexpr int kTitulos = 100000;
+using namespace apoio_bench;
 
-void PrepararCedente(TBoleto& b) {
-  b.Banco.SetTipoCobranca(cobSantander);
-  b.Cedente.Nome = "Velbor Comercio de Pecas Ltda";
-  b.Cedente.SetAgencia("3327");
-  b.Cedente.AgenciaDigito = "2";
-  b.Cedente.SetConta("13000123");
-  b.Cedente.ContaDigito = "4";
-  b.Cedente.CodigoCedente = "1234567";
-  b.Cedente.CodigoTransmissao = "332712345678";
-  b.Cedente.SetCNPJCPF("07412553000109");
-}
+constexpr DadosCedente kCedente{.banco = cobSantander,
+                                .agencia = "3327",
+                                .agenciaDigito = "2",
+                                .conta = "13000123",
+                                .contaDigito = "4",
+                                .codigoCedente = "1234567",
+                                .codigoTransmissao = "332712345678"};
 
 void BM_SantanderTitulo(benchmark::State& state, const char* carteira) {
   TBoleto boleto;
-  PrepararCedente(boleto);
+  PrepararCedente(boleto, kCedente);
   boleto.LayoutRemessa = c400;
-  const TDateTime venc = EncodeDate(2026, 12, 31);
-  int64_t n = 0;
-  for (auto _ : state) {
-    TTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(std::to_string(++n % 9999999));
-    t.SetVencimento(venc);
-    t.SetValorDocumento(Dinheiro::DeCentavos(100 + n % 100000));
-    std::string barras = boleto.Banco.MontarCodigoBarras(t);
-    std::string linha = boleto.Banco.MontarLinhaDigitavel(barras, &t);
-    std::string campo = boleto.Banco.MontarCampoNossoNumero(t);
-    benchmark::DoNotOptimize(linha);
-    benchmark::DoNotOptimize(campo);
-    if (boleto.ListadeBoletos.Count() >= 1000) boleto.ListadeBoletos.Clear();
-  }
-  state.SetItemsProcessed(state.iterations());
+  MedirTitulo(state, boleto, carteira, 9999999);
 }
 
 // "101" as the program sends it; "5", its short form, is rewritten on the
@@ -66,31 +36,12 @@ BENCHMARK_CAPTURE(BM_SantanderTitulo, carteira101, "101");
 BENCHMARK_CAPTURE(BM_SantanderTitulo, carteira5, "5");
 
 void PrepararRemessa(TBoleto& b, bool mensagens) {
-  PrepararCedente(b);
-  b.LayoutRemessa = c400;
-  // A fixed name: the default one probes the folder for the day's free
-  // sequence number, which is file-system time, not record writing.
-  b.NomeArqRemessa = "bench.rem";
-  const TDateTime venc = EncodeDate(2026, 12, 31);
+  PrepararCedente(b, kCedente);
+  PrepararArquivoRemessa(b, c400);
   for (int i = 1; i <= kTitulos; ++i) {
-    TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("101");
-    t.SetNossoNumero(std::to_string(i % 10000000));
-    t.SetVencimento(venc);
-    t.DataDocumento = EncodeDate(2026, 11, 30);
-    t.SetValorDocumento(Dinheiro::DeCentavos(1000 + i % 90000));
-    t.NumeroDocumento = "NF" + std::to_string(i);
+    TTitulo& t = NovoTituloRemessa(b, i, "101", std::to_string(i % 10000000));
     t.SeuNumero = std::to_string(i);
     t.EspecieDoc = "DM";
-    t.Sacado.Pessoa = pFisica;
-    t.Sacado.NomeSacado = "Sacado de Teste " + std::to_string(i);
-    t.Sacado.CNPJCPF = "123.456.789-09";
-    t.Sacado.Logradouro = "Rua das Flores";
-    t.Sacado.Numero = std::to_string(i % 2000);
-    t.Sacado.Bairro = "Centro";
-    t.Sacado.CEP = "89010-000";
-    t.Sacado.Cidade = "Blumenau";
-    t.Sacado.UF = "SC";
     t.Instrucao1 = "0";
     t.Instrucao2 = "0";
     if (mensagens)
@@ -98,70 +49,17 @@ void PrepararRemessa(TBoleto& b, bool mensagens) {
   }
 }
 
-// Swallows the file: the heap measured with it is the writer's alone.
-class Descarte : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
 // Header, detail and one message record per título (two with four message
 // lines), trailer.
 void BM_RemessaSantander400(benchmark::State& state, bool mensagens) {
   const int64_t registros = 1 + (mensagens ? 3 : 2) * int64_t{kTitulos} + 1;
   TBoleto b;
   PrepararRemessa(b, mensagens);
-
-  std::ostringstream conferencia;
-  memoria_bench::Abrir();
-  b.GerarRemessaStream(1, conferencia);
-  const int64_t pico = memoria_bench::Fechar();
-  Descarte descarte;
-  std::ostream semSaida(&descarte);
-  memoria_bench::Abrir();
-  b.GerarRemessaStream(1, semSaida);
-  const int64_t picoMotor = memoria_bench::Fechar();
-  const std::string arquivo = conferencia.str();
-  const int64_t linhas = std::count(arquivo.begin(), arquivo.end(), '\n');
-  if (linhas != registros || arquivo.size() != static_cast<size_t>(registros) * 402) {
-    state.SkipWithError("the remittance does not have the expected records");
-    return;
-  }
-
-  for (auto _ : state) {
-    std::ostringstream saida;
-    benchmark::DoNotOptimize(b.GerarRemessaStream(1, saida));
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * registros);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
-  state.counters["ns/registro"] =
-      benchmark::Counter(static_cast<double>(registros) * 1e-9,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["pico/arquivo"] = static_cast<double>(pico) / static_cast<double>(arquivo.size());
-  state.counters["motor/arquivo"] = static_cast<double>(picoMotor) / static_cast<double>(arquivo.size());
+  MedirRemessa(state, b, registros, 400);
 }
 
 BENCHMARK_CAPTURE(BM_RemessaSantander400, semMensagens, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RemessaSantander400, quatroLinhas, true)->Unit(benchmark::kMillisecond);
-
-// A blank record of `largura` with texts at 1-based positions.
-class Registro {
- public:
-  explicit Registro(size_t largura) : r_(largura, ' ') {}
-  Registro& Em(size_t pos, std::string_view texto) {
-    r_.replace(pos - 1, texto.size(), texto);
-    return *this;
-  }
-  Registro& Num(size_t pos, int64_t n, size_t largura) {
-    std::string t = std::to_string(n);
-    return Em(pos, std::string(largura - t.size(), '0') + t);
-  }
-  void Para(std::string& arquivo) const { arquivo.append(r_).append("\r\n"); }
-
- private:
-  std::string r_;
-};
 
 constexpr std::string_view kCnpj = "07412553000109";
 
@@ -270,51 +168,15 @@ std::string Retorno240() {
         .Em(138, pago ? "1403202616032026" : "1403202600000000")
         .Para(a);
   }
-  Registro(240).Em(1, "03300015").Num(18, 2 * kTitulos + 2, 6).Para(a);
-  Registro(240).Em(1, "03399999").Em(18, "000001").Num(24, 2 * kTitulos + 4, 6).Para(a);
+  FecharRetorno240(a, "033", 2 * int64_t{kTitulos});
   return a;
 }
 
 // `detalhes` detail records make the kTitulos títulos of the file.
 void LerRetorno(benchmark::State& state, const std::string& arquivo, int64_t detalhes) {
   TBoleto b;
-  PrepararCedente(b);
-
-  {
-    std::istringstream entrada(arquivo);
-    memoria_bench::Abrir();
-    try {
-      b.LerRetorno(&entrada);
-    } catch (const EBoleto& e) {
-      memoria_bench::Fechar();
-      state.SkipWithError(e.what());
-      return;
-    }
-    const int64_t pico = memoria_bench::Fechar();
-    const int64_t retido = memoria_bench::emUso;
-    if (b.ListadeBoletos.Count() != kTitulos) {
-      state.SkipWithError("the return does not give the expected títulos");
-      return;
-    }
-    const double tamanho = static_cast<double>(arquivo.size());
-    state.counters["pico/arquivo"] = static_cast<double>(pico) / tamanho;
-    state.counters["lista/arquivo"] = static_cast<double>(retido) / tamanho;
-  }
-
-  for (auto _ : state) {
-    state.PauseTiming();
-    // Freeing the previous list is not reading.
-    b.ListadeBoletos.Clear();
-    std::istringstream entrada(arquivo);
-    state.ResumeTiming();
-    b.LerRetorno(&entrada);
-    benchmark::DoNotOptimize(b.ListadeBoletos.Count());
-  }
-  state.SetItemsProcessed(state.iterations() * detalhes);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
-  state.counters["ns/registro"] =
-      benchmark::Counter(static_cast<double>(detalhes) * 1e-9,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  PrepararCedente(b, kCedente);
+  MedirRetorno(state, b, arquivo, kTitulos, detalhes);
 }
 
 void BM_RetornoSantander400(benchmark::State& state) { LerRetorno(state, Retorno400(), kTitulos); }
