@@ -75,6 +75,14 @@ struct TCampoLido {
 
 TLido LerCampo(const TLinhaRetorno& linha, int de, int ate, TLeitura leitura);
 
+// A target that keeps the positions' text as it stands, for records whose
+// fields are carried on unchanged (a simulated return repeats the
+// remittance's fields byte for byte).
+template <typename Alvo, std::string Alvo::*campo>
+void Guardar(Alvo& a, const TLido& v) {
+  a.*campo = v.texto;
+}
+
 template <typename Alvo>
 void LerCampos(std::span<const TCampoLido<Alvo>> campos, const TLinhaRetorno& linha, Alvo& alvo) {
   for (const auto& c : campos) {

@@ -27,11 +27,6 @@ struct TTituloBB {
   Dinheiro valor;
 };
 
-template <typename Alvo, std::string Alvo::*campo>
-void Guardar(Alvo& a, const TLido& v) {
-  a.*campo = v.texto;
-}
-
 constexpr TCampoLido<THeaderBB> kHeaderRemessa[] = {
     {27, 30, lerTexto, Guardar<THeaderBB, &THeaderBB::agencia>, "Agencia"},
     {31, 31, lerTexto, Guardar<THeaderBB, &THeaderBB::agenciaDigito>, "AgenciaDigito"},

@@ -24,11 +24,6 @@ struct TTituloBradesco {
   Dinheiro valor;
 };
 
-template <typename Alvo, std::string Alvo::*campo>
-void Guardar(Alvo& a, const TLido& v) {
-  a.*campo = v.texto;
-}
-
 constexpr TCampoLido<THeaderBradesco> kHeaderRemessa[] = {
     {27, 46, lerTexto, Guardar<THeaderBradesco, &THeaderBradesco::codigoEmpresa>, "CodigoEmpresa"},
     {47, 76, lerTexto, Guardar<THeaderBradesco, &THeaderBradesco::nome>, "NomeCedente"},

@@ -25,11 +25,6 @@ struct TTituloCaixa {
   Dinheiro valor;
 };
 
-template <typename Alvo, std::string Alvo::*campo>
-void Guardar(Alvo& a, const TLido& v) {
-  a.*campo = v.texto;
-}
-
 constexpr TCampoLido<THeaderCaixa> kHeaderArquivoRemessa[] = {
     {18, 18, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::inscricao>, "TipoInscricao"},
     {19, 32, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::cnpj>, "CNPJCPF"},

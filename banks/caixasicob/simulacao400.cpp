@@ -23,11 +23,6 @@ struct TTituloSicob {
   Dinheiro valor;
 };
 
-template <typename Alvo, std::string Alvo::*campo>
-void Guardar(Alvo& a, const TLido& v) {
-  a.*campo = v.texto;
-}
-
 constexpr TCampoLido<THeaderSicob> kHeaderRemessa[] = {
     {27, 30, lerTexto, Guardar<THeaderSicob, &THeaderSicob::agencia>, "Agencia"},
     {31, 33, lerTexto, Guardar<THeaderSicob, &THeaderSicob::operacao>, "Operacao"},

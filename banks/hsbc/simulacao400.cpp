@@ -24,11 +24,6 @@ struct TTituloHSBC {
   Dinheiro valor;
 };
 
-template <typename Alvo, std::string Alvo::*campo>
-void Guardar(Alvo& a, const TLido& v) {
-  a.*campo = v.texto;
-}
-
 constexpr TCampoLido<THeaderHSBC> kHeaderRemessa[] = {
     {28, 31, lerTexto, Guardar<THeaderHSBC, &THeaderHSBC::agencia>, "Agencia"},
     {38, 44, lerTexto, Guardar<THeaderHSBC, &THeaderHSBC::contaEDigito>, "Conta"},

@@ -26,11 +26,6 @@ struct TTituloItau {
   Dinheiro valor;
 };
 
-template <typename Alvo, std::string Alvo::*campo>
-void Guardar(Alvo& a, const TLido& v) {
-  a.*campo = v.texto;
-}
-
 void GuardarValor(TTituloItau& t, const TLido& v) { t.valor = v.valor; }
 
 constexpr TCampoLido<THeaderItau> kHeaderRemessa[] = {

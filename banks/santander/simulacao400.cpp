@@ -24,11 +24,6 @@ struct TTituloSantander {
   Dinheiro valor;
 };
 
-template <typename Alvo, std::string Alvo::*campo>
-void Guardar(Alvo& a, const TLido& v) {
-  a.*campo = v.texto;
-}
-
 constexpr TCampoLido<THeaderSantander> kHeaderRemessa[] = {
     {27, 46, lerTexto, Guardar<THeaderSantander, &THeaderSantander::transmissao>, "CodigoTransmissao"},
     {47, 76, lerTexto, Guardar<THeaderSantander, &THeaderSantander::nome>, "NomeCedente"},
