@@ -1,8 +1,7 @@
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
+#include "arquivo_saida.h"
 #include "boleto.h"
 #include "campos.h"
 #include "erro.h"
@@ -12,6 +11,8 @@ namespace fs = std::filesystem;
 std::vector<std::string> TBoleto::MontarRemessa(int NumeroRemessa, std::string& caminho) {
   if (ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
   ChecarDadosObrigatorios();
+  // A name set by a caller stays inside the remittance folder.
+  if (!NomeArqRemessa.empty()) ChecarNomeDeArquivo(NomeArqRemessa, "NomeArqRemessa");
   caminho = NomeArqRemessa.empty() ? Banco.CalcularNomeArquivoRemessa()
                                    : (fs::path(DirArqRemessa) / fs::path(NomeArqRemessa)).string();
   std::vector<std::string> itens;
@@ -69,25 +70,11 @@ std::string TBoleto::GerarRemessa(int NumeroRemessa) {
   std::string caminho;
   const std::vector<std::string> itens = MontarRemessa(NumeroRemessa, caminho);
   if (caminho.empty()) return caminho;
-  // Written under a temporary name in the same folder and renamed at the
-  // end: a failure never leaves half a file, nor a name taken from the
-  // day's sequence.
-  const fs::path destino(caminho);
-  const fs::path temporario = destino.parent_path() / ("." + destino.filename().string() + ".gravando");
-  {
-    std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-    EscreverRemessa(itens, f);
-    f.flush();
-    if (!f) {
-      f.close();
-      fs::remove(temporario, erro);
-      throw EBoleto("Não foi possível gravar o arquivo de remessa:\r\n" + caminho);
-    }
-  }
-  fs::rename(temporario, destino, erro);
-  if (erro) {
-    fs::remove(temporario, erro);
-    throw EBoleto("Não foi possível gravar o arquivo de remessa:\r\n" + caminho);
-  }
+  // Written under a hidden name in the same folder and renamed at the end:
+  // a failure never leaves half a file, nor a name taken from the day's
+  // sequence; and the name is never something other than a file.
+  TArquivoSaida arquivo(caminho, "arquivo de remessa");
+  EscreverRemessa(itens, arquivo.Fluxo());
+  arquivo.Confirmar();
   return caminho;
 }

@@ -178,7 +178,8 @@ std::string SimularRetornoBytes(std::string_view remessa, const TOpcoesSimulacao
   return bytes;
 }
 
-void SimularRetornoArquivo(const std::string& remessa, const std::string& retorno, const TOpcoesSimulacao& opcoes) {
+TArquivoSaida PrepararRetornoArquivo(const std::string& remessa, const std::string& retorno,
+                                     const TOpcoesSimulacao& opcoes) {
   std::error_code erro;
   if (!fs::is_regular_file(remessa, erro)) throw EBoleto("Arquivo não encontrado:\r\n" + remessa);
   std::string entrada;
@@ -188,25 +189,14 @@ void SimularRetornoArquivo(const std::string& remessa, const std::string& retorn
     if (f.bad()) throw EBoleto("Não foi possível ler o arquivo:\r\n" + remessa);
   }
   const std::string saida = SimularRetornoBytes(entrada, opcoes);
-  const fs::path destino(retorno);
-  if (fs::equivalent(remessa, destino, erro))
+  if (fs::equivalent(remessa, retorno, erro))
     throw EBoleto("O retorno não pode ser gravado sobre a própria remessa:\r\n" + retorno);
-  // As with remittances: a temporary name in the same folder, renamed once
-  // whole, so a failure never leaves half a file under the final name.
-  const fs::path temporario = destino.parent_path() / ("." + destino.filename().string() + ".gravando");
-  {
-    std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-    f.write(saida.data(), static_cast<std::streamsize>(saida.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      fs::remove(temporario, erro);
-      throw EBoleto("Não foi possível gravar o arquivo de retorno:\r\n" + retorno);
-    }
-  }
-  fs::rename(temporario, destino, erro);
-  if (erro) {
-    fs::remove(temporario, erro);
-    throw EBoleto("Não foi possível gravar o arquivo de retorno:\r\n" + retorno);
-  }
+  TArquivoSaida arquivo(retorno, "arquivo de retorno");
+  arquivo.Gravar(saida);
+  arquivo.Concluir();
+  return arquivo;
+}
+
+void SimularRetornoArquivo(const std::string& remessa, const std::string& retorno, const TOpcoesSimulacao& opcoes) {
+  PrepararRetornoArquivo(remessa, retorno, opcoes).Confirmar();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arquivo_saida.h"
 #include "datas.h"
 #include "dinheiro.h"
 #include "enumeracoes.h"
@@ -80,3 +81,7 @@ std::vector<std::string> SimularRetorno(const std::vector<std::string>& remessa,
 std::string SimularRetornoBytes(std::string_view remessa, const TOpcoesSimulacao& opcoes);
 // Reads the remittance file and writes the return file whole, or nothing.
 void SimularRetornoArquivo(const std::string& remessa, const std::string& retorno, const TOpcoesSimulacao& opcoes);
+// The same, written and on disk but not yet under its name: the caller
+// confirms it once the rest of its work went well.
+TArquivoSaida PrepararRetornoArquivo(const std::string& remessa, const std::string& retorno,
+                                     const TOpcoesSimulacao& opcoes);

@@ -388,6 +388,22 @@ TEST_F(BancoBrasilArquivoRemessa, Recusas) {
       EXPECT_EQ(std::string(e.what()), "Diretório inválido:\r\n" + r.b.DirArqRemessa);
     }
   }
+  {
+    // A name set by the caller stays in the folder, for the stream too
+    // (whoever writes its bytes uses the path it returns).
+    Remessa r;
+    r.Titulo();
+    r.b.DirArqRemessa = (pasta / "remessas").string();
+    r.b.NomeArqRemessa = "../fora.rem";
+    std::ostringstream saida;
+    try {
+      r.b.GerarRemessaStream(1, saida);
+      ADD_FAILURE();
+    } catch (const EBoleto& e) {
+      EXPECT_STREQ(e.what(), "NomeArqRemessa inválido: \"../fora.rem\" (dê só o nome do arquivo, sem pasta)");
+    }
+    EXPECT_EQ(saida.str(), "");
+  }
 }
 
 // The sequence has room for 99 files a day; the 100th is refused rather
