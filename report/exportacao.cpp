@@ -8,11 +8,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <stdexcept>
 
+#include "arquivo_saida.h"
+#include "erro.h"
 #include "saida_html.h"
 #include "saida_painter.h"
 
@@ -20,11 +21,9 @@ namespace {
 
 [[noreturn]] void Falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 
-void Gravar(const QString& arquivo, const QByteArray& bytes) {
-  QSaveFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-    Falha(QStringLiteral("Não foi possível gravar o arquivo %1").arg(arquivo));
-}
+std::string_view Bytes(const QByteArray& b) { return {b.constData(), static_cast<size_t>(b.size())}; }
+
+void Gravar(const QString& arquivo, const QByteArray& bytes) { GravarArquivo(arquivo.toStdString(), Bytes(bytes)); }
 
 // The PDF's vectors are placed on a fine grid: bars of a quarter millimetre
 // keep their width exactly.
@@ -52,7 +51,22 @@ std::string U8(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
+// qpdf writes the key from the whole password, while readers (qpdf itself
+// among them) take its first 127 bytes: a longer one opened nothing. It
+// also cost dearly: the key derivation encrypts and hashes 64 copies of the
+// password in each of its 64 rounds or more. qpdf takes a C string, so a
+// null would silently cut the password short.
+void ChecarSenhaPdf(const QString& senha) {
+  const QByteArray utf8 = senha.toUtf8();
+  if (utf8.size() > kMaxBytesSenhaPdf)
+    throw EBoleto("PdfSenha longa demais: " + std::to_string(utf8.size()) +
+                  " bytes em UTF-8; a criptografia do PDF (AES-256) aceita no máximo " +
+                  std::to_string(kMaxBytesSenhaPdf) + ".");
+  if (utf8.contains('\0')) throw EBoleto("PdfSenha não pode conter o caractere nulo.");
+}
+
 void ExportarPdf(const TRenderizador& r, const QString& arquivo, const TMetadadosPdf& meta) {
+  ChecarSenhaPdf(meta.senha);
   const QByteArray bruto = PdfDoQt(r, meta.titulo, meta.criador);
   try {
     // The document information and the encryption are written by qpdf: the
@@ -81,7 +95,8 @@ void ExportarPdf(const TRenderizador& r, const QString& arquivo, const TMetadado
     }
     w.write();
     std::shared_ptr<Buffer> saida = w.getBufferSharedPointer();
-    Gravar(arquivo, QByteArray(reinterpret_cast<const char*>(saida->getBuffer()), static_cast<qsizetype>(saida->getSize())));
+    GravarArquivo(arquivo.toStdString(),
+                  std::string_view(reinterpret_cast<const char*>(saida->getBuffer()), saida->getSize()));
   } catch (const std::runtime_error&) {
     throw;
   } catch (const std::exception& e) {
@@ -105,6 +120,8 @@ QImage DesenharPagina(const TRenderizador& r, int pagina, double dpi) {
 
 QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi, bool monocromatico) {
   QStringList arquivos;
+  // Every page is written before any takes its name: a failure leaves none.
+  std::vector<TArquivoSaida> paginas;
   const QFileInfo info(arquivo);
   for (int i = 0; i < r.Paginas(); ++i) {
     const QString nome = r.Paginas() == 1 ? arquivo
@@ -116,9 +133,12 @@ QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!img.save(&buffer, "JPG", 90)) Falha(QStringLiteral("Não foi possível gerar o JPEG %1").arg(nome));
-    Gravar(nome, bytes);
+    paginas.emplace_back(nome.toStdString());
+    paginas.back().Gravar(Bytes(bytes));
+    paginas.back().Concluir();
     arquivos << nome;
   }
+  for (auto& p : paginas) p.Confirmar();
   return arquivos;
 }
 

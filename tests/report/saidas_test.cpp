@@ -152,6 +152,35 @@ class SaidasTeste : public QObject {
     QVERIFY2(q.saida.contains(QStringLiteral("Supplied password is owner password")), qPrintable(q.saida));
   }
 
+  // The encryption reads 127 bytes of a password in UTF-8. A password of
+  // exactly that opens the file; one byte more used to give a file that no
+  // password opened, and it is refused before anything is written.
+  void SenhaPdfNoLimite() {
+    QTemporaryDir pasta;
+    TCenarioBB s;
+    const QString pdf = pasta.filePath(QStringLiteral("protegido.pdf"));
+    s.relatorio->SetNomeArquivo(pdf.toStdString());
+    const QString noLimite = QString(63, u'é') + u'x';  // 126 + 1 bytes
+    s.relatorio->PdfSenha = noLimite.toStdString();
+    s.relatorio->GerarPDF();
+    const TResultadoProcesso q = Executar(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"),
+                                                                   QStringLiteral("--password=") + noLimite, pdf});
+    QVERIFY2(q.codigo == 0, qPrintable(q.erros));
+    QVERIFY2(q.saida.contains(QStringLiteral("Supplied password is owner password")), qPrintable(q.saida));
+
+    QVERIFY(QFile::remove(pdf));
+    s.relatorio->PdfSenha = QString(64, u'é').toStdString();
+    try {
+      s.relatorio->GerarPDF();
+      QFAIL("a senha de 128 bytes foi aceita");
+    } catch (const EBoleto& e) {
+      QCOMPARE(QString::fromUtf8(e.what()),
+               QStringLiteral("PdfSenha longa demais: 128 bytes em UTF-8; a criptografia do PDF (AES-256) aceita no "
+                              "máximo 127."));
+    }
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+  }
+
   // NomeArquivo with ".pdf": the PDF goes there, and HTML afterwards writes
   // the same path with ".html" and keeps that name.
   void HtmlAposPdf() {
