@@ -1,11 +1,13 @@
 // Runs the boleto tool as a separate process, as scripts and the program do.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -25,12 +27,16 @@ std::string Ler(const std::string& caminho) {
   return s.str();
 }
 
-Resultado Executar(const std::string& args, const std::string& entrada) {
+// `saidaPadrao`: where stdout goes instead of a file read back (then the
+// output read is empty).
+Resultado Executar(const std::string& args, const std::string& entrada, const std::string& saidaPadrao = "") {
   std::string modelo = (std::filesystem::temp_directory_path() / "boleto_cli_XXXXXX").string();
   std::string dir = mkdtemp(modelo.data());
   std::ofstream(dir + "/in") << entrada;
-  std::string cmd = std::string("'") + BOLETO_EXE + "' " + args + " <'" + dir + "/in' >'" + dir + "/out' 2>'" +
-                    dir + "/err'";
+  // The print subcommands start Qt, which wants a runtime folder of its own
+  // (mode 0700, as this one) and complains on stderr without it.
+  std::string cmd = "XDG_RUNTIME_DIR='" + dir + "' '" + BOLETO_EXE + "' " + args + " <'" + dir + "/in' >'" +
+                    (saidaPadrao.empty() ? dir + "/out" : saidaPadrao) + "' 2>'" + dir + "/err'";
   Resultado r;
   int s = std::system(cmd.c_str());
   r.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
@@ -167,6 +173,10 @@ TEST(BoletoRemessa, GravaEImprimeOCaminho) {
   EXPECT_EQ(bytes.size(), 5u * 402u);
   EXPECT_EQ(bytes.substr(3 * 402 + 108, 2), "02");
   EXPECT_EQ(bytes.substr(4 * 402, 402), LinhaPosicional(400, {{1, "9"}, {395, "000005"}}) + "\r\n");
+  // Payers' data: the file and the folder the tool made are its owner's alone.
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(arquivo).permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(std::filesystem::status(pasta).permissions(), perms::owner_all);
   std::filesystem::remove_all(pasta);
 }
 
@@ -409,6 +419,92 @@ TEST(BoletoSimularRetorno, Recusas) {
   }
   EXPECT_TRUE(!std::filesystem::exists(pasta / "retornos") || std::filesystem::is_empty(pasta / "retornos"));
   std::filesystem::remove_all(pasta);
+}
+
+// What a folder holds, recursively: kind and content of every entry (a
+// long content by its size and hash).
+std::map<std::string, std::string> Conteudo(const std::filesystem::path& pasta) {
+  const auto resumo = [](const std::string& bytes) {
+    return bytes.size() <= 40 ? bytes
+                              : std::to_string(bytes.size()) + " bytes, #" +
+                                    std::to_string(std::hash<std::string>{}(bytes));
+  };
+  std::map<std::string, std::string> r;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {
+    const auto s = e.symlink_status();
+    r[e.path().lexically_relative(pasta).string()] =
+        std::filesystem::is_regular_file(s) ? "arquivo: " + resumo(Ler(e.path().string()))
+        : std::filesystem::is_directory(s)  ? "pasta"
+        : std::filesystem::is_fifo(s)       ? "fifo"
+                                            : "outro";
+  }
+  return r;
+}
+
+// A document's file name never leads out of the folder of the command line,
+// an --out that is not a regular file is left alone, and a run whose answer
+// cannot be written on stdout leaves no file (and keeps the one it would
+// have replaced): exit status 2, the reason on stderr, nothing on stdout,
+// nothing written anywhere.
+TEST(BoletoSaidas, RecusasNaoGravamNada) {
+  namespace fs = std::filesystem;
+  const auto pasta = PastaTemporaria("saidas");
+  const fs::path remessas = pasta / "remessas";
+  ASSERT_EQ(Executar("remessa --dir '" + remessas.string() + "'", kDocRemessa).status, 0);
+  const std::string remessa = "'" + (remessas / "cb131201.rem").string() + "'";
+  std::ofstream(remessas / "fixo.rem") << "antigo";
+  fs::create_directories(pasta / "vazia");
+  ASSERT_EQ(::mkfifo((pasta / "fila").c_str(), 0600), 0);
+  const auto antes = Conteudo(pasta);
+
+  const auto comNome = [](const std::string& nome) {
+    return R"({"NomeArqRemessa": ")" + nome + "\", " + std::string(kDocRemessa).substr(1);
+  };
+  const auto naoComum = [](const std::string& tipo, const fs::path& p) {
+    return "O destino já existe e " + tipo + "; só um arquivo comum é substituído:\r\n" + p.string() + "\n";
+  };
+  const std::string stdoutCheio =
+      "Não foi possível escrever a resposta na saída padrão (disco cheio); nenhum arquivo foi gravado.\n";
+  const std::string impressao = R"({"Template": ")" EXEMPLOS_DIR R"(/../Report/BoletoFR.fr3", )" +
+                                Ler(EXEMPLOS_DIR "/titulos-bancobrasil.json").substr(1);
+  const std::string senhaLonga = R"({"PdfSenha": ")" + std::string(128, 's') + "\", " + impressao.substr(1);
+  const std::string dir = " --dir '" + remessas.string() + "'";
+  struct Caso {
+    const char* nome;
+    std::string args, documento, saidaPadrao, mensagem;
+    bool imprime = false;
+  } casos[] = {
+      {"nome com ..", "remessa" + dir, comNome("../x.rem"), "",
+       "NomeArqRemessa inválido: \"../x.rem\" (dê só o nome do arquivo, sem pasta)\n"},
+      {"nome absoluto", "remessa" + dir, comNome((pasta / "x.rem").string()), "",
+       "NomeArqRemessa inválido: \"" + (pasta / "x.rem").string() + "\" (dê só o nome do arquivo, sem pasta)\n"},
+      {"nome com separador", "remessa --dir '" + pasta.string() + "'", comNome("remessas/x.rem"), "",
+       "NomeArqRemessa inválido: \"remessas/x.rem\" (dê só o nome do arquivo, sem pasta)\n"},
+      {"--out num FIFO", "simular-retorno " + remessa + " --out '" + (pasta / "fila").string() + "'", "", "",
+       naoComum("é um FIFO", pasta / "fila")},
+      {"--out numa pasta", "simular-retorno " + remessa + " --out '" + (pasta / "vazia").string() + "'", "", "",
+       naoComum("é uma pasta", pasta / "vazia")},
+      {"stdout cheio: a remessa do dia não fica", "remessa" + dir, kDocRemessa, "/dev/full", stdoutCheio},
+      {"stdout cheio: o arquivo que seria substituído fica", "remessa" + dir, comNome("fixo.rem"), "/dev/full",
+       stdoutCheio},
+      {"stdout cheio: o retorno não fica", "simular-retorno " + remessa + dir, "", "/dev/full", stdoutCheio},
+      {"PdfSenha longa demais", "pdf --out '" + (pasta / "b.pdf").string() + "'", senhaLonga, "",
+       "PdfSenha longa demais: 128 bytes em UTF-8; a criptografia do PDF (AES-256) aceita no máximo 127.\n", true},
+      {"--out do PDF numa pasta", "pdf --out '" + (pasta / "vazia").string() + "'", impressao, "",
+       naoComum("é uma pasta", pasta / "vazia"), true},
+  };
+  // The print subcommands exist only in a build with the report layer.
+  const bool temImpressao = Executar("", "").erro.find(" pdf") != std::string::npos;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.imprime && !temImpressao) continue;
+    Resultado r = Executar(c.args, c.documento, c.saidaPadrao);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erro, c.mensagem);
+    EXPECT_EQ(Conteudo(pasta), antes);
+  }
+  fs::remove_all(pasta);
 }
 
 }  // namespace

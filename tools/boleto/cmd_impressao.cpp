@@ -5,9 +5,11 @@
 #include <memory>
 #include <ostream>
 
+#include "arquivo_saida.h"
 #include "boleto_relatorio.h"
 #include "comandos.h"
 #include "documento.h"
+#include "saidas_pendentes.h"
 
 namespace {
 
@@ -35,11 +37,12 @@ std::string Saida(const std::vector<std::string>& args) {
     }
   }
   if (out.empty()) throw EDocumento("requer --out ARQUIVO");
+  ChecarDestino(out);
   return out;
 }
 
 void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, std::istream& entrada,
-           std::ostream& saida) {
+           std::ostream& saida, TSaidasPendentes& arquivos) {
   const std::string arquivo = Saida(args);
   Json doc = Json::parse(entrada);
   auto app = AplicacaoGrafica();
@@ -55,7 +58,13 @@ void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, 
   if (doc.contains("SoftwareHouse")) relatorio.SoftwareHouse = LerTexto(doc["SoftwareHouse"], "SoftwareHouse");
   if (doc.contains("PdfSenha")) relatorio.PdfSenha = LerTexto(doc["PdfSenha"], "PdfSenha");
   relatorio.SetBoleto(&boleto);
-  relatorio.SetNomeArquivo(QFileInfo(QString::fromStdString(arquivo)).absoluteFilePath().toStdString());
+  // The report names its files itself (the extension, one JPEG per page):
+  // it writes them in a private folder beside the target, and they move
+  // there after the answer.
+  const QFileInfo alvo(QString::fromStdString(arquivo));
+  const QString pasta = alvo.absolutePath();
+  const QString provisoria = QString::fromStdString(arquivos.PastaProvisoria(pasta.toStdString()));
+  relatorio.SetNomeArquivo(QDir(provisoria).filePath(alvo.fileName()).toStdString());
   std::string escrito;
   switch (filtro) {
     case fiPDF: escrito = relatorio.GerarPDF(); break;
@@ -63,12 +72,18 @@ void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, 
     default: relatorio.GerarJPG(); escrito = relatorio.NomeArquivo(); break;
   }
   Json r = Json::object();
-  r["Arquivo"] = escrito;
+  r["Arquivo"] = QDir(pasta).filePath(QFileInfo(QString::fromStdString(escrito)).fileName()).toStdString();
   saida << r.dump(2) << "\n";
 }
 
 }  // namespace
 
-void ComandoPdf(const std::vector<std::string>& a, std::istream& e, std::ostream& s) { Gerar(fiPDF, a, e, s); }
-void ComandoHtml(const std::vector<std::string>& a, std::istream& e, std::ostream& s) { Gerar(fiHTML, a, e, s); }
-void ComandoJpg(const std::vector<std::string>& a, std::istream& e, std::ostream& s) { Gerar(fiJPG, a, e, s); }
+void ComandoPdf(const std::vector<std::string>& a, std::istream& e, std::ostream& s, TSaidasPendentes& p) {
+  Gerar(fiPDF, a, e, s, p);
+}
+void ComandoHtml(const std::vector<std::string>& a, std::istream& e, std::ostream& s, TSaidasPendentes& p) {
+  Gerar(fiHTML, a, e, s, p);
+}
+void ComandoJpg(const std::vector<std::string>& a, std::istream& e, std::ostream& s, TSaidasPendentes& p) {
+  Gerar(fiJPG, a, e, s, p);
+}

@@ -45,7 +45,8 @@ Json TituloLido(TTitulo& t) {
 }  // namespace
 
 // retorno ARQUIVO: what the bank's return file reports, título by título.
-void ComandoRetorno(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida) {
+void ComandoRetorno(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida,
+                    TSaidasPendentes&) {
   if (args.size() != 1) throw EDocumento("uso: boleto retorno ARQUIVO < documento.json");
   Json doc = Json::parse(entrada);
   TBoleto boleto;

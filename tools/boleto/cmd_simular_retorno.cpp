@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "comandos.h"
+#include "saidas_pendentes.h"
 #include "simulacao_retorno.h"
 #include "valores_json.h"
 
@@ -62,6 +63,8 @@ TArgumentos LerArgumentos(const std::vector<std::string>& args) {
       std::string& destino = nome == "--out" ? a.out : a.dir;
       unica(!destino.empty());
       if (valor.empty()) throw EDocumento(nome + " requer um valor");
+      // Refused at once: no work is done for a target that cannot take it.
+      if (nome == "--out") ChecarDestino(valor);
       destino = valor;
     }
   }
@@ -72,7 +75,8 @@ TArgumentos LerArgumentos(const std::vector<std::string>& args) {
 }  // namespace
 
 // simular-retorno REMESSA: the return file the bank would send for it.
-void ComandoSimularRetorno(const std::vector<std::string>& args, std::istream&, std::ostream& saida) {
+void ComandoSimularRetorno(const std::vector<std::string>& args, std::istream&, std::ostream& saida,
+                           TSaidasPendentes& arquivos) {
   const TArgumentos a = LerArgumentos(args);
   std::string destino = a.out;
   if (!a.dir.empty()) {
@@ -81,7 +85,7 @@ void ComandoSimularRetorno(const std::vector<std::string>& args, std::istream&, 
     if (!fs::is_directory(a.dir, erro)) throw EBoleto("Diretório inválido:\r\n" + a.dir);
     destino = (fs::path(a.dir) / fs::path(a.remessa).filename().replace_extension(".ret")).string();
   }
-  SimularRetornoArquivo(a.remessa, destino, a.opcoes);
+  arquivos.Adicionar(PrepararRetornoArquivo(a.remessa, destino, a.opcoes));
   Json r = Json::object();
   r["Arquivo"] = destino;
   saida << r.dump(2) << "\n";

@@ -4,7 +4,8 @@
 #include "comandos.h"
 #include "documento.h"
 
-void ComandoTitulos(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida) {
+void ComandoTitulos(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida,
+                    TSaidasPendentes&) {
   if (!args.empty()) throw EBoleto("titulos não aceita argumentos");
   Json doc = Json::parse(entrada);
   TBoleto boleto;

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-// A subcommand reads its arguments and stdin and writes its JSON result to
-// `saida`; it raises EBoleto for anything it refuses, before writing.
-using TComando = void (*)(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
+class TSaidasPendentes;
 
-void ComandoTitulos(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
-void ComandoRemessa(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
-void ComandoRetorno(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
-void ComandoSimularRetorno(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
-void ComandoPdf(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
-void ComandoHtml(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
-void ComandoJpg(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida);
+// A subcommand reads its arguments and stdin, leaves the files it writes in
+// `arquivos` (they take their names only after the answer went out) and
+// writes its JSON result to `saida`; it raises EBoleto for anything it
+// refuses.
+using TFuncaoComando = void(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida,
+                            TSaidasPendentes& arquivos);
+using TComando = TFuncaoComando*;
+
+TFuncaoComando ComandoTitulos, ComandoRemessa, ComandoRetorno, ComandoSimularRetorno, ComandoPdf, ComandoHtml,
+    ComandoJpg;

@@ -1,14 +1,24 @@
 // boleto: the engine's batch interface. Each subcommand reads one JSON
 // document on stdin (simular-retorno needs none: the remittance carries the
 // beneficiary) and writes JSON on stdout; on any refusal it writes nothing
-// there, prints the message on stderr and exits with status 2.
+// there, leaves no file, prints the message on stderr and exits with
+// status 2.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "arquivo_saida.h"
 #include "comandos.h"
 #include "erro.h"
+#include "saidas_pendentes.h"
 #include "valores_json.h"
 
 namespace {
@@ -37,9 +47,46 @@ int Uso() {
   return 2;
 }
 
+// A standard descriptor the caller closed would go to the first file the
+// tool opens, and the answer into it. It gets /dev/null instead, opened so
+// that writing the answer fails.
+void GuardarDescritoresPadrao() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int novo = ::open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+    if (novo >= 0 && novo != fd) {
+      ::dup2(novo, fd);
+      ::close(novo);
+    }
+  }
+}
+
+// The answer, all of it, or the reason it could not be given. A closed pipe
+// is reported like a full disk, not left to kill the process (and its
+// cleaning) with SIGPIPE; the descriptor is closed here to hear about
+// errors that surface only then.
+bool Responder(const std::string& texto, int& erro) {
+  errno = 0;
+  std::cout << texto;
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0) {
+    erro = errno != 0 ? errno : EIO;
+    return false;
+  }
+  if (::close(STDOUT_FILENO) != 0 && errno != EINTR) {
+    erro = errno;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // What the tool writes holds payers' data: its owner's alone.
+  ::umask(077);
+  std::signal(SIGPIPE, SIG_IGN);
+  GuardarDescritoresPadrao();
   if (argc < 2) return Uso();
   const std::string nome = argv[1];
   std::vector<std::string> args(argv + 2, argv + argc);
@@ -48,8 +95,10 @@ int main(int argc, char** argv) {
     // The result is kept until the whole run succeeds: a refusal half-way
     // must leave stdout empty.
     std::ostringstream saida;
+    TSaidasPendentes arquivos;
     try {
-      s.executar(args, std::cin, saida);
+      s.executar(args, std::cin, saida, arquivos);
+      arquivos.ChecarDestinos();
     } catch (const Json::parse_error& e) {
       std::cerr << "JSON inválido: " << e.what() << "\n";
       return 2;
@@ -57,8 +106,21 @@ int main(int argc, char** argv) {
       std::cerr << e.what() << "\n";
       return 2;
     }
-    std::cout << saida.str();
-    return std::cout.flush() ? 0 : 1;
+    int erro = 0;
+    if (!Responder(saida.str(), erro)) {
+      std::cerr << "Não foi possível escrever a resposta na saída padrão (" << RazaoDoSistema(erro)
+                << "); nenhum arquivo foi gravado.\n";
+      return 2;
+    }
+    // Only now do the files take their names; failing here is rare (the
+    // target changed meanwhile), and the answer has already gone out.
+    try {
+      arquivos.Confirmar();
+    } catch (const std::exception& e) {
+      std::cerr << e.what() << "\n";
+      return 2;
+    }
+    return 0;
   }
   return Uso();
 }
