@@ -7,16 +7,25 @@ EErroRetorno::EErroRetorno(int l, int d, int a, std::string c, const std::string
               "): " + m),
       linha(l), de(d), ate(a), campo(std::move(c)), mensagem(m) {}
 
-TLinhaRetorno::TLinhaRetorno(std::string_view t, int n) : texto(t), numero(n), ascii(SoAscii(t)) {}
+TLinhaRetorno::TLinhaRetorno(std::string_view t, int n)
+    : texto(t), numero(n), ascii(SoAscii(t)), tamanho(static_cast<int>(ascii ? t.size() : Caracteres(t))) {}
 
-// Return lines are decoded from Windows-1252, so positions are characters;
-// a short line yields a short or empty field, never a read past its end.
+// Return lines are decoded from Windows-1252, so positions are characters.
+// Past the line's end a field reads as blanks: there the line lost only
+// trailing blanks, or was cut, which the numeric fields tell.
 std::string TLinhaRetorno::Texto(int de, int ate) const {
   if (de < 1 || ate < de) return {};
-  if (!ascii) return Posicoes(texto, static_cast<size_t>(de), static_cast<size_t>(ate));
-  const size_t ini = static_cast<size_t>(de - 1);
-  if (ini >= texto.size()) return {};
-  return std::string(texto.substr(ini, static_cast<size_t>(ate - de + 1)));
+  const size_t largura = static_cast<size_t>(ate - de + 1);
+  std::string r;
+  if (ascii) {
+    const size_t ini = static_cast<size_t>(de - 1);
+    if (ini < texto.size()) r = texto.substr(ini, largura);
+    if (r.size() < largura) r.append(largura - r.size(), ' ');
+    return r;
+  }
+  r = Posicoes(texto, static_cast<size_t>(de), static_cast<size_t>(ate));
+  if (ate > tamanho) r.append(static_cast<size_t>(ate - (de > tamanho ? de - 1 : tamanho)), ' ');
+  return r;
 }
 
 std::string_view TLinhaRetorno::Vista(int de, int ate) const {
@@ -36,12 +45,21 @@ int64_t TLinhaRetorno::Inteiro(int de, int ate, int64_t padrao) const {
   return LerInteiro(Trim(Texto(de, ate)), n) ? n : padrao;
 }
 
-Dinheiro TLinhaRetorno::Centavos(int de, int ate) const {
-  const int64_t n = Inteiro(de, ate, 0);
-  return Dinheiro::DeCentavos(n);
-}
-
 namespace {
+
+std::string Aspas(std::string_view t) { return "\"" + std::string(t) + "\""; }
+
+// The digits of a numeric field with the blanks around them taken off;
+// false when anything else is left.
+bool SoDigitosEntreBrancos(std::string_view t, std::string_view& digitos) {
+  size_t a = 0, b = t.size();
+  while (a < b && t[a] == ' ') ++a;
+  while (b > a && t[b - 1] == ' ') --b;
+  digitos = t.substr(a, b - a);
+  for (const char c : digitos)
+    if (static_cast<unsigned char>(c - '0') > 9) return false;
+  return true;
+}
 
 // Dates of return files: day, month and year as digits; anything else, or
 // an impossible date, is no date. Two-digit years fall in the window that
@@ -77,31 +95,75 @@ TDateTime LerDataDigitos(std::string_view t, bool anoLongo) {
 
 }  // namespace
 
-TDateTime TLinhaRetorno::Ddmmaa(int de, int ate) const {
-  if (ascii) return LerDataDigitos(Vista(de, ate), false);
-  return LerDataDigitos(Texto(de, ate), false);
+std::string_view TLinhaRetorno::Digitos(int de, int ate, const char* campo, bool valor, bool data,
+                                        std::string& copia) const {
+  if (de < 1 || ate < de) return {};
+  if (tamanho < ate) {
+    if (tamanho >= de)
+      throw EErroRetorno(numero, de, ate, campo,
+                         "linha cortada: termina na posição " + std::to_string(tamanho) + ", no meio do campo");
+    if (valor)
+      throw EErroRetorno(numero, de, ate, campo,
+                         "linha cortada: termina na posição " + std::to_string(tamanho) + ", antes do campo");
+    return {};
+  }
+  std::string_view t;
+  if (ascii) {
+    t = texto.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
+  } else {
+    copia = Posicoes(texto, static_cast<size_t>(de), static_cast<size_t>(ate));
+    t = copia;
+  }
+  std::string_view digitos;
+  if (!SoDigitosEntreBrancos(t, digitos))
+    throw EErroRetorno(numero, de, ate, campo, Aspas(t) + (data ? " não é uma data válida" : " não é um número válido"));
+  return t;
 }
 
-TDateTime TLinhaRetorno::Ddmmaaaa(int de, int ate) const {
-  if (ascii) return LerDataDigitos(Vista(de, ate), true);
-  return LerDataDigitos(Texto(de, ate), true);
+int64_t TLinhaRetorno::Numero(int de, int ate, const char* campo) const {
+  std::string copia;
+  const std::string_view t = TrimView(Digitos(de, ate, campo, false, false, copia));
+  int64_t n = 0;
+  if (!t.empty() && !LerInteiro(t, n)) throw EErroRetorno(numero, de, ate, campo, Aspas(t) + " não é um número válido");
+  return n;
 }
+
+Dinheiro TLinhaRetorno::Centavos(int de, int ate, const char* campo) const {
+  std::string copia;
+  const std::string_view t = TrimView(Digitos(de, ate, campo, true, false, copia));
+  int64_t n = 0;
+  if (!t.empty() && !LerInteiro(t, n)) throw EErroRetorno(numero, de, ate, campo, Aspas(t) + " não é um número válido");
+  return Dinheiro::DeCentavos(n);
+}
+
+TDateTime TLinhaRetorno::Data(int de, int ate, const char* campo, bool anoLongo) const {
+  std::string copia;
+  return LerDataDigitos(Digitos(de, ate, campo, false, true, copia), anoLongo);
+}
+
+TDateTime TLinhaRetorno::Ddmmaa(int de, int ate, const char* campo) const { return Data(de, ate, campo, false); }
+
+TDateTime TLinhaRetorno::Ddmmaaaa(int de, int ate, const char* campo) const { return Data(de, ate, campo, true); }
 
 char TLinhaRetorno::Em(int posicao) const {
+  if (ascii) {
+    if (posicao < 1) return '\0';
+    return static_cast<size_t>(posicao) <= texto.size() ? texto[static_cast<size_t>(posicao - 1)] : ' ';
+  }
   const std::string t = Texto(posicao, posicao);
   return t.size() == 1 ? t[0] : '\0';
 }
 
-TLido LerCampo(const TLinhaRetorno& linha, int de, int ate, TLeitura leitura) {
+TLido LerCampo(const TLinhaRetorno& linha, int de, int ate, TLeitura leitura, const char* nome) {
   TLido v;
   v.texto = leitura == lerAparado ? linha.Aparado(de, ate) : linha.Texto(de, ate);
   switch (leitura) {
     case lerTexto:
     case lerAparado: break;
-    case lerInteiro: v.inteiro = linha.Inteiro(de, ate); break;
-    case lerCentavos: v.valor = linha.Centavos(de, ate); break;
-    case lerDdmmaa: v.data = linha.Ddmmaa(de, ate); break;
-    case lerDdmmaaaa: v.data = linha.Ddmmaaaa(de, ate); break;
+    case lerInteiro: v.inteiro = linha.Numero(de, ate, nome); break;
+    case lerCentavos: v.valor = linha.Centavos(de, ate, nome); break;
+    case lerDdmmaa: v.data = linha.Ddmmaa(de, ate, nome); break;
+    case lerDdmmaaaa: v.data = linha.Ddmmaaaa(de, ate, nome); break;
   }
   return v;
 }

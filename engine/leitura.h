@@ -16,24 +16,44 @@ class EErroRetorno : public EBoleto {
   std::string campo, mensagem;
 };
 
-// The field conversions of return files: text as it stands, trimmed text,
-// integers and amounts that read as 0 when they are not numbers, dates that
-// read as none when they cannot be read.
+// The field conversions of return files.
+//
+// Text fields are taken as they stand. A line may reach us without its
+// trailing blanks (a mail client or an editor trims them): positions past
+// its end read as blanks, so a trimmed line reads as the whole one.
+//
+// Numeric fields (numbers, amounts in cents, dates) hold blanks only, which
+// is nothing given (0, no date), or digits with blanks at most before or
+// after them, a number aligned either way. A letter, a symbol or a blank
+// between digits is a damaged field and refuses the line. A date made of
+// zeros, or of digits that are no day of the calendar, is no date; so is
+// one whose digits do not fill its positions.
+//
+// A line that ends inside a numeric field was cut, not trimmed. One that
+// ends before a number or a date had only blanks there; before an amount it
+// was cut, since amounts are written as digits even when they are zero.
+//
+// Codes that banks may write with letters (motives, the bank of a
+// settlement, kinds of registration) are read with Inteiro, which keeps its
+// default for anything that is not a number.
 struct TLinhaRetorno {
   TLinhaRetorno(std::string_view t, int n);
   std::string_view texto;
   int numero = 0;  // 1-based line number in the file
   bool ascii = true;  // positions are bytes: the common case, read fast
+  int tamanho = 0;  // in characters: the last position the line reaches
 
   std::string Texto(int de, int ate) const;
-  // The positions without a copy; only for lines that are plain ASCII.
+  // The positions without a copy, and without the blanks of a trimmed end;
+  // only for lines that are plain ASCII.
   std::string_view Vista(int de, int ate) const;
   std::string Aparado(int de, int ate) const;
   int64_t Inteiro(int de, int ate, int64_t padrao = 0) const;
+  int64_t Numero(int de, int ate, const char* campo) const;
   // Amount in cents at a-b, divided by 100.
-  Dinheiro Centavos(int de, int ate) const;
-  TDateTime Ddmmaa(int de, int ate) const;
-  TDateTime Ddmmaaaa(int de, int ate) const;
+  Dinheiro Centavos(int de, int ate, const char* campo) const;
+  TDateTime Ddmmaa(int de, int ate, const char* campo) const;
+  TDateTime Ddmmaaaa(int de, int ate, const char* campo) const;
   bool Comeca(char c) const { return !texto.empty() && texto[0] == c; }
   char Em(int posicao) const;
 
@@ -49,6 +69,12 @@ struct TLinhaRetorno {
       throw EErroRetorno(numero, de, ate, nome, e.what());
     }
   }
+
+ private:
+  // The characters of a numeric field, checked as the rules above say;
+  // `copia` holds them when the line is not plain ASCII.
+  std::string_view Digitos(int de, int ate, const char* campo, bool valor, bool data, std::string& copia) const;
+  TDateTime Data(int de, int ate, const char* campo, bool anoLongo) const;
 };
 
 #include <span>
@@ -73,7 +99,8 @@ struct TCampoLido {
   const char* nome;
 };
 
-TLido LerCampo(const TLinhaRetorno& linha, int de, int ate, TLeitura leitura);
+// lerInteiro reads a number by the rules of numeric fields.
+TLido LerCampo(const TLinhaRetorno& linha, int de, int ate, TLeitura leitura, const char* nome);
 
 // A target that keeps the positions' text as it stands, for records whose
 // fields are carried on unchanged (a simulated return repeats the
@@ -86,7 +113,7 @@ void Guardar(Alvo& a, const TLido& v) {
 template <typename Alvo>
 void LerCampos(std::span<const TCampoLido<Alvo>> campos, const TLinhaRetorno& linha, Alvo& alvo) {
   for (const auto& c : campos) {
-    const TLido v = LerCampo(linha, c.de, c.ate, c.leitura);
+    const TLido v = LerCampo(linha, c.de, c.ate, c.leitura, c.nome);
     linha.Campo(c.de, c.ate, c.nome, [&] { c.alvo(alvo, v); });
   }
 }

@@ -6,6 +6,7 @@
 #include "boleto.h"
 #include "campos.h"
 #include "erro.h"
+#include "leitura.h"
 
 namespace fs = std::filesystem;
 
@@ -21,9 +22,10 @@ std::string LerTudo(std::istream& in, size_t reserva = 0) {
 }
 
 // Lines end at CR LF, CR or LF. Without a byte-order mark the bytes are
-// Windows-1252; with the UTF-8 mark they are UTF-8. Trailing empty lines
-// (the last line's own end) are dropped; empty lines inside stay, so that
-// line numbers in messages are the file's.
+// Windows-1252; with the UTF-8 mark they are UTF-8. Trailing lines with
+// nothing but blanks or control characters (the last line's own end, an
+// end-of-file mark of old systems) are dropped; empty lines inside stay, so
+// that line numbers in messages are the file's.
 std::vector<std::string> Linhas(std::string bytes) {
   std::string_view v(bytes);
   bool utf8 = false;
@@ -40,7 +42,7 @@ std::vector<std::string> Linhas(std::string bytes) {
     ini = i + 1;
   }
   if (ini < v.size()) linhas.emplace_back(v.substr(ini));
-  while (!linhas.empty() && linhas.back().empty()) linhas.pop_back();
+  while (!linhas.empty() && TrimView(linhas.back()).empty()) linhas.pop_back();
   std::string().swap(bytes);  // the raw bytes are not needed past this point
   if (!utf8)
     for (auto& l : linhas) l = FromAnsiCodePage(l);
@@ -61,6 +63,58 @@ TTipoCobranca GetTipoCobranca(int numero) {
     case 399: return cobHSBC;
     default:
       throw EBoleto("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: " + std::to_string(numero));
+  }
+}
+
+// A CNAB 240 header may come without its trailing blanks; it still carries
+// every numeric field up to the file's number (158-163).
+constexpr size_t kHeader240Aparado = 163;
+
+bool Branca(std::string_view linha) { return TrimView(linha).empty(); }
+
+// The last line is the file's trailer, record type "9": without it the file
+// was cut short, or lost its end, and the last títulos with it.
+void ConferirTrailer(const std::vector<std::string>& linhas, TLayoutRemessa layout) {
+  const std::string& ultima = linhas.back();
+  const int n = static_cast<int>(linhas.size());
+  const int pos = layout == c240 ? 8 : 1;
+  if (Posicoes(ultima, static_cast<size_t>(pos), static_cast<size_t>(pos)) != "9")
+    throw EErroRetorno(n, pos, pos, "TipoRegistro",
+                       "a última linha não é o trailer do arquivo (registro tipo 9): arquivo incompleto ou sem trailer");
+}
+
+// Lines that lost their trailing blanks on the way (a mail client, an
+// editor) still read: their fields past the end read as blanks. What
+// tells a cut line from a trimmed one is a field that cannot be blank:
+// - every CNAB 400 record ends with its sequence number (395-400), so a
+//   CNAB 400 line shorter than 400 characters was cut;
+// - a CNAB 240 record often ends in blanks; every record carries its bank,
+//   lot and record type (1-8), and a detail (type 3) its sequence, segment
+//   and movement code (9-17), so a line that ends before them was cut;
+//   past them the readers tell, field by field (TLinhaRetorno): a line is
+//   cut when it ends inside a numeric field, or before an amount.
+// A line of blanks alone is no record, like an empty one.
+void ConferirLinhas(const std::vector<std::string>& linhas, TLayoutRemessa layout) {
+  for (size_t i = 1; i < linhas.size(); ++i) {
+    const std::string& l = linhas[i];
+    const int n = static_cast<int>(i) + 1;
+    if (layout == c400) {
+      if (l.size() >= 400 && Caracteres(l) >= 400) continue;
+      if (Branca(l)) continue;
+      const size_t tem = Caracteres(l);
+      throw EErroRetorno(n, static_cast<int>(tem) + 1, 400, "Registro",
+                         "linha cortada: tem " + std::to_string(tem) + " das 400 posições do registro");
+    }
+    const size_t tem = Caracteres(l);
+    if (tem >= 17 || Branca(l)) continue;
+    if (tem < 8)
+      throw EErroRetorno(n, static_cast<int>(tem) + 1, 8, "Registro",
+                         "linha cortada: termina na posição " + std::to_string(tem) +
+                             ", antes do tipo de registro (posição 8)");
+    if (Posicoes(l, 8, 8) == "3")
+      throw EErroRetorno(n, static_cast<int>(tem) + 1, 17, "Registro",
+                         "linha cortada: termina na posição " + std::to_string(tem) +
+                             ", antes do código de movimento (posições 16-17)");
   }
 }
 
@@ -88,7 +142,9 @@ void TBoleto::LerRetorno(std::istream* entrada) {
 
   const std::string& primeira = linhas.front();
   std::string codigoBanco;
-  switch (Caracteres(primeira)) {
+  size_t largura = Caracteres(primeira);
+  if (largura >= kHeader240Aparado && largura < 240) largura = 240;
+  switch (largura) {
     case 240:
       if (Posicoes(primeira, 143, 143) != "2")
         throw EBoleto(caminho + "\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240");
@@ -110,6 +166,25 @@ void TBoleto::LerRetorno(std::istream* entrada) {
     if (!LerInteiro(codigoBanco, numero)) numero = -1;
     Banco.SetTipoCobranca(GetTipoCobranca(static_cast<int>(numero)));
   }
-  if (LayoutRemessa == c240) Banco.LerRetorno240(linhas);
-  else Banco.LerRetorno400(linhas);
+  ConferirTrailer(linhas, LayoutRemessa);
+  ConferirLinhas(linhas, LayoutRemessa);
+
+  // A file refused half-way leaves nothing of itself: no título, and the
+  // beneficiary and the file's number and dates as they were, whatever the
+  // reader had set before it stopped.
+  TCedente cedente(*this);
+  cedente.CopiarDe(Cedente);
+  const int32_t numeroArquivo = NumeroArquivo;
+  const TDateTime dataArquivo = DataArquivo, dataCreditoLanc = DataCreditoLanc;
+  try {
+    if (LayoutRemessa == c240) Banco.LerRetorno240(linhas);
+    else Banco.LerRetorno400(linhas);
+  } catch (...) {
+    ListadeBoletos.Clear();
+    Cedente.CopiarDe(cedente);
+    NumeroArquivo = numeroArquivo;
+    DataArquivo = dataArquivo;
+    DataCreditoLanc = dataCreditoLanc;
+    throw;
+  }
 }

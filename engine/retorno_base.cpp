@@ -111,9 +111,11 @@ void TBancoClass::LerRetorno400(const std::vector<std::string>& linhas) {
     throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
   const std::string codigo = header.Aparado(27, 46);
   const std::string nome = header.Aparado(47, 76);
-  if (header.Inteiro(95, 100) > 0) b.DataArquivo = header.Ddmmaa(95, 100);
-  b.NumeroArquivo = static_cast<int32_t>(header.Inteiro(109, 113));
-  if (header.Inteiro(380, 385) > 0) b.DataCreditoLanc = header.Ddmmaa(380, 385);
+  const TDateTime dataArquivo = header.Ddmmaa(95, 100, "DataArquivo");
+  if (header.Inteiro(95, 100) > 0) b.DataArquivo = dataArquivo;
+  b.NumeroArquivo = static_cast<int32_t>(header.Numero(109, 113, "NumeroArquivo"));
+  const TDateTime dataCredito = header.Ddmmaa(380, 385, "DataCreditoLanc");
+  if (header.Inteiro(380, 385) > 0) b.DataCreditoLanc = dataCredito;
 
   // The beneficiary's registration and account come from the first record
   // after the header (an empty line in between is no record).
@@ -160,7 +162,8 @@ void TBancoClass::LerRetorno400(const std::vector<std::string>& linhas) {
     TDetalhe d{b.CriarTituloNaLista(), *this};
     LerCampos<TDetalhe>(std::span(kDetalhe400).first(3), l, d);
     l.Campo(319, 328, "Motivos", [&] { MotivosDetalhe400(d, l); });
-    if (l.Inteiro(111, 116) > 0) d.t.DataOcorrencia = l.Ddmmaa(111, 116);
+    const TDateTime dataOcorrencia = l.Ddmmaa(111, 116, "DataOcorrencia");
+    if (l.Inteiro(111, 116) > 0) d.t.DataOcorrencia = dataOcorrencia;
     LerCampos<TDetalhe>(std::span(kDetalhe400).subspan(3), l, d);
     const int posNosso = DefinePosicaoNossoNumeroRetorno();
     l.Campo(posNosso, posNosso + DefineTamanhoNossoNumeroRetorno() - 1, "NossoNumero",
@@ -177,8 +180,8 @@ void TBancoClass::LerRetorno240(const std::vector<std::string>& linhas) {
   const TLinhaRetorno header(linhas.at(0), 1);
   if (header.Inteiro(1, 3, -1) != fpNumero)
     throw EBoleto(b.NomeArqRetorno + "não" + "é um arquivo de retorno do " + fpNome);
-  b.DataArquivo = header.Ddmmaaaa(144, 151);
-  b.NumeroArquivo = static_cast<int32_t>(header.Inteiro(158, 163));
+  b.DataArquivo = header.Ddmmaaaa(144, 151, "DataArquivo");
+  b.NumeroArquivo = static_cast<int32_t>(header.Numero(158, 163, "NumeroArquivo"));
   const std::string cnpj = DefinerCnpjCPFRetorno240(linhas[0]);
   ValidarDadosRetorno("", "", cnpj, false);
   if (b.LeCedenteRetorno) {
@@ -204,7 +207,8 @@ void TBancoClass::LerRetorno240(const std::vector<std::string>& linhas) {
     if (l.Em(14) == 'T') {
       atual = &b.CriarTituloNaLista();
       TTitulo& t = *atual;
-      l.Campo(16, 17, "CodigoOcorrencia", [&] { DefinirOcorrenciaRetorno(t, static_cast<int>(l.Inteiro(16, 17))); });
+      const int codigo = static_cast<int>(l.Numero(16, 17, "CodigoOcorrencia"));
+      l.Campo(16, 17, "CodigoOcorrencia", [&] { DefinirOcorrenciaRetorno(t, codigo); });
       const int posCarteira = DefinePosicaoCarteiraRetorno();
       l.Campo(posCarteira, posCarteira + fpTamanhoCarteira - 1, "Carteira",
               [&] { t.SetCarteira(l.Texto(posCarteira, posCarteira + fpTamanhoCarteira - 1)); });
@@ -217,16 +221,21 @@ void TBancoClass::LerRetorno240(const std::vector<std::string>& linhas) {
       static constexpr TCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
       if (carac >= '1' && carac <= '5') t.CaracTitulo = kCarac[carac - '1'];
       t.NumeroDocumento = DefineNumeroDocumentoSegmentoT(linhas[i]);
-      if (l.Texto(74, 81) != "00000000") l.Campo(74, 81, "Vencimento", [&] { t.SetVencimento(l.Ddmmaaaa(74, 81)); });
-      l.Campo(82, 96, "ValorDocumento", [&] { t.SetValorDocumento(l.Centavos(82, 96)); });
+      const TDateTime vencimento = l.Ddmmaaaa(74, 81, "Vencimento");
+      if (l.Texto(74, 81) != "00000000") l.Campo(74, 81, "Vencimento", [&] { t.SetVencimento(vencimento); });
+      const Dinheiro valor = l.Centavos(82, 96, "ValorDocumento");
+      l.Campo(82, 96, "ValorDocumento", [&] { t.SetValorDocumento(valor); });
       t.SeuNumero = DefineSeuNumeroSegmentoT(linhas[i]);
-      t.ValorDespesaCobranca = l.Centavos(199, 213);
+      t.ValorDespesaCobranca = l.Centavos(199, 213, "ValorDespesaCobranca");
       l.Campo(214, 223, "Motivos", [&] { DefineRejeicaoComplementoRetorno(linhas[i], t); });
       continue;
     }
     if (atual == nullptr) continue;  // a segment before any T belongs to no título
     TDetalhe d{*atual, *this};
     LerCampos<TDetalhe>(std::span(kSegmentoU).first(7), l, d);
+    // The positions of the base layout are checked like any date; a bank
+    // that moves the field answers for its own.
+    l.Ddmmaaaa(138, 145, "DataOcorrencia");
     const std::string dataOcorrencia = DefineDataOcorrenciaSegmentoU(linhas[i]);
     if (DigitsOnly(dataOcorrencia) != "00000000")
       atual->DataOcorrencia = ParseDateDef(dataOcorrencia, "DD/MM/YYYY", TDateTime());

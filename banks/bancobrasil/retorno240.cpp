@@ -61,8 +61,8 @@ void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas) {
   } restaurar{Banco()};
   const TLinhaRetorno h(linhas.at(0), 1);
   if (h.Inteiro(1, 3, -1) != 1) throw EBoleto(b.NomeArqRetorno + "não" + "é um arquivo de retorno do " + fpNome);
-  b.DataArquivo = h.Ddmmaaaa(144, 151);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(158, 163));
+  b.DataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
   const std::string nome = h.Aparado(73, 102);
   const bool cpf = h.Inteiro(18, 18) == 1;
   const std::string cnpj = cpf ? DigitsOnly(h.Texto(22, 32)) : DigitsOnly(h.Texto(19, 32));

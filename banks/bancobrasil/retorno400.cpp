@@ -100,8 +100,8 @@ void TBancoBrasil::LerRetorno400Variante(const std::vector<std::string>& linhas,
   const std::string conta = h.Aparado(32, 39), digitoConta = h.Texto(40, 40);
   const std::string convenio = longo ? h.Texto(150, 156) : h.Texto(41, 46);
   const std::string nome = h.Aparado(47, 76);
-  b.DataArquivo = h.Ddmmaa(95, 100);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(101, 107));
+  b.DataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(101, 107, "NumeroArquivo"));
   ValidarDadosRetorno(agencia, conta, "", false);
   if (b.LeCedenteRetorno) {
     ced.Nome = nome;

@@ -15,12 +15,15 @@ struct TSegmentoCaixa {
 
 // Day, month and year from their own positions, as "DD/MM/YY" (or
 // "DD/MM/YYYY") reads them; false when all of them are zeros, which is no
-// date at all.
-bool DataPartes(const TLinhaRetorno& l, int dia, int mes, int ano, int digitosAno, TDateTime& data) {
+// date at all. The parts lie in one date field of eight positions, which is
+// checked whole.
+bool DataPartes(const TLinhaRetorno& l, int dia, int mes, int ano, int digitosAno, const char* campo,
+                TDateTime& data) {
+  l.Ddmmaaaa(dia, dia + 7, campo);
   const std::string t = l.Texto(dia, dia + 1) + l.Texto(mes, mes + 1) + l.Texto(ano, ano + digitosAno - 1);
   if (t == std::string(static_cast<size_t>(4 + digitosAno), '0')) return false;
   const TLinhaRetorno digitos(t, l.numero);
-  data = digitosAno == 2 ? digitos.Ddmmaa(1, 6) : digitos.Ddmmaaaa(1, 8);
+  data = digitosAno == 2 ? digitos.Ddmmaa(1, 6, campo) : digitos.Ddmmaaaa(1, 8, campo);
   return true;
 }
 
@@ -99,10 +102,10 @@ void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas) {
   const bool longo = h.Texto(164, 166) == "047";
   const std::string conta = longo ? h.Aparado(59, 64) : h.Aparado(59, 63);
   const std::string digitoConta = longo ? h.Texto(65, 65) : h.Texto(64, 64);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(158, 163));
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
   TDateTime data;
-  if (DataPartes(lote, 192, 194, 198, 2, data)) b.DataArquivo = data;
-  if (DataPartes(lote, 200, 202, 206, 2, data)) b.DataCreditoLanc = data;
+  if (DataPartes(lote, 192, 194, 198, 2, "DataArquivo", data)) b.DataArquivo = data;
+  if (DataPartes(lote, 200, 202, 206, 2, "DataCreditoLanc", data)) b.DataCreditoLanc = data;
   ced.TipoInscricao = PessoaInscricao(h.Em(18));
   // The lot header's registration is the one compared: fourteen digits of
   // a CNPJ, eleven of a CPF.
@@ -132,7 +135,8 @@ void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas) {
       TTitulo& t = *atual;
       TSegmentoCaixa s{t, *this};
       LerCampos<TSegmentoCaixa>(kSegmentoT, l, s);
-      if (DataPartes(l, 74, 76, 80, 2, data)) l.Campo(74, 81, "Vencimento", [&] { t.SetVencimento(data); });
+      if (DataPartes(l, 74, 76, 80, 2, "Vencimento", data))
+        l.Campo(74, 81, "Vencimento", [&] { t.SetVencimento(data); });
       LerCampos<TSegmentoCaixa>(kSegmentoTValores, l, s);
       l.Campo(40, 41, "Carteira", [&] { DefinirCarteiraRetorno(t, l.Inteiro(40, 41)); });
       const std::string codigo = l.Texto(16, 17);
@@ -153,15 +157,17 @@ void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas) {
     } else if (segmento == 'U' && atual != nullptr) {
       TSegmentoCaixa s{*atual, *this};
       LerCampos<TSegmentoCaixa>(kSegmentoU, l, s);
-      if (l.Inteiro(138, 143) != 0 && DataPartes(l, 138, 140, 142, 4, data)) atual->DataOcorrencia = data;
-      if (l.Inteiro(146, 151) != 0 && DataPartes(l, 146, 148, 150, 4, data)) atual->DataCredito = data;
+      if (DataPartes(l, 138, 140, 142, 4, "DataOcorrencia", data) && l.Inteiro(138, 143) != 0)
+        atual->DataOcorrencia = data;
+      if (DataPartes(l, 146, 148, 150, 4, "DataCredito", data) && l.Inteiro(146, 151) != 0)
+        atual->DataCredito = data;
     } else if (segmento == 'W' && atual != nullptr) {
       // The motive must be a number; anything else stops the reading.
       const std::string motivo = l.Texto(29, 30);
       int64_t numero = 0;
       if (!LerInteiro(Trim(motivo), numero))
         throw EErroRetorno(l.numero, 29, 30, "Motivo", "\"" + motivo + "\" não é um número válido");
-      const TTipoOcorrencia tipo = CodOcorrenciaToTipo(static_cast<int>(l.Inteiro(16, 17)));
+      const TTipoOcorrencia tipo = CodOcorrenciaToTipo(static_cast<int>(l.Numero(16, 17, "CodigoOcorrencia")));
       atual->MotivoRejeicaoComando.push_back(motivo);
       atual->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(numero)));
     }

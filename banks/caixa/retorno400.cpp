@@ -58,8 +58,9 @@ void TCaixaEconomica::LerRetorno400(const std::vector<std::string>& linhas) {
   const std::string nome = h.Aparado(47, 76);
   const std::string agencia = h.Texto(27, 30);
   const std::string codigo = h.Aparado(31, 37);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(390, 394));
-  if (h.Texto(95, 100) != "000000") b.DataArquivo = h.Ddmmaa(95, 100);
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(390, 394, "NumeroArquivo"));
+  const TDateTime dataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
+  if (h.Texto(95, 100) != "000000") b.DataArquivo = dataArquivo;
   ValidarDadosRetorno(agencia, codigo, "", true);
   if (b.LeCedenteRetorno) {
     ced.Nome = nome;

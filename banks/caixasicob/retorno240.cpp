@@ -78,12 +78,13 @@ void TCaixaEconomicaSICOB::LerRetorno240(const std::vector<std::string>& linhas)
   const std::string agencia = h.Aparado(53, 57);
   const std::string conta = h.Aparado(63, 70), digitoConta = h.Texto(72, 72);
   const std::string nome = h.Aparado(73, 102);
-  b.DataArquivo = h.Ddmmaaaa(144, 151);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(158, 163));
+  b.DataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
 
   // The lot header; a file without one names nobody.
   const TLinhaRetorno lote(linhas.size() > 1 ? std::string_view(linhas[1]) : std::string_view(), 2);
-  if (lote.Inteiro(200, 207) != 0) b.DataCreditoLanc = lote.Ddmmaaaa(200, 207);
+  const TDateTime dataCredito = lote.Ddmmaaaa(200, 207, "DataCreditoLanc");
+  if (lote.Inteiro(200, 207) != 0) b.DataCreditoLanc = dataCredito;
   ced.TipoInscricao = lote.Texto(18, 18) == "1" ? pFisica : pJuridica;
   const std::string inscricao = ced.TipoInscricao == pJuridica ? lote.Aparado(19, 33) : lote.Aparado(23, 33);
   const size_t largura = ced.TipoInscricao == pJuridica ? 14 : 11;

@@ -66,8 +66,9 @@ const TCampoLido<TDetalheSicob> kDepoisDoMotivo[] = {
     {107, 108, lerTexto, [](TDetalheSicob& d, const TLido& v) { d.t.SetCarteira(v.texto); }, "Carteira"},
     {182, 188, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
     {189, 201, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorOutrasDespesas = v.valor; }, "ValorOutrasDespesas"},
-    // Credited only when the credit field at 176-181 says so.
+    // Credited only when the credit date at 176-181 says so.
     {294, 299, lerDdmmaa, [](TDetalheSicob& d, const TLido& v) {
+       d.linha.Ddmmaa(176, 181, "DataCredito");
        if (d.linha.Inteiro(176, 181) != 0) d.t.DataCredito = v.data;
      }, "DataCredito"},
 };
@@ -88,8 +89,8 @@ void TCaixaEconomicaSICOB::LerRetorno400(const std::vector<std::string>& linhas)
   const std::string agencia = h.Aparado(27, 30), digitoAgencia = h.Texto(31, 31);
   const std::string conta = h.Aparado(32, 39), digitoConta = h.Texto(40, 40);
   const std::string codigo = h.Texto(150, 156);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(101, 107));
-  b.DataArquivo = h.Ddmmaa(95, 100);
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(101, 107, "NumeroArquivo"));
+  b.DataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
   ValidarDadosRetorno(agencia, conta, "", false);
   // The file names the beneficiary, whether asked to or not.
   ced.Nome = nome;

@@ -83,11 +83,12 @@ void TBancoHSBC::LerRetorno240(const std::vector<std::string>& linhas) {
   const std::string conta = h.Aparado(59, 70);
   const std::string digitoConta = h.Texto(71, 71);
   const std::string nome = h.Aparado(73, 102);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(158, 163));
-  b.DataArquivo = h.Ddmmaaaa(144, 151);
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
+  b.DataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
 
   const TLinhaRetorno lote(linhas.size() > 1 ? std::string_view(linhas[1]) : std::string_view(), 2);
-  if (lote.Inteiro(200, 205) != 0) b.DataCreditoLanc = lote.Ddmmaaaa(200, 207);
+  const TDateTime dataCredito = lote.Ddmmaaaa(200, 207, "DataCreditoLanc");
+  if (lote.Inteiro(200, 205) != 0) b.DataCreditoLanc = dataCredito;
   auto ultimos = [](const std::string& t, size_t n) {
     const size_t k = Caracteres(t);
     return k > n ? SubTexto(t, k - n, n) : t;

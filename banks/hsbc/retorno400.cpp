@@ -113,10 +113,10 @@ void TBancoHSBC::LerRetorno400(const std::vector<std::string>& linhas) {
   const std::string agencia = h.Aparado(28, 31);
   const std::string conta = h.Aparado(38, 42);
   const std::string digitoConta = h.Texto(43, 44);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(389, 393));
-  b.DataArquivo = h.Ddmmaa(95, 100);
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(389, 393, "NumeroArquivo"));
+  b.DataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
   const bool cnr = h.Aparado(12, 26) == "COBRANCA CNR";
-  if (!cnr) b.DataCreditoLanc = h.Ddmmaa(120, 125);
+  if (!cnr) b.DataCreditoLanc = h.Ddmmaa(120, 125, "DataCreditoLanc");
 
   const TLinhaRetorno segunda(linhas.size() > 1 ? std::string_view(linhas[1]) : std::string_view(), 2);
   const int64_t inscricao = segunda.Inteiro(2, 3);

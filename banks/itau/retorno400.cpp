@@ -106,9 +106,9 @@ void TBancoItau::LerRetorno400(const std::vector<std::string>& linhas) {
   const std::string conta = h.Aparado(33, 37);
   const std::string digitoConta = h.Texto(38, 38);
   const std::string nome = h.Aparado(47, 76);
-  b.DataArquivo = h.Ddmmaa(95, 100);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(109, 113));
-  b.DataCreditoLanc = h.Ddmmaa(114, 119);
+  b.DataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(109, 113, "NumeroArquivo"));
+  b.DataCreditoLanc = h.Ddmmaa(114, 119, "DataCreditoLanc");
 
   // The beneficiary's registration comes with the first detail; a file
   // without títulos has none to check or to take (an empty or PIX line

@@ -121,8 +121,8 @@ void TBancoSantander::LerRetorno240(const std::vector<std::string>& linhas) {
   ced.ContaDigito = digitoConta;
 
   b.ListadeBoletos.Clear();
-  b.DataArquivo = h.Ddmmaaaa(144, 151);
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(158, 163));
+  b.DataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
 
   // Every line ends with the size back at twelve, a refused one included.
   struct TRestaurar {

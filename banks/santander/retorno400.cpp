@@ -70,9 +70,9 @@ void TBancoSantander::LerRetorno400(const std::vector<std::string>& linhas) {
   const int64_t banco = h.Inteiro(77, 79, -1);
   if (banco != 33 && banco != 353) throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
   const std::string nome = h.Aparado(47, 76);
-  b.DataArquivo = h.Ddmmaa(95, 100);
+  b.DataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
   b.DataCreditoLanc = b.DataArquivo;
-  b.NumeroArquivo = static_cast<int32_t>(h.Inteiro(392, 394));
+  b.NumeroArquivo = static_cast<int32_t>(h.Numero(392, 394, "NumeroArquivo"));
   const std::string codigo = h.Texto(109, 117);
 
   // The account side of the beneficiary comes from the first detail; a

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,6 +113,152 @@ inline std::string ErroDeLinha(const std::function<void()>& acao) {
     return e.what();
   }
   return "(nenhum erro)";
+}
+
+// A field of a valid return file that the damage cases spoil.
+struct CampoDoArquivo {
+  int linha, de, ate;  // 1-based line of the file, and positions
+  const char* nome;    // as the reader's messages name it
+};
+
+// A valid return file of one bank and layout, a título of it paid, and the
+// fields of that título (and of the header) that the damage cases spoil.
+struct RetornoValido {
+  std::vector<std::string> linhas;
+  size_t titulo;  // index of the paid título in the list read
+  CampoDoArquivo valor;  // an amount of the título, not zero
+  Dinheiro Lido::*valorLido;
+  CampoDoArquivo data;  // a date of the título
+  TDateTime Lido::*dataLida;
+  CampoDoArquivo numeroArquivo;  // the file's number, in the header
+};
+
+inline std::string SemBrancosNoFim(std::string linha) {
+  while (!linha.empty() && linha.back() == ' ') linha.pop_back();
+  return linha;
+}
+
+inline std::string Mensagem(int linha, int de, int ate, const std::string& campo, const std::string& texto) {
+  return "Linha " + std::to_string(linha) + ", posições " + std::to_string(de) + "-" + std::to_string(ate) + " (" +
+         campo + "): " + texto;
+}
+
+// The damages a return file meets on its way (cut short, cut inside a line,
+// a letter typed over a digit) are each refused with the line and the
+// positions, and leave nothing read: no título, the beneficiary and the
+// file's number and date as they were. The same file whose lines lost their
+// trailing blanks reads whole, and a blank amount or date reads as zero or
+// no date. `b` is set up with the beneficiary of the file.
+inline void ConferirArquivosDanificados(TBoleto& b, const RetornoValido& r) {
+  auto ler = [&](const std::string& bytes) {
+    std::istringstream in(bytes);
+    b.LerRetorno(&in);
+  };
+  const std::vector<std::string>& linhas = r.linhas;
+  ler(Arquivo(linhas));
+  const std::vector<Lido> esperado = Lista(b);
+  const int32_t numeroArquivo = b.NumeroArquivo;
+  const TDateTime dataArquivo = b.DataArquivo;
+  ASSERT_GT(esperado.size(), r.titulo);
+  ASSERT_NE(esperado[r.titulo].*r.valorLido, Dinheiro());
+  ASSERT_NE(esperado[r.titulo].*r.dataLida, TDateTime());
+
+  {
+    SCOPED_TRACE("sem os brancos do fim das linhas");
+    std::vector<std::string> aparadas;
+    for (const auto& l : linhas) aparadas.push_back(SemBrancosNoFim(l));
+    ler(Arquivo(aparadas));
+    EXPECT_EQ(Lista(b), esperado);
+    EXPECT_EQ(b.NumeroArquivo, numeroArquivo);
+    EXPECT_EQ(b.DataArquivo, dataArquivo);
+  }
+  auto emBranco = [&](const CampoDoArquivo& c) {
+    std::vector<std::string> l = linhas;
+    l[static_cast<size_t>(c.linha - 1)].replace(static_cast<size_t>(c.de - 1), static_cast<size_t>(c.ate - c.de + 1),
+                                                static_cast<size_t>(c.ate - c.de + 1), ' ');
+    return Arquivo(l);
+  };
+  {
+    SCOPED_TRACE("valor em branco");
+    std::vector<Lido> semValor = esperado;
+    semValor[r.titulo].*r.valorLido = Dinheiro();
+    ler(emBranco(r.valor));
+    EXPECT_EQ(Lista(b), semValor);
+  }
+  {
+    SCOPED_TRACE("data em branco");
+    std::vector<Lido> semData = esperado;
+    semData[r.titulo].*r.dataLida = TDateTime();
+    ler(emBranco(r.data));
+    EXPECT_EQ(Lista(b), semData);
+  }
+
+  const int n = static_cast<int>(linhas.size());
+  const bool cnab400 = linhas.front().size() == 400;
+  const int posTipo = cnab400 ? 1 : 8;
+  const CampoDoArquivo& v = r.valor;
+  const std::string& linhaDoValor = linhas[static_cast<size_t>(v.linha - 1)];
+  auto semTrailer = [&](int linha) {
+    return Mensagem(linha, posTipo, posTipo, "TipoRegistro",
+                    "a última linha não é o trailer do arquivo (registro tipo 9): arquivo incompleto ou sem trailer");
+  };
+  auto cortada = [&](int termina) {
+    if (cnab400)
+      return Mensagem(v.linha, termina + 1, 400, "Registro",
+                      "linha cortada: tem " + std::to_string(termina) + " das 400 posições do registro");
+    return Mensagem(v.linha, v.de, v.ate, v.nome,
+                    "linha cortada: termina na posição " + std::to_string(termina) +
+                        (termina >= v.de ? ", no meio do campo" : ", antes do campo"));
+  };
+  auto trocar = [&](const CampoDoArquivo& c, int pos, char ch) {
+    std::vector<std::string> l = linhas;
+    l[static_cast<size_t>(c.linha - 1)][static_cast<size_t>(pos - 1)] = ch;
+    return l;
+  };
+  auto ilegivel = [&](const CampoDoArquivo& c, const std::vector<std::string>& l, const char* oQue) {
+    const std::string campo = l[static_cast<size_t>(c.linha - 1)].substr(static_cast<size_t>(c.de - 1),
+                                                                         static_cast<size_t>(c.ate - c.de + 1));
+    return Mensagem(c.linha, c.de, c.ate, c.nome, "\"" + campo + "\" não é " + oQue);
+  };
+  auto ate = [&](int linha) { return std::vector<std::string>(linhas.begin(), linhas.begin() + linha); };
+  auto comLinha = [&](const std::string& nova) {
+    std::vector<std::string> l = linhas;
+    l[static_cast<size_t>(v.linha - 1)] = nova;
+    return l;
+  };
+  const auto letraNoValor = trocar(v, v.ate - 2, 'O');
+  const auto simboloNaData = trocar(r.data, r.data.de + 2, '/');
+  const auto letraNoNumero = trocar(r.numeroArquivo, r.numeroArquivo.ate, 'I');
+  const struct {
+    const char* nome;
+    std::string bytes;
+    std::string mensagem;
+  } casos[] = {
+      {"sem o trailer", Arquivo(ate(n - 1)), semTrailer(n - 1)},
+      {"cortado numa quebra de linha", Arquivo(ate(v.linha)), semTrailer(v.linha)},
+      {"cortado no meio de uma linha", Arquivo(ate(v.linha - 1)) + linhaDoValor.substr(0, static_cast<size_t>(v.de)),
+       semTrailer(v.linha)},
+      {"linha cortada no meio de um valor", Arquivo(comLinha(linhaDoValor.substr(0, static_cast<size_t>(v.de + 1)))),
+       cortada(v.de + 1)},
+      {"linha cortada antes de um valor", Arquivo(comLinha(linhaDoValor.substr(0, static_cast<size_t>(v.de - 1)))),
+       cortada(v.de - 1)},
+      {"letra num valor", Arquivo(letraNoValor), ilegivel(v, letraNoValor, "um número válido")},
+      {"símbolo numa data", Arquivo(simboloNaData), ilegivel(r.data, simboloNaData, "uma data válida")},
+      {"letra no número do arquivo", Arquivo(letraNoNumero),
+       ilegivel(r.numeroArquivo, letraNoNumero, "um número válido")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    b.CriarTituloNaLista();
+    b.NumeroArquivo = -1;
+    b.DataArquivo = EncodeDate(2001, 2, 3);
+    b.Cedente.Nome = "CEDENTE ANTES DA LEITURA";
+    EXPECT_EQ(ErroDeLinha([&] { ler(c.bytes); }), c.mensagem);
+    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+    EXPECT_EQ(b.NumeroArquivo, -1);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2001, 2, 3));
+    EXPECT_EQ(b.Cedente.Nome, "CEDENTE ANTES DA LEITURA");
+  }
 }
 
 }  // namespace teste_retorno

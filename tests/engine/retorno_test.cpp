@@ -186,6 +186,83 @@ TEST_F(Retorno, SoHeaderETrailer) {
   EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
 }
 
+// A file that lost its end, or a line of it, is refused by the line and the
+// positions, whatever the bank: the last line must be the trailer, a
+// CNAB 400 record has its 400 positions, a CNAB 240 one reaches its record
+// type (and a detail its movement code). Nothing of the file is kept: no
+// título, and the file's data of the reading before.
+TEST_F(Retorno, ArquivoIncompletoOuLinhaCortada) {
+  const std::string detalhe240 = Registro(240, {{1, "000"}, {4, "0001"}, {8, "3"}, {9, "00001"}, {14, "T"}});
+  const struct {
+    const char* nome;
+    std::vector<std::string> linhas;
+    std::string mensagem;
+  } casos[] = {
+      {"400 só com o header", {Header400()},
+       "Linha 1, posições 1-1 (TipoRegistro): a última linha não é o trailer do arquivo (registro tipo 9): arquivo "
+       "incompleto ou sem trailer"},
+      {"400 terminado num detalhe", {Header400(), DetalheSimples400("NF-1"), "", DetalheSimples400("NF-2")},
+       "Linha 4, posições 1-1 (TipoRegistro): a última linha não é o trailer do arquivo (registro tipo 9): arquivo "
+       "incompleto ou sem trailer"},
+      {"400 com detalhe de 399", {Header400(), DetalheSimples400("NF-1").substr(0, 399), Trailer400()},
+       "Linha 2, posições 400-400 (Registro): linha cortada: tem 399 das 400 posições do registro"},
+      {"400 com trailer cortado", {Header400(), DetalheSimples400("NF-1"), Trailer400().substr(0, 4)},
+       "Linha 3, posições 5-400 (Registro): linha cortada: tem 4 das 400 posições do registro"},
+      {"240 terminado no trailer do lote", {Header240(), Registro(240, {{1, "000"}, {4, "0001"}, {8, "5"}})},
+       "Linha 2, posições 8-8 (TipoRegistro): a última linha não é o trailer do arquivo (registro tipo 9): arquivo "
+       "incompleto ou sem trailer"},
+      {"240 com linha antes do tipo de registro", {Header240(), "00000", Trailer240()},
+       "Linha 2, posições 6-8 (Registro): linha cortada: termina na posição 5, antes do tipo de registro (posição 8)"},
+      {"240 com detalhe antes do código de movimento", {Header240(), detalhe240.substr(0, 14), Trailer240()},
+       "Linha 2, posições 15-17 (Registro): linha cortada: termina na posição 14, antes do código de movimento "
+       "(posições 16-17)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    b.CriarTituloNaLista();
+    b.NumeroArquivo = 7;
+    EXPECT_EQ(ErroDeLinha([&] { Ler(Arquivo(c.linhas)); }), c.mensagem);
+    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+    EXPECT_EQ(b.NumeroArquivo, 7);
+  }
+}
+
+// A reader that stops on a damaged field leaves nothing of the file: not the
+// títulos read before it, nor what it had set of the beneficiary and the
+// file's data.
+TEST_F(Retorno, LeituraRecusadaNoMeio_NaoDeixaNada) {
+  b.Cedente.TipoInscricao = pFisica;
+  b.NumeroArquivo = 7;
+  b.DataArquivo = Data(2001, 2, 3);
+  b.DataCreditoLanc = Data(2001, 2, 4);
+  const std::string danificado = Trocar(DetalheSimples400("NF-2"), {{260, "x"}});
+  EXPECT_EQ(ErroDeLinha([&] { Ler(Arquivo({Header400(), DetalheSimples400("NF-1"), danificado, Trailer400()})); }),
+            "Linha 3, posições 254-266 (ValorRecebido): \"000000x147555\" não é um número válido");
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
+  EXPECT_EQ(b.NumeroArquivo, 7);
+  EXPECT_EQ(b.DataArquivo, Data(2001, 2, 3));
+  EXPECT_EQ(b.DataCreditoLanc, Data(2001, 2, 4));
+}
+
+// What a file picks up on its way and is no damage: a CNAB 240 header
+// without its trailing blanks (it still reaches the file's number at
+// 158-163), lines of blanks, an end-of-file mark after the trailer.
+TEST_F(Retorno, BrancosEMarcaDeFim_NaoSaoDano) {
+  const std::string header = SemBrancosNoFim(Header240());
+  ASSERT_EQ(header.size(), 163u);
+  Ler(Arquivo({header, "   ", Trailer240()}) + "\x1A");
+  EXPECT_EQ(b.LayoutRemessa, c240);
+  EXPECT_EQ(b.NumeroArquivo, 42);
+  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
+
+  Ler(Arquivo({Header400(), std::string(400, ' '), DetalheSimples400("NF-1"), "  ", Trailer400(), " "}) + "\x1A\r\n");
+  EXPECT_EQ(b.ListadeBoletos.Count(), 1);
+
+  EXPECT_EQ(ErroAoLer(Arquivo({header.substr(0, 162), Trailer240()})),
+            "\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
+}
+
 // Banks and the tools between them end lines with CR LF, CR or LF; blank
 // lines and the line breaks after the trailer are noise.
 TEST_F(Retorno, FinsDeLinha) {
@@ -404,12 +481,12 @@ TEST_F(RetornoGenerico, Detalhe400) {
   EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
 }
 
-// What a detail leaves unreadable reads as nothing: no date, no amount, and
-// a collecting bank that is not a number is -1.
+// What a detail leaves blank, zeros or impossible reads as nothing: no
+// date, no amount; a collecting bank that is not a number is -1.
 TEST_F(RetornoGenerico, Detalhe400SemDatasNemValores) {
   const std::string detalhe = Registro(400, {{1, "1"}, {2, "11"}, {22, "R09"}, {71, "0000000123"}, {109, "02"},
-                                             {111, "000000"}, {147, "310225"}, {153, "ABC"}, {166, "X01"},
-                                             {296, "000000"}, {319, "00000000  "}});
+                                             {111, "000000"}, {147, "310225"}, {166, "X01"}, {296, "000000"},
+                                             {319, "00000000  "}});
   Ler400({Header400("998"), detalhe, Trailer400()});
   ASSERT_EQ(b.ListadeBoletos.Count(), 1);
   EXPECT_EQ(De(b.ListadeBoletos[0]), (Lido{.nossoNumero = "0000000123",
@@ -567,6 +644,72 @@ TEST_F(Retorno, ValidarDadosRetorno) {
               c.mensagem);
     EXPECT_EQ(resultado, c.mensagem == "(nenhum erro)");
   }
+}
+
+// The numeric fields of a return line: blanks are nothing, digits may have
+// blanks around them; a letter, a symbol or a blank between digits is
+// damage, and so is a line that ends inside the field, or before an amount.
+TEST(LinhaRetorno, CamposNumericos) {
+  const struct {
+    const char* nome;
+    std::string linha;
+    const char* valor;  // the amount at 3-9, or nullptr when refused
+    std::string mensagem;
+  } valores[] = {
+      {"dígitos", "xx0012345", "123.45", ""},
+      {"em branco", "xx       ", "0.00", ""},
+      {"brancos em volta", "xx 12345 ", "123.45", ""},
+      {"letra", "xx00I2345", nullptr, "Linha 5, posições 3-9 (Valor): \"00I2345\" não é um número válido"},
+      {"formatado", "xx1.234,5", nullptr, "Linha 5, posições 3-9 (Valor): \"1.234,5\" não é um número válido"},
+      {"sinal", "xx-012345", nullptr, "Linha 5, posições 3-9 (Valor): \"-012345\" não é um número válido"},
+      {"branco entre dígitos", "xx001 345", nullptr,
+       "Linha 5, posições 3-9 (Valor): \"001 345\" não é um número válido"},
+      {"controle", std::string("xx00\t2345"), nullptr,
+       "Linha 5, posições 3-9 (Valor): \"00\t2345\" não é um número válido"},
+      {"linha termina no campo", "xx0012", nullptr,
+       "Linha 5, posições 3-9 (Valor): linha cortada: termina na posição 6, no meio do campo"},
+      {"linha termina antes do campo", "xx", nullptr,
+       "Linha 5, posições 3-9 (Valor): linha cortada: termina na posição 2, antes do campo"},
+  };
+  for (const auto& c : valores) {
+    SCOPED_TRACE(c.nome);
+    const TLinhaRetorno l(c.linha, 5);
+    if (c.valor != nullptr) {
+      EXPECT_EQ(l.Centavos(3, 9, "Valor"), D(c.valor));
+      EXPECT_EQ(l.Numero(3, 9, "Valor") , D(c.valor).Centavos());
+    } else {
+      EXPECT_EQ(ErroDeLinha([&] { l.Centavos(3, 9, "Valor"); }), c.mensagem);
+    }
+  }
+  // A number or a date past the line's end was blank: its blanks were
+  // trimmed. So are the text fields there.
+  const TLinhaRetorno curta("xx", 5);
+  EXPECT_EQ(curta.Numero(3, 9, "Numero"), 0);
+  EXPECT_EQ(curta.Ddmmaa(3, 8, "Data"), TDateTime());
+  EXPECT_EQ(curta.Texto(2, 5), "x   ");
+
+  const struct {
+    const char* nome;
+    std::string linha;
+    TDateTime data;
+    std::string mensagem;
+  } datas[] = {
+      {"data", "x150325", Data(2025, 3, 15), ""},
+      {"zeros", "x000000", TDateTime(), ""},
+      {"em branco", "x      ", TDateTime(), ""},
+      {"impossível", "x310225", TDateTime(), ""},
+      {"dígitos que não enchem o campo", "x 50325", TDateTime(), ""},
+      {"símbolo", "x15/325", TDateTime(), "Linha 5, posições 2-7 (Data): \"15/325\" não é uma data válida"},
+      {"linha termina na data", "x1503", TDateTime(),
+       "Linha 5, posições 2-7 (Data): linha cortada: termina na posição 5, no meio do campo"},
+  };
+  for (const auto& c : datas) {
+    SCOPED_TRACE(c.nome);
+    const TLinhaRetorno l(c.linha, 5);
+    if (c.mensagem.empty()) EXPECT_EQ(l.Ddmmaa(2, 7, "Data"), c.data);
+    else EXPECT_EQ(ErroDeLinha([&] { l.Ddmmaa(2, 7, "Data"); }), c.mensagem);
+  }
+  EXPECT_EQ(TLinhaRetorno("x15032025", 5).Ddmmaaaa(2, 9, "Data"), Data(2025, 3, 15));
 }
 
 }  // namespace

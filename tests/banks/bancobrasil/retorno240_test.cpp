@@ -188,7 +188,7 @@ TEST_F(RetornoBB240, NossoNumeroQueNaoCabe_ErroComLinha) {
               Ler({Header(), kHeaderLote, Trocar(kPagamentoT, {{38, "12345600000000077"}}), kPagamentoU, kTrailer});
             }),
             "Linha 3, posições 38-57 (NossoNumero): Tamanho Máximo do Nosso Número é: 11");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 1);
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
@@ -235,53 +235,26 @@ TEST_F(RetornoBB240, CedentePessoaFisica) {
   EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamento});
 }
 
-// Lines cut short or full of bytes that are not text: what is there is read
-// by the field rules, what is missing reads as nothing.
-TEST_F(RetornoBB240, LinhasCurtasOuBinarias_LidasPelasRegras) {
-  Lido tCortado = SoSegmentoT(kPagamento);
-  tCortado.seuNumero = "";
-  tCortado.tarifa = Dinheiro();
-  tCortado.motivos = tCortado.descricoesMotivos = {};
-
-  Lido uCortado = kPagamento;
-  uCortado.abatimento = uCortado.iof = uCortado.recebido = uCortado.pago = uCortado.outrasDespesas =
-      uCortado.outrosCreditos = Dinheiro();
-  uCortado.dataOcorrencia = uCortado.dataCredito = TDateTime();
-
+// Text fields take any bytes as they stand, and a line of bytes that is no
+// detail is passed over; an amount of such bytes is damage.
+TEST_F(RetornoBB240, BytesQueNaoSaoTexto) {
   Lido binario = kPagamento;
   binario.seuNumero = std::string("\x01\0ÿþ€Ÿ", 11) + T("-4711", 19);
-  binario.valorDocumento = binario.juros = Dinheiro();
+  Ler({Header(), Trocar(kPagamentoT, {{106, std::string("\x01\x00\xFF\xFE\x80\x9F", 6)}}), kPagamentoU,
+       std::string("\xFF\xFE\x00\x01\x80\x9F\x01\x02", 8), kTrailer});
+  EXPECT_EQ(Lista(b), std::vector<Lido>{binario});
 
-  const struct {
-    const char* nome;
-    std::vector<std::string> detalhes;
-    std::vector<Lido> esperado;
-  } casos[] = {
-      {"T cortado após o valor", {kPagamentoT.substr(0, 100)}, {tCortado}},
-      {"U cortado após o desconto", {kPagamentoT, kPagamentoU.substr(0, 47)}, {uCortado}},
-      {"bytes de controle e símbolos",
-       {Trocar(kPagamentoT, {{106, std::string("\x01\x00\xFF\xFE\x80\x9F", 6)},
-                             {82, std::string("\xFF\x00\x01" "ABC\x80", 7)}}),
-        Trocar(kPagamentoU, {{18, std::string("\x9F\x00\xFF", 3)}})},
-       {binario}},
-      {"linhas sem segmento", {"001", "0010001", "", std::string("\xFF\xFE\x00\x01", 4)}, {}},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nome);
-    std::vector<std::string> linhas{Header()};
-    linhas.insert(linhas.end(), c.detalhes.begin(), c.detalhes.end());
-    linhas.push_back(kTrailer);
-    Ler(linhas);
-    EXPECT_EQ(Lista(b), c.esperado);
-  }
+  EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamentoT, Trocar(kPagamentoU, {{18, "\x9F" "1"}}), kTrailer}); }),
+            "Linha 3, posições 18-32 (ValorMoraJuros): \"Ÿ10000000000525\" não é um número válido");
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
-// A segment T cut before its carteira cannot size its nosso número.
+// A segment T that ends before its carteira cannot size its nosso número.
 TEST_F(RetornoBB240, LinhaCurta_ErroComLinha) {
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamentoT, kPagamentoU, kPagamentoT.substr(0, 17), kTrailer}); }),
             "Linha 4, posições 38-57 (NossoNumero): Banco do Brasil requer que a carteira seja informada antes do "
             "Nosso Número.");
-  EXPECT_EQ(De(b.ListadeBoletos[0]), kPagamento);
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
@@ -304,6 +277,16 @@ TEST_F(RetornoBB240, CedenteDoArquivo) {
   EXPECT_EQ(c.Conta(), "000006809350");
   EXPECT_EQ(c.ContaDigito, "1");
   EXPECT_EQ(Lista(outro), std::vector<Lido>{kPagamento});
+}
+
+TEST_F(RetornoBB240, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kHeaderLote, kPagamentoT, kPagamentoU, kTrailerLote, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {4, 93, 107, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {4, 138, 145, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 158, 163, "NumeroArquivo"}});
 }
 
 }  // namespace

@@ -297,7 +297,7 @@ TEST_F(RetornoBB400, CaracteristicaDoTitulo) {
 }
 
 // The short variant needs a numeric motive. The message names the file's
-// line, blank lines counted; what was read before stays.
+// line, blank lines counted; nothing of the file is kept.
 TEST_F(RetornoBB400, MotivoQueNaoEhNumero_ErroComLinha) {
   b.Cedente.Convenio = "123456";
   EXPECT_EQ(ErroDeLinha([&] {
@@ -305,8 +305,7 @@ TEST_F(RetornoBB400, MotivoQueNaoEhNumero_ErroComLinha) {
                    Trocar(kPagamentoCurto, {{81, "X1"}, {109, "03"}}), kPagamentoCurto, kTrailer});
             }),
             "Linha 4, posições 81-82 (Motivo): \"X1\" não é um número válido");
-  ASSERT_EQ(b.ListadeBoletos.Count(), 2);
-  EXPECT_EQ(De(b.ListadeBoletos[0]), kPagamentoCurtoLido);
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
@@ -335,67 +334,48 @@ TEST_F(RetornoBB400, ArquivoRecusado) {
   EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
-// Lines cut short or full of bytes that are not text: what is there is read
-// by the field rules, what is missing reads as nothing.
-TEST_F(RetornoBB400, LinhasCurtasOuBinarias_LidasPelasRegras) {
-  Lido cortado = kPagamentoLongoLido;
-  cortado.numeroDocumento = "";
-  cortado.dataOcorrencia = cortado.vencimento = cortado.dataCredito = TDateTime();
-  cortado.valorDocumento = cortado.tarifa = cortado.recebido = cortado.juros = cortado.desconto = cortado.abatimento =
-      cortado.iof = cortado.outrasDespesas = cortado.outrosCreditos = Dinheiro();
-
+// Text fields take any bytes as they stand, and a line of bytes that starts
+// with no record type of the variant is no detail; an amount of such bytes
+// is damage.
+TEST_F(RetornoBB400, BytesQueNaoSaoTexto) {
   Lido binario = kPagamentoLongoLido;
   binario.seuNumero = std::string("\x01\0ÿþ€Ÿ", 11) + T("-4711", 19);
-  binario.valorDocumento = Dinheiro();
+  Ler({Header("000000", "1234567"), Trocar(kPagamentoLongo, {{39, std::string("\x01\x00\xFF\xFE\x80\x9F", 6)}}),
+       Lixo(), " ", kTrailer});
+  EXPECT_EQ(Lista(b), std::vector<Lido>{binario});
 
-  const struct {
-    const char* nome;
-    std::vector<std::string> detalhes;
-    std::vector<Lido> esperado;
-  } casos[] = {
-      {"cortada após a ocorrência", {kPagamentoLongo.substr(0, 110)}, {cortado}},
-      {"bytes de controle e símbolos",
-       {Trocar(kPagamentoLongo, {{39, std::string("\x01\x00\xFF\xFE\x80\x9F", 6)},
-                                 {153, std::string("\xFF\x00\x01" "ABC\x80", 7)}})},
-       {binario}},
-      {"lixo e linhas de um caractere", {Lixo(), " ", "9"}, {}},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nome);
-    std::vector<std::string> linhas{Header("000000", "1234567")};
-    linhas.insert(linhas.end(), c.detalhes.begin(), c.detalhes.end());
-    linhas.push_back(kTrailer);
-    Ler(linhas);
-    EXPECT_EQ(Lista(b), c.esperado);
-  }
+  EXPECT_EQ(ErroDeLinha([&] {
+              Ler({Header("000000", "1234567"), Trocar(kPagamentoLongo, {{39, "\xFF"}, {153, "\x80" "12"}}),
+                   kTrailer});
+            }),
+            "Linha 2, posições 153-165 (ValorDocumento): \"€120000150000\" não é um número válido");
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // Without a carteira the nosso número cannot be sized: the título cannot be
 // filled, and the message names the line and the field.
-TEST_F(RetornoBB400, LinhasCurtas_ErroComLinha) {
+TEST_F(RetornoBB400, SemCarteira_ErroComLinha) {
   const struct {
     const char* nome;
     const char* convenio;
-    std::vector<std::string> detalhes;
+    std::string detalhe;
     std::string mensagem;
   } casos[] = {
-      {"só o tipo do registro", "1234567", {"7"},
-       "Linha 2, posições 71-80 (NossoNumero): Banco do Brasil requer que a carteira seja informada antes do "
-       "Nosso Número."},
-      {"cortada antes da carteira", "1234567", {kPagamentoLongo, kPagamentoLongo.substr(0, 100)},
+      {"convênio de 7", "1234567", kPagamentoLongo,
        "Linha 3, posições 71-80 (NossoNumero): Banco do Brasil requer que a carteira seja informada antes do "
        "Nosso Número."},
-      {"convênio de 6, cortada antes da carteira", "123456", {kPagamentoCurto.substr(0, 100)},
-       "Linha 2, posições 63-73 (NossoNumero): Banco do Brasil requer que a carteira seja informada antes do "
+      {"convênio de 6", "123456", kPagamentoCurto,
+       "Linha 3, posições 63-73 (NossoNumero): Banco do Brasil requer que a carteira seja informada antes do "
        "Nosso Número."},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     b.Cedente.Convenio = c.convenio;
-    std::vector<std::string> linhas{Header("123456", "1234567")};
-    linhas.insert(linhas.end(), c.detalhes.begin(), c.detalhes.end());
-    linhas.push_back(kTrailer);
-    EXPECT_EQ(ErroDeLinha([&] { Ler(linhas); }), c.mensagem);
+    EXPECT_EQ(ErroDeLinha([&] {
+                Ler({Header("123456", "1234567"), c.detalhe, Trocar(c.detalhe, {{107, "  "}}), kTrailer});
+              }),
+              c.mensagem);
+    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
     EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
   }
   EXPECT_EQ(MensagemDe([&] { Ler({Lixo(), kTrailer}); }),
@@ -433,6 +413,16 @@ TEST_F(RetornoBB400, CedenteDoArquivo) {
     EXPECT_EQ(ced.ContaDigito, "1");
     EXPECT_EQ(Lista(outro), std::vector<Lido>{c.esperado});
   }
+}
+
+TEST_F(RetornoBB400, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header("000000", "1234567"), kPagamentoLongo, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {2, 254, 266, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {2, 111, 116, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 101, 107, "NumeroArquivo"}});
 }
 
 }  // namespace

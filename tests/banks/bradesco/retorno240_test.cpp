@@ -137,4 +137,15 @@ TEST_F(RetornoBradesco240, Recusas) {
   }
 }
 
+// The generic reader with this bank's values.
+TEST_F(RetornoBradesco240, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kHeaderLote, kPagamentoT, kPagamentoU, kTrailerLote, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {4, 78, 92, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {4, 146, 153, "DataCredito"},
+                                  .dataLida = &Lido::dataCredito,
+                                  .numeroArquivo = {1, 158, 163, "NumeroArquivo"}});
+}
+
 }  // namespace

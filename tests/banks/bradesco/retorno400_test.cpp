@@ -213,4 +213,15 @@ TEST_F(RetornoBradesco400, ContaGuardadaComDezDigitos) {
   EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
 }
 
+// The generic reader with this bank's values.
+TEST_F(RetornoBradesco400, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kPagamento, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {2, 267, 279, "ValorMoraJuros"},
+                                  .valorLido = &Lido::juros,
+                                  .data = {2, 111, 116, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 109, 113, "NumeroArquivo"}});
+}
+
 }  // namespace

@@ -199,15 +199,14 @@ TEST_F(CaixaSigcbRetorno240, ModalidadeDaCarteira) {
               Ler({Header(), Lote(), kPagamentoT, kPagamentoU, Trocar(kPagamentoT, {{40, "12"}}), kTrailer});
             }),
             "Linha 5, posições 40-41 (Carteira): Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"");
-  ASSERT_EQ(b.ListadeBoletos.Count(), 2);
-  EXPECT_EQ(De(b.ListadeBoletos[0]), kPagamento);
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
-// A motive that is not a number stops the reading where it stands.
+// A motive that is not a number refuses the file.
 TEST_F(CaixaSigcbRetorno240, MotivoNaoNumerico_ErroComLinha) {
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), Lote(), kPagamentoT, W("06", "A1"), kPagamentoU, kTrailer}); }),
             "Linha 4, posições 29-30 (Motivo): \"A1\" não é um número válido");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 1);
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // The beneficiary is checked by the agency alone (53-57, its digit apart)
@@ -281,15 +280,27 @@ TEST_F(CaixaSigcbRetorno240, CedenteDoArquivo) {
   EXPECT_EQ(Lista(outro), std::vector<Lido>{kPagamento});
 }
 
-// Headers alone, or the file header alone, read as a file without títulos.
+// Headers and trailers alone read as a file without títulos; the file
+// header alone lost the rest of the file.
 TEST_F(CaixaSigcbRetorno240, SemTitulos) {
   Ler({Header(), Lote(), kTrailerLote, kTrailer});
   EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   EXPECT_EQ(b.NumeroArquivo, 42);
   b.NumeroArquivo = 0;
-  Ler({Header()});
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.NumeroArquivo, 42);
+  EXPECT_EQ(ErroDeLinha([&] { Ler({Header()}); }),
+            "Linha 1, posições 8-8 (TipoRegistro): a última linha não é o trailer do arquivo (registro tipo 9): "
+            "arquivo incompleto ou sem trailer");
+  EXPECT_EQ(b.NumeroArquivo, 0);
+}
+
+TEST_F(CaixaSigcbRetorno240, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), Lote(), kPagamentoT, kPagamentoU, kTrailerLote, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {4, 93, 107, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {4, 138, 145, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 158, 163, "NumeroArquivo"}});
 }
 
 }  // namespace

@@ -121,8 +121,7 @@ TEST_F(CaixaSigcbRetorno400, DatasZeradas) {
 TEST_F(CaixaSigcbRetorno400, ModalidadeInvalida_ErroComLinha) {
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamento, Trocar(kPagamento, {{57, "31"}}), kTrailer}); }),
             "Linha 3, posições 57-58 (Carteira): Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"");
-  ASSERT_EQ(b.ListadeBoletos.Count(), 2);
-  EXPECT_EQ(De(b.ListadeBoletos[0]), kPago);
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // Agency (27-30) and beneficiary code (31-37) are compared as numbers.
@@ -158,6 +157,16 @@ TEST_F(CaixaSigcbRetorno400, CedenteDoArquivo) {
   EXPECT_EQ(outro.Cedente.Agencia(), "00433");
   EXPECT_EQ(outro.Cedente.CodigoCedente, "654321");
   EXPECT_EQ(Lista(outro), std::vector<Lido>{kPago});
+}
+
+TEST_F(CaixaSigcbRetorno400, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kPagamento, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {2, 254, 266, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {2, 111, 116, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 390, 394, "NumeroArquivo"}});
 }
 
 }  // namespace

@@ -163,4 +163,16 @@ TEST_F(RetornoCaixaSicob240, NaoERetorno) {
             "RET0315.retnão é um arquivo de retorno do Caixa Economica Federal");
 }
 
+// This reader takes the segment's dates before its amounts: a line cut
+// among the amounts is told by the first one missing.
+TEST_F(RetornoCaixaSicob240, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), Lote(), kSegmentoT, kSegmentoU, kTrailerLote, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {4, 123, 137, "ValorOutrosCreditos"},
+                                  .valorLido = &Lido::outrosCreditos,
+                                  .data = {4, 138, 145, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 158, 163, "NumeroArquivo"}});
+}
+
 }  // namespace

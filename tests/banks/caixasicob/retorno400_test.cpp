@@ -170,20 +170,19 @@ TEST_F(RetornoCaixaSicob400, Recusas) {
     const char* nome;
     std::vector<std::string> linhas;
     std::string mensagem;
-    size_t lidos;
   };
   const Caso casos[] = {
       {"agência de outro cedente", {Header("104", "4321"), kLiquidacao, kTrailer},
-       "Agencia: 4321 \\ Conta: 00012345 do arquivo não correspondem aos dados do Cedente!", 0},
+       "Agencia: 4321 \\ Conta: 00012345 do arquivo não correspondem aos dados do Cedente!"},
       {"motivo que não é número", {Header(), kLiquidacao, Trocar(kLiquidacao, {{87, "A1"}, {109, "05"}}), kTrailer},
-       "Linha 3, posições 87-88 (Motivo): \"A1\" não é um número válido", 2},
+       "Linha 3, posições 87-88 (Motivo): \"A1\" não é um número válido"},
       {"motivo em branco", {Header(), Trocar(kLiquidacao, {{109, "10"}}), kTrailer},
-       "Linha 2, posições 87-88 (Motivo): \"  \" não é um número válido", 1},
+       "Linha 2, posições 87-88 (Motivo): \"  \" não é um número válido"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler(c.linhas); }), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), c.lidos);
+    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
     EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
   }
 }
@@ -192,6 +191,16 @@ TEST_F(RetornoCaixaSicob400, Recusas) {
 TEST_F(RetornoCaixaSicob400, OutroBanco) {
   EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno400({Header("341"), kTrailer}); }),
             "RET0315.retnão é um arquivo de retorno do Caixa Economica Federal");
+}
+
+TEST_F(RetornoCaixaSicob400, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kLiquidacao, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {2, 254, 266, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {2, 111, 116, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 101, 107, "NumeroArquivo"}});
 }
 
 }  // namespace

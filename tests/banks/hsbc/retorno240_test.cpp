@@ -180,4 +180,14 @@ TEST_F(RetornoHSBC240, LeCedenteRetorno) {
   EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
 }
 
+TEST_F(RetornoHSBC240, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kLote, kT, kU, kTrailerLote, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {4, 93, 107, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {4, 138, 145, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 158, 163, "NumeroArquivo"}});
+}
+
 }  // namespace

@@ -289,28 +289,40 @@ TEST_F(RetornoHSBC400, LeCedenteRetorno) {
 }
 
 // Occurrence and motives must be numbers; the message names the line and
-// positions, and what was read before stays.
+// positions, and nothing of the file is kept.
 TEST_F(RetornoHSBC400, CodigoQueNaoEhNumero_ErroComLinha) {
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamento, Ocorrencia("03", "08AB"), kTrailer}); }),
             "Linha 3, posições 321-322 (Motivo): \"AB\" não é um número válido");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 2);
-  EXPECT_EQ(De(b.ListadeBoletos[0]), kPagamentoLido);
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), Trocar(kPagamento, {{109, "X6"}}), kTrailer}); }),
             "Linha 2, posições 109-110 (CodigoOcorrencia): \"X6\" não é um número válido");
 }
 
-// Header and trailer only; a header alone; a blank line among the details.
-// A file without details states no registration and must not clear the
-// beneficiary's, or the next file of the same beneficiary is refused.
+// Header and trailer only; a header alone, which lost its trailer; a blank
+// line among the details. A file without details states no registration
+// and must not clear the beneficiary's, or the next file of the same
+// beneficiary is refused.
 TEST_F(RetornoHSBC400, ArquivosCurtos_NaoApagamOCNPJ) {
   Ler({Header(), kTrailer});
   EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   EXPECT_EQ(b.NumeroArquivo, 42);
   EXPECT_EQ(b.Cedente.CNPJCPF(), "07.412.553/0001-09");
-  Ler({Header()});
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+  EXPECT_EQ(ErroDeLinha([&] { Ler({Header()}); }),
+            "Linha 1, posições 1-1 (TipoRegistro): a última linha não é o trailer do arquivo (registro tipo 9): "
+            "arquivo incompleto ou sem trailer");
+  EXPECT_EQ(b.Cedente.CNPJCPF(), "07.412.553/0001-09");
   Ler({Header(), kPagamento, "", kPagamento, kTrailer});
   EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLido, kPagamentoLido}));
+}
+
+TEST_F(RetornoHSBC400, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kPagamento, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {2, 254, 266, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {2, 111, 116, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 389, 393, "NumeroArquivo"}});
 }
 
 }  // namespace

@@ -122,4 +122,15 @@ TEST_F(RetornoItau240, Recusas) {
   EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
+TEST_F(RetornoItau240, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(
+      b, {.linhas = {kHeader, kHeaderLote, SegmentoT("06"), SegmentoU(147555, 525, "17032025"), kTrailerLote, kTrailer},
+          .titulo = 0,
+          .valor = {4, 78, 92, "ValorRecebido"},
+          .valorLido = &Lido::recebido,
+          .data = {4, 146, 153, "DataCredito"},
+          .dataLida = &Lido::dataCredito,
+          .numeroArquivo = {1, 158, 163, "NumeroArquivo"}});
+}
+
 }  // namespace

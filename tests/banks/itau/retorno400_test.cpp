@@ -155,14 +155,19 @@ TEST_F(RetornoItau400, NomeEspecieEBaixa) {
   EXPECT_EQ(b.ListadeBoletos[3].EspecieDoc, "ND");
 }
 
-// What cannot be read is no value: amounts 0, no date, no collecting bank.
+// A date that is no day of the calendar is no date, and a collecting bank
+// that is not a number is none; an amount written as people write it is
+// no amount of a return file.
 TEST_F(RetornoItau400, CamposIlegiveis) {
-  Ler({Header(), Trocar(kPagamento, {{166, "34X"}, {254, "1.475,55     "}, {296, "310299"}}), kTrailer});
+  Ler({Header(), Trocar(kPagamento, {{166, "34X"}, {296, "310299"}}), kTrailer});
   Lido l = kPagamentoLido;
-  l.recebido = Dinheiro();
   l.dataCredito = TDateTime();
   l.bancoCobrador = -1;
   EXPECT_EQ(Lista(b), std::vector<Lido>{l});
+
+  EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), Trocar(kPagamento, {{254, "1.475,55     "}}), kTrailer}); }),
+            "Linha 2, posições 254-266 (ValorRecebido): \"1.475,55     \" não é um número válido");
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // Zeros, blanks and anything but a number are no motive.
@@ -259,6 +264,16 @@ TEST_F(RetornoItau400, InscricaoInvalidaDoArquivo) {
   b.LeCedenteRetorno = true;
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), Trocar(kPagamento, {{4, "11222333000182"}}), kTrailer}); }),
             "Linha 2, posições 4-17 (CNPJCPF): CNPJ inválido.");
+}
+
+TEST_F(RetornoItau400, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kPagamento, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {2, 254, 266, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {2, 296, 301, "DataCredito"},
+                                  .dataLida = &Lido::dataCredito,
+                                  .numeroArquivo = {1, 109, 113, "NumeroArquivo"}});
 }
 
 }  // namespace

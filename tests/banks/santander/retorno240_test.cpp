@@ -213,12 +213,25 @@ TEST_F(RetornoSantander240, Recusas) {
             "CBR.retnão é um arquivo de retorno do banco\r\nBANCO SANTANDER");
 }
 
+// A segment that ends before its movement code was cut; one that ends in
+// text fields reads them as blanks, up to the first amount it lacks.
 TEST_F(RetornoSantander240, LinhasCurtas) {
-  Ler({Header(), "", "0330001300001T", kPagamentoT.substr(0, 100), kTrailer});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 2);
-  EXPECT_EQ(b.ListadeBoletos[0].NossoNumero(), "000000000000");
-  EXPECT_EQ(b.ListadeBoletos[0].OcorrenciaOriginal.Descricao(), "  -Ocorrência desconhecida");
-  EXPECT_EQ(b.ListadeBoletos[1].NossoNumero(), "000000000003");
+  EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), "", "0330001300001T", kTrailer}); }),
+            "Linha 3, posições 15-17 (Registro): linha cortada: termina na posição 14, antes do código de movimento "
+            "(posições 16-17)");
+  EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamentoT.substr(0, 100), kTrailer}); }),
+            "Linha 2, posições 194-208 (ValorDespesaCobranca): linha cortada: termina na posição 100, antes do campo");
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+}
+
+TEST_F(RetornoSantander240, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kHeaderLote, kPagamentoT, kPagamentoU, kTrailerLote, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {4, 93, 107, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {4, 138, 145, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 158, 163, "NumeroArquivo"}});
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(RetornoSantander400, EspecieAceiteECredito) {
   } especies[] = {{"01", "DM"}, {"02", "NP"}, {"03", "NS"}, {"05", "RC"}, {"06", "DS"}, {"07", "LS"},
                   {"08", "BDP"}, {"19", "BCC"}, {"04", ""}, {"  ", ""}};
   std::vector<std::string> linhas{Header()};
-  for (const auto& e : especies) linhas.push_back(Trocar(kPagamento, {{174, e.especie}, {294, "A"}, {296, "ABCDEF"}}));
+  for (const auto& e : especies) linhas.push_back(Trocar(kPagamento, {{174, e.especie}, {294, "A"}, {296, "000000"}}));
   linhas.push_back(kTrailer);
   Ler(linhas);
   ASSERT_EQ(b.ListadeBoletos.Count(), 10);
@@ -256,13 +256,22 @@ TEST_F(RetornoSantander400, NumeroDoBanco) {
             "CBR.retnão é um arquivo de retorno do BANCO SANTANDER");
 }
 
-// Short and empty lines, and bytes of every kind, give fields that are
-// short or zero, never a read past the line.
+// An empty line is no record, and counts as a line of the file; a line
+// shorter than a record was cut.
 TEST_F(RetornoSantander400, LinhasCurtas) {
-  Ler({Header(), kPagamento, "", "1", kPagamento.substr(0, 140), kTrailer});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 3);
-  EXPECT_EQ(De(b.ListadeBoletos[1]).nossoNumero, "000000000000");
-  EXPECT_EQ(De(b.ListadeBoletos[2]).valorDocumento, Dinheiro());
+  EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamento, "", "1", kTrailer}); }),
+            "Linha 4, posições 2-400 (Registro): linha cortada: tem 1 das 400 posições do registro");
+  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+}
+
+TEST_F(RetornoSantander400, ArquivoDanificado_RecusadoSemLerNada) {
+  ConferirArquivosDanificados(b, {.linhas = {Header(), kPagamento, kTrailer},
+                                  .titulo = 0,
+                                  .valor = {2, 254, 266, "ValorRecebido"},
+                                  .valorLido = &Lido::recebido,
+                                  .data = {2, 111, 116, "DataOcorrencia"},
+                                  .dataLida = &Lido::dataOcorrencia,
+                                  .numeroArquivo = {1, 392, 394, "NumeroArquivo"}});
 }
 
 }  // namespace
