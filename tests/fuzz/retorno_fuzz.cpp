@@ -1,6 +1,7 @@
 // Return files come from outside: whatever bytes they hold, reading one
-// either fills the list or refuses the file with an EBoleto. Anything else
-// (a sanitizer report, a crash, another exception) is a fault.
+// either fills the list or refuses the file with an EBoleto and leaves the
+// list empty. Anything else (a sanitizer report, a crash, another exception,
+// títulos left behind by a refusal) is a fault.
 //
 // The bank is chosen by the environment variable BOLETO_FUZZ_BANCO (one of
 // the names below; Banco do Brasil when unset). The first input byte
@@ -82,8 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   try {
     b.LerRetorno(&entrada);
   } catch (const EBoleto&) {
-    // A refused file is a correct answer. The títulos read before the
-    // refusal stay in the list and are looked at below all the same.
+    // A refused file is a correct answer, as long as nothing of it is left
+    // for the program to post.
+    if (b.ListadeBoletos.Count() != 0) std::abort();
   }
   // The return tab shows each título's occurrence text: it is looked up from
   // what the file said, so it is part of what the file can reach.
