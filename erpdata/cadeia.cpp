@@ -36,9 +36,9 @@ void TCadeia::Reabrir() {
   // decimals, which recovers the exact value for any amount of the ERP.
   q.setNumericalPrecisionPolicy(QSql::HighPrecision);
   q.setForwardOnly(true);
-  if (!q.prepare(fSql)) throw EErp(fNome + QStringLiteral(": ") + q.lastError().text());
+  if (!q.prepare(fSql)) LancarErroBanco(fNome, q.lastError());
   for (int i = 0; i < fValoresParametros.size(); ++i) q.bindValue(i, fValoresParametros[i]);
-  if (!q.exec()) throw EErp(fNome + QStringLiteral(": ") + q.lastError().text());
+  if (!q.exec()) LancarErroBanco(fNome, q.lastError());
   const QSqlRecord r = q.record();
   fCampos.clear();
   fDecimais.clear();
@@ -184,7 +184,7 @@ void TCadeia::GravarLinha(TLinha& l) {
   QSqlDatabase db = fDm.MyDB();
   // Inside a unit of work the row joins it; the unit commits or rolls back.
   const bool propria = !fDm.EmTransacao();
-  if (propria && !db.transaction()) throw EErp(fNome + QStringLiteral(": ") + db.lastError().text());
+  if (propria && !db.transaction()) LancarErroBanco(fNome, db.lastError());
   QSqlQuery q(db);
   bool ok = q.prepare(sql);
   for (int i = 0; ok && i < valores.size(); ++i) q.bindValue(i, valores[i]);
@@ -194,11 +194,11 @@ void TCadeia::GravarLinha(TLinha& l) {
     throw EErp(QStringLiteral("%1: o registro lido não existe mais na tabela %2").arg(fNome, g.tabela));
   }
   if (!ok) {
-    const QString erro = q.lastError().text();
+    const QSqlError erro = q.lastError();
     if (propria) db.rollback();
-    throw EErp(fNome + QStringLiteral(": ") + erro);
+    LancarErroBanco(fNome, erro);
   }
-  if (propria && !db.commit()) throw EErp(fNome + QStringLiteral(": ") + db.lastError().text());
+  if (propria && !db.commit()) LancarErroBanco(fNome, db.lastError());
   l.nova = false;
   l.originais = l.valores;
   l.alterados.fill(false);

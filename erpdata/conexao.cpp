@@ -7,19 +7,27 @@
 
 #include "arquivo_ini.h"
 #include "erro_erp.h"
+#include "pasta_travas.h"
 
 TDm::TDm(const QString& pasta) : fPasta(pasta) {
+  // Before the driver loads the client library and, with it, the embedded
+  // engine.
+  UsarPastaTravasPropria();
   // Qt keys connections by name per process; tests build several modules.
   fNomeConexao = QString::fromLatin1(kNomeConexao) + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces);
   QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), fNomeConexao);
 }
 
 TDm::~TDm() {
-  {
-    QSqlDatabase db = QSqlDatabase::database(fNomeConexao, false);
-    if (db.isOpen()) db.close();
-  }
+  Desconectar();
   QSqlDatabase::removeDatabase(fNomeConexao);
+}
+
+void TDm::Desconectar() {
+  QSqlDatabase db = MyDB();
+  if (!db.isOpen()) return;
+  EsquecerParametrosTransacao(db);
+  db.close();
 }
 
 QSqlDatabase TDm::MyDB() const { return QSqlDatabase::database(fNomeConexao, false); }
@@ -48,6 +56,7 @@ void TDm::MyDBBeforeConnect() {
   opcoes << QStringLiteral("ISC_DPB_LC_CTYPE=%1").arg(charset);
   const QString cs = charset.toUpper();
   fBytesPorCaractere = cs == QLatin1String("UTF8") ? 4 : cs == QLatin1String("UNICODE_FSS") ? 3 : 1;
+  fTransacoes = TParametrosTransacao::DoArquivo(ini, secao);
   const QString papel = ini.Ler(secao, QStringLiteral("Role"));
   if (!papel.isEmpty()) opcoes << QStringLiteral("ISC_DPB_SQL_ROLE_NAME=%1").arg(papel);
   db.setConnectOptions(opcoes.join(u';'));
@@ -60,4 +69,12 @@ void TDm::Conectar() {
   if (!db.open())
     throw EErp(QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2")
                    .arg(fBanco, db.lastError().text()));
+  RegistrarParametrosTransacao(db, fTransacoes);
+  try {
+    ConferirParametrosTransacao(db, fTransacoes);
+  } catch (...) {
+    EsquecerParametrosTransacao(db);
+    db.close();
+    throw;
+  }
 }

@@ -2,6 +2,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "parametros_transacao.h"
+
 // The data module of the one ERP connection, MyDB. Its parameters come from
 // the section DOREVIZEZODUZUDOV of "dbxconnections.ini" in the program's
 // folder, read again before every attempt to connect.
@@ -20,6 +22,8 @@ class TDm {
   // Opens the connection if it is not open; raises EErp naming the database
   // and what failed.
   void Conectar();
+  // Closes the connection; the next use connects again.
+  void Desconectar();
   bool Conectado() const;
   // The database the parameters name (for messages).
   QString NomeBanco() const { return fBanco; }
@@ -38,6 +42,7 @@ class TDm {
   QString fNomeConexao;
   QString fBanco;
   int fBytesPorCaractere = 4;
+  TParametrosTransacao fTransacoes;
   friend class TTransacaoErp;
   int fNivelTransacao = 0;
   bool fTransacaoCondenada = false;

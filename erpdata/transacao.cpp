@@ -8,7 +8,7 @@ TTransacaoErp::TTransacaoErp(TDm& dm) : fDm(dm), fExterna(dm.fNivelTransacao == 
   if (fExterna) {
     fDm.Conectar();
     QSqlDatabase db = fDm.MyDB();
-    if (!db.transaction()) throw EErp(QStringLiteral("Não foi possível iniciar a transação: ") + db.lastError().text());
+    if (!db.transaction()) LancarErroBanco(QStringLiteral("Não foi possível iniciar a transação"), db.lastError());
     fDm.fTransacaoCondenada = false;
   }
   ++fDm.fNivelTransacao;
@@ -29,9 +29,6 @@ void TTransacaoErp::Confirmar() {
   QSqlDatabase db = fDm.MyDB();
   if (fDm.fTransacaoCondenada)
     throw EErp(QStringLiteral("Uma parte da operação falhou; nada foi gravado."));
-  if (!db.commit()) {
-    const QString erro = db.lastError().text();
-    throw EErp(QStringLiteral("Não foi possível gravar no banco de dados: ") + erro);
-  }
+  if (!db.commit()) LancarErroBanco(QStringLiteral("Não foi possível gravar no banco de dados"), db.lastError());
   fConfirmada = true;
 }
