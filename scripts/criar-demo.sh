@@ -3,7 +3,10 @@
 # a configuration for its Banco do Brasil account (unless one exists), and a
 # return file of that bank paying some receivables, ready for "Abrir Arquivo".
 #
-#   scripts/criar-demo.sh PASTA
+#   scripts/criar-demo.sh PASTA [--servidor HOST[/PORTA]:CAMINHO] [--credenciais ARQUIVO]
+#
+# With --servidor (and the credentials, as scripts/criar-banco-erp.sh takes
+# them) the database is created on that Firebird server.
 #
 # PASTA is the program's folder (where VelborBoleto lives); the boleto tool is
 # taken from the project's build, or from $BOLETO when set. The return file pays receivables 3 and 7,
@@ -11,12 +14,17 @@
 # 361, whose boleto and remittance the demo data already hold.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-pasta="${1:?uso: $0 PASTA}"
+pasta="${1:?uso: $0 PASTA [--servidor HOST[/PORTA]:CAMINHO] [--credenciais ARQUIVO]}"
+shift
 boleto="${BOLETO:-$raiz/build/tools/boleto/boleto}"
 recursos="$raiz/resources/erp"
+source "$raiz/scripts/ambiente-firebird.sh"
 
-bash "$raiz/scripts/criar-banco-erp.sh" "$pasta" >/dev/null
+banco="$(bash "$raiz/scripts/criar-banco-erp.sh" "$pasta" "$@" | tail -n 1)"
 pasta="$(cd "$pasta" && pwd -P)"
+# The query below logs in as the connection file does.
+export ISC_USER="$(awk -F= 'tolower($1) == "user_name" { sub(/\r$/, "", $2); print $2; exit }' "$pasta/dbxconnections.ini")"
+export ISC_PASSWORD="$(awk 'tolower(substr($0, 1, 9)) == "password=" { v = substr($0, 10); sub(/\r$/, "", v); print v; exit }' "$pasta/dbxconnections.ini")"
 if [[ ! -f "$pasta/VelborBoleto.ini" ]]; then
   cp "$recursos/VelborBoleto.ini.demo" "$pasta/VelborBoleto.ini"
 fi
@@ -39,7 +47,7 @@ SELECT '{"Carteira":"17","NossoNumero":"' || t.tar_id
  WHERE t.tar_id IN (3, 7, 150, 361, 362)
  ORDER BY t.tar_id;
 SQL
-titulos="$(isql-fb -q -ch UTF8 -i "$temp/titulos.sql" "$pasta/DB/VELBOR.FDB" | sed -e 's/[[:space:]]*$//' -e '/^$/d' | paste -sd, -)"
+titulos="$(isql-fb -q -ch UTF8 -i "$temp/titulos.sql" "$banco" | sed -e 's/[[:space:]]*$//' -e '/^$/d' | paste -sd, -)"
 cat > "$temp/remessa.json" <<JSON
 {
   "TipoCobranca": "cobBancoDoBrasil",

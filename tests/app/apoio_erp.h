@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -13,6 +15,52 @@
 #include "cadeia.h"
 #include "dialogos.h"
 #include "dm_boleto.h"
+
+// Where the program tests run: the embedded engine, or, when ctest runs
+// them as "app-servidor.*", the Firebird server that the test script
+// started (VELBOR_FB_SERVIDOR, "host/port", and VELBOR_FB_CREDENCIAIS, a
+// file of ISC_USER= and ISC_PASSWORD= lines).
+struct TServidorTeste {
+  QString servidor, credenciais, usuario, senha;
+
+  // None for the embedded engine. A server run without a server ends the
+  // test program as skipped.
+  static const std::optional<TServidorTeste>& Atual() {
+    static const std::optional<TServidorTeste> atual = [] () -> std::optional<TServidorTeste> {
+      if (qEnvironmentVariable("VELBOR_TESTE_MODO") != QLatin1String("servidor")) return std::nullopt;
+      TServidorTeste s;
+      s.servidor = qEnvironmentVariable("VELBOR_FB_SERVIDOR");
+      s.credenciais = qEnvironmentVariable("VELBOR_FB_CREDENCIAIS");
+      QFile f(s.credenciais);
+      if (s.servidor.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        fprintf(stderr, "sem servidor Firebird (VELBOR_FB_SERVIDOR, VELBOR_FB_CREDENCIAIS): testes ignorados\n");
+        exit(kSemServidor);
+      }
+      for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QString linha = l.trimmed();
+        if (linha.startsWith(QLatin1String("ISC_USER="))) s.usuario = linha.mid(9);
+        if (linha.startsWith(QLatin1String("ISC_PASSWORD="))) s.senha = linha.mid(13);
+      }
+      return s;
+    }();
+    return atual;
+  }
+  // The exit status ctest takes for "skipped".
+  static constexpr int kSemServidor = 77;
+
+  // The database at that path as the connection file names it.
+  static QString Banco(const QString& caminho) {
+    const auto& s = Atual();
+    return s ? s->servidor + u':' + caminho : caminho;
+  }
+  // The arguments that make the project's scripts create their database on
+  // the server.
+  static QStringList ArgumentosScript(const QString& caminho) {
+    const auto& s = Atual();
+    if (!s) return {};
+    return {QStringLiteral("--servidor"), Banco(caminho), QStringLiteral("--credenciais"), s->credenciais};
+  }
+};
 
 // A real ERP database for each test: the project's script builds the demo
 // database once per test program; every test then works on its own copy,
@@ -26,7 +74,9 @@ class TErpTeste {
     if (!pronta) {
       QProcess p;
       p.setProcessChannelMode(QProcess::MergedChannels);
-      p.start(QStringLiteral("bash"), {QStringLiteral(PROJETO_DIR "/scripts/criar-banco-erp.sh"), base.path()});
+      QDir().mkpath(base.filePath(QStringLiteral("DB")));
+      p.start(QStringLiteral("bash"), QStringList{QStringLiteral(PROJETO_DIR "/scripts/criar-banco-erp.sh"), base.path()} +
+                                          TServidorTeste::ArgumentosScript(base.filePath(QStringLiteral("DB/VELBOR.FDB"))));
       p.waitForFinished(120000);
       if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         qFatal("criar-banco-erp.sh falhou: %s", p.readAll().constData());
@@ -46,13 +96,27 @@ class TErpTeste {
     dmBoleto = std::make_unique<TDm_Boleto>(*dm);
   }
 
-  // The connection file of this test, naming any database.
-  void EscreverParametros(const QString& database) {
+  // The connection file of this test, naming the database at that path
+  // (on the test server in a server run), with these "Key=Value" lines in
+  // place of the template's (or added).
+  void EscreverParametros(const QString& caminho, QStringList trocas = {}) {
     QFile modelo(QStringLiteral(PROJETO_DIR "/resources/erp/dbxconnections.ini.modelo"));
     QVERIFY(modelo.open(QIODevice::ReadOnly));
+    const auto& servidor = TServidorTeste::Atual();
+    trocas.prepend(QStringLiteral("Database=") + TServidorTeste::Banco(caminho));
+    if (servidor) trocas << QStringLiteral("User_Name=") + servidor->usuario << QStringLiteral("Password=") + servidor->senha;
     QStringList linhas;
-    for (const QString& l : QString::fromLatin1(modelo.readAll()).split(u'\n'))
-      linhas << (l.startsWith(QStringLiteral("Database=")) ? QStringLiteral("Database=") + database : l.trimmed());
+    for (const QString& l : QString::fromLatin1(modelo.readAll()).split(u'\n')) {
+      QString linha = l.trimmed();
+      for (auto t = trocas.begin(); t != trocas.end(); ++t)
+        if (linha.section(u'=', 0, 0).compare(t->section(u'=', 0, 0), Qt::CaseInsensitive) == 0) {
+          linha = *t;
+          trocas.erase(t);
+          break;
+        }
+      linhas << linha;
+    }
+    linhas << trocas;
     QFile f(fPasta.filePath(QStringLiteral("dbxconnections.ini")));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(linhas.join(QStringLiteral("\r\n")).toLatin1());

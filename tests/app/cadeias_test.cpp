@@ -215,7 +215,7 @@ class CadeiasTeste : public QObject {
     const auto erro = m.DataModuleCreate();
     QVERIFY(erro.has_value());
     QVERIFY2(erro->startsWith(QStringLiteral("Não foi possível conectar ao banco de dados \"") +
-                              erp.Arquivo("DB/NAO_EXISTE.FDB") + QStringLiteral("\": ")),
+                              TServidorTeste::Banco(erp.Arquivo("DB/NAO_EXISTE.FDB")) + QStringLiteral("\": ")),
              qPrintable(*erro));
     QVERIFY(!m.Cedente_Cad.Aberta());
     QVERIFY_THROWS_EXCEPTION(EErp, m.Titulo_Grid_Cad.Reabrir());

@@ -20,7 +20,8 @@ class DemonstracaoTeste : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("BOLETO"), QStringLiteral(BOLETO_EXE));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral("bash"), {QStringLiteral(PROJETO_DIR "/scripts/criar-demo.sh"), pasta.path()});
+    p.start(QStringLiteral("bash"), QStringList{QStringLiteral(PROJETO_DIR "/scripts/criar-demo.sh"), pasta.path()} +
+                                        TServidorTeste::ArgumentosScript(pasta.filePath(QStringLiteral("DB/VELBOR.FDB"))));
     QVERIFY(p.waitForFinished(120000));
     const QString saida = QString::fromUtf8(p.readAll());
     QVERIFY2(p.exitCode() == 0, qPrintable(saida));
