@@ -1,12 +1,17 @@
 #include "baixa_retorno.h"
 
+#include <QThread>
+
 #include "erro.h"
+#include "erro_erp.h"
 #include "transacao.h"
+#include "travamento.h"
 #include "valores_erp.h"
 
 namespace {
 
 const int kTamanhoNossoNumeroErp = 20;
+const int kTentativasConflito = 5;
 
 void GravarRegistroRetorno(TCadeia& ret, const TTitulo& t) {
   ret.Append();
@@ -108,6 +113,62 @@ QString NossoNumeroGuardado(TBoleto& boleto, const TTitulo& t) {
   }
 }
 
+namespace {
+
+enum class TDesfecho { Baixado, JaBaixado, SemTitulo };
+
+// One paid título as one unit. Two operators may post the same file at
+// once: the unit first locks the receivable (or, when no receivable
+// matches, the settings row), so the second one waits for the first to
+// commit and then, reading committed data, finds the return record and the
+// posting already there.
+TDesfecho BaixarTitulo(TDm_Boleto& dm, TBoleto& boleto, const TTitulo& t) {
+  const QString nossoNumero = Q(t.NossoNumero());
+  TTransacaoErp unidade(dm.Dm());
+  const QString guardado = NossoNumeroGuardado(boleto, t);
+  int linhaTar = Recebivel(dm.Titar_Cad, guardado);
+  if (linhaTar >= 0) {
+    const QVariant id = dm.Titar_Cad.Campo(linhaTar, QStringLiteral("TAR_ID"));
+    // Read again once locked: the row is now as the last writer left it.
+    if (TravarLinha(dm.Dm(), QStringLiteral("FIN_TITAR"), QStringLiteral("TAR_ID"), id))
+      linhaTar = Recebivel(dm.Titar_Cad, guardado);
+    else
+      linhaTar = -1;
+  } else {
+    TCadeia& conf = dm.BoletoConf_Cad;
+    conf.Reabrir();
+    if (conf.Count() > 0)
+      TravarLinha(dm.Dm(), QStringLiteral("FIN_BOLETOCONF"), QStringLiteral("BOL_ID"),
+                  conf.Campo(0, QStringLiteral("BOL_ID")));
+  }
+
+  TCadeia& ret = dm.BoletoRet_Cad;
+  ret.Reabrir({nossoNumero});
+  bool registrado = false;
+  for (int k = 0; k < ret.Count(); ++k)
+    registrado |= ret.Campo(k, QStringLiteral("RET_NOSSO_NUM")).toString().compare(nossoNumero, Qt::CaseInsensitive) == 0;
+  if (!registrado) {
+    GravarRegistroRetorno(ret, t);
+    ret.Reabrir();  // the record as stored (texts cut, values rounded)
+  }
+  TDesfecho desfecho = TDesfecho::SemTitulo;
+  if (linhaTar >= 0) {
+    bool baixou = false;
+    for (int k = 0; k < ret.Count(); ++k) {
+      if (JaBaixado(dm.BaixaTitulo_Cad, ret.Campo(k, QStringLiteral("RET_NOSSO_NUM")),
+                    dm.Titar_Cad.Campo(linhaTar, QStringLiteral("TAR_ID"))))
+        continue;
+      GravarBaixa(dm.BaixaTitulo_Cad, dm.Titar_Cad, linhaTar, ret, k, boleto.Agora());
+      baixou = true;
+    }
+    desfecho = baixou ? TDesfecho::Baixado : TDesfecho::JaBaixado;
+  }
+  unidade.Confirmar();
+  return desfecho;
+}
+
+}  // namespace
+
 TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso,
                               const std::function<void(int)>& aoTratar) {
   TResultadoBaixa r;
@@ -118,34 +179,26 @@ TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progr
     if (t.ValorRecebido > Dinheiro()) {
       ++r.pagos;
       const QString nossoNumero = Q(t.NossoNumero());
-      TTransacaoErp unidade(dm.Dm());
-      TCadeia& ret = dm.BoletoRet_Cad;
-      ret.Reabrir({nossoNumero});
-      bool registrado = false;
-      for (int k = 0; k < ret.Count(); ++k)
-        registrado |= ret.Campo(k, QStringLiteral("RET_NOSSO_NUM")).toString().compare(nossoNumero, Qt::CaseInsensitive) == 0;
-      if (!registrado) {
-        GravarRegistroRetorno(ret, t);
-        ret.Reabrir();  // the record as stored (texts cut, values rounded)
-      }
-      const int linhaTar = Recebivel(dm.Titar_Cad, NossoNumeroGuardado(boleto, t));
-      if (linhaTar < 0) {
-        r.semTitulo << nossoNumero;
-      } else {
-        bool baixou = false, repetido = false;
-        for (int k = 0; k < ret.Count(); ++k) {
-          if (JaBaixado(dm.BaixaTitulo_Cad, ret.Campo(k, QStringLiteral("RET_NOSSO_NUM")),
-                        dm.Titar_Cad.Campo(linhaTar, QStringLiteral("TAR_ID")))) {
-            repetido = true;
+      // A conflict left behind means another unit changed the same rows
+      // meanwhile; the next attempt sees what it committed. With a snapshot
+      // isolation every wait ends that way, so a few attempts are normal.
+      for (int tentativa = 1;; ++tentativa) {
+        try {
+          switch (BaixarTitulo(dm, boleto, t)) {
+            case TDesfecho::Baixado: ++r.baixados; break;
+            case TDesfecho::JaBaixado: r.jaBaixados << nossoNumero; break;
+            case TDesfecho::SemTitulo: r.semTitulo << nossoNumero; break;
+          }
+          break;
+        } catch (const EConflitoErp&) {
+          if (tentativa < kTentativasConflito) {
+            QThread::msleep(static_cast<unsigned long>(100 * tentativa));
             continue;
           }
-          GravarBaixa(dm.BaixaTitulo_Cad, dm.Titar_Cad, linhaTar, ret, k, boleto.Agora());
-          baixou = true;
+          r.emConflito << nossoNumero;
+          break;
         }
-        if (baixou) ++r.baixados;
-        else if (repetido) r.jaBaixados << nossoNumero;
       }
-      unidade.Confirmar();
     }
     etapa.Avancar(t.ValorRecebido);
     if (aoTratar) aoTratar(i);

@@ -10,7 +10,8 @@ struct TResultadoBaixa {
   int pagos = 0;          // títulos of the file with a received value
   int baixados = 0;       // postings written now
   QStringList semTitulo;  // paid nosso números no receivable of the ERP carries
-  QStringList jaBaixados;  // paid nosso números whose receivable was posted before
+  QStringList jaBaixados;  // paid nosso números whose receivable was posted before (or meanwhile, by another operator)
+  QStringList emConflito;  // paid nosso números left unposted: other units kept changing the same rows
 };
 
 // The form in which this program stored a título's nosso número in its
@@ -21,7 +22,8 @@ QString NossoNumeroGuardado(TBoleto& boleto, const TTitulo& t);
 // Posts the paid títulos of the engine's list. Each título is one unit: its
 // return record (FIN_BOLETORET, once per nosso número) and its posting
 // (FIN_TITAR_BX, once per receivable and returned payment) are written
-// together or not at all. The receivable is found by its stored nosso
+// together or not at all, exactly once however many operators post the
+// same file at the same time. The receivable is found by its stored nosso
 // número, compared with the same field rebuilt from the returned título.
 // `aoTratar(i)` runs after the título at list index i, paid or not.
 TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso,

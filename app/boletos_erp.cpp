@@ -46,3 +46,14 @@ void GravarBoletosErp(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso) {
   }
   unidade.Confirmar();
 }
+
+QString BoletosSemRemessa(const TBoleto& boleto, const QString& motivo) {
+  QStringList ids;
+  for (const auto& t : boleto.ListadeBoletos) ids << QString::number(IdDoTitulo(*t));
+  return QStringLiteral("Os boletos foram gravados no ERP, mas a remessa não foi gerada:\r\n%1\r\n\r\n"
+                        "%2 título(s) ficaram com boleto e sem remessa: %3. Eles estão em \"TÍTULOS EM REMESSA\", "
+                        "em \"Títulos sem remessas geradas.\", para gerar a remessa por lá.")
+      .arg(motivo)
+      .arg(ids.size())
+      .arg(ids.join(QStringLiteral(", ")));
+}

@@ -13,3 +13,8 @@ void ConstruirTitulosMarcados(TDm_Boleto& dm, TBoleto& boleto, const TDadosGerac
 // printed nosso número, beneficiary code, carteira) and unticks it, all in
 // one unit: an error leaves every receivable as it was.
 void GravarBoletosErp(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso);
+
+// The message for boletos recorded in the ERP whose remittance then failed
+// for `motivo`: which títulos were left with a boleto and no remittance, and
+// where the operator finds them to send them later.
+QString BoletosSemRemessa(const TBoleto& boleto, const QString& motivo);

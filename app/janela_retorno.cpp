@@ -4,6 +4,7 @@
 
 #include "baixa_retorno.h"
 #include "leitura_retorno.h"
+#include "permissoes_arquivos.h"
 #include "valores_erp.h"
 #include "velbor_boleto.h"
 
@@ -39,11 +40,15 @@ void TF_VelborBoleto::bntGravarClick() {
   const TResultadoBaixa r = BaixarTitulos(fDm, Boleto1, Progresso, [this](int i) { tabRetorno->LimparLinha(i); });
 
   QStringList avisos;
-  if (!ArquivoRetorno.isEmpty() && QFileInfo::exists(ArquivoRetorno)) {
+  // A file with títulos still to post keeps its name: it has not been
+  // processed yet.
+  if (r.emConflito.isEmpty() && !ArquivoRetorno.isEmpty() && QFileInfo::exists(ArquivoRetorno)) {
     const QString novo = NomeRetornoBaixado(ArquivoRetorno, Boleto1.Agora());
     QFile arquivo(ArquivoRetorno);
     if (!arquivo.rename(novo))
       avisos << QStringLiteral("O arquivo de retorno não pôde ser renomeado para:\r\n%1\r\n%2").arg(novo, arquivo.errorString());
+    else if (!RestringirArquivo(novo))
+      avisos << QStringLiteral("O arquivo de retorno foi renomeado, mas continua legível por outros usuários:\r\n%1").arg(novo);
   }
   if (!r.semTitulo.isEmpty())
     avisos << QStringLiteral("%1 título(s) pago(s) sem título correspondente no ERP, não baixado(s). Nosso número: %2")
@@ -53,6 +58,12 @@ void TF_VelborBoleto::bntGravarClick() {
     avisos << QStringLiteral("%1 título(s) já baixado(s) anteriormente, não baixado(s) de novo. Nosso número: %2")
                   .arg(r.jaBaixados.size())
                   .arg(Lista(r.jaBaixados));
+  if (!r.emConflito.isEmpty())
+    avisos << QStringLiteral("%1 título(s) pago(s) não baixado(s): outro usuário alterava os mesmos registros ao mesmo "
+                             "tempo. Nada desses títulos foi gravado, nem pela metade, e o arquivo de retorno manteve "
+                             "o nome; pressione \"Baixa\" de novo para baixá-los. Nosso número: %2")
+                  .arg(r.emConflito.size())
+                  .arg(Lista(r.emConflito));
   if (avisos.isEmpty()) {
     fDialogos.Informar(QStringLiteral("Títulos baixados com sucesso !"));
     return;

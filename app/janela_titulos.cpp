@@ -5,7 +5,9 @@
 #include "boletos_erp.h"
 #include "erro.h"
 #include "caminhos_programa.h"
+#include "erro_erp.h"
 #include "marcas.h"
+#include "mensagem_erro.h"
 #include "remessa_erp.h"
 #include "transacao.h"
 #include "valores_erp.h"
@@ -103,8 +105,14 @@ void TF_VelborBoleto::btnImprimirClick() {
   BoletoRelatorio1.FastReportFile = ArquivoModelo(fAmbiente.pastaPrograma, QStringLiteral("BoletoFR.fr3"));
   Boleto1.Imprimir();
   if (tabTitulo->chkRemessa->isChecked()) {
-    GravarRemessaErp(fDm, Boleto1, fAmbiente.pastaPrograma, banco, tabConfiguracoes->edtCarteira->text(), ChaveConta(),
-                     TMarcacaoRemessa::Geracao, Progresso);
+    try {
+      GravarRemessaErp(fDm, Boleto1, fAmbiente.pastaPrograma, banco, tabConfiguracoes->edtCarteira->text(),
+                       ChaveConta(), TMarcacaoRemessa::Geracao, Progresso);
+    } catch (const std::exception& e) {
+      // The boletos were committed before the remittance was tried: the
+      // operator must know which títulos still wait for a remittance.
+      throw EErp(BoletosSemRemessa(Boleto1, MensagemDeErro(e, QStringLiteral("a geração da remessa"))));
+    }
     fDialogos.Informar(QStringLiteral("REMESSA GERADA !"));
   }
   if (tabOculto->chkHtml->isChecked()) {

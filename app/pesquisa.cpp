@@ -6,6 +6,7 @@
 #include "delegado_grade.h"
 #include "erro_erp.h"
 #include "marcas.h"
+#include "mensagem_erro.h"
 #include "transacao.h"
 
 namespace {
@@ -59,10 +60,9 @@ TF_Pesquisa::TF_Pesquisa(TDm_Boleto& dm, TDialogos& dialogos, TCadeia& cadeia, c
 void TF_Pesquisa::Proteger(const std::function<void()>& acao) {
   try {
     acao();
-  } catch (const EErp& e) {
-    fDialogos.Erro(e.Mensagem());
   } catch (const std::exception& e) {
-    fDialogos.Erro(QString::fromUtf8(e.what()));
+    // The dialogs only tick títulos.
+    fDialogos.Erro(MensagemDeErro(e, QStringLiteral("a marcação dos títulos")));
   }
 }
 

@@ -16,6 +16,8 @@
 #include "erro.h"
 #include "erro_erp.h"
 #include "marcas.h"
+#include "mensagem_erro.h"
+#include "permissoes_arquivos.h"
 #include "salvar_configuracao.h"
 
 TAmbiente TAmbiente::DoExecutavel() {
@@ -96,61 +98,70 @@ TF_VelborBoleto::TF_VelborBoleto(TAmbiente ambiente, TDm_Boleto& dm, TDialogos& 
 
 TF_VelborBoleto::~TF_VelborBoleto() { qApp->removeEventFilter(this); }
 
-void TF_VelborBoleto::Proteger(const std::function<void()>& acao) {
+void TF_VelborBoleto::Proteger(const std::function<void()>& acao, const QString& operacao) {
   try {
     acao();
-  } catch (const EErp& e) {
-    fDialogos.Erro(e.Mensagem());
   } catch (const std::exception& e) {
-    fDialogos.Erro(QString::fromUtf8(e.what()));
+    fDialogos.Erro(MensagemDeErro(e, operacao));
   }
 }
 
 void TF_VelborBoleto::Conectar() {
-  auto botao = [this](QPushButton* b, void (TF_VelborBoleto::*h)()) {
-    connect(b, &QPushButton::clicked, this, [this, h] { Proteger([&] { (this->*h)(); }); });
+  // Each handler with what it does, for the message of a failure.
+  auto botao = [this](QPushButton* b, void (TF_VelborBoleto::*h)(), const QString& operacao) {
+    connect(b, &QPushButton::clicked, this, [this, h, operacao] { Proteger([&] { (this->*h)(); }, operacao); });
   };
-  auto grade = [this](QTableView* g, void (TF_VelborBoleto::*h)(const QModelIndex&)) {
-    connect(g, &QTableView::clicked, this, [this, h](const QModelIndex& i) { Proteger([&] { (this->*h)(i); }); });
+  auto grade = [this](QTableView* g, void (TF_VelborBoleto::*h)(const QModelIndex&), const QString& operacao) {
+    connect(g, &QTableView::clicked, this,
+            [this, h, operacao](const QModelIndex& i) { Proteger([&] { (this->*h)(i); }, operacao); });
   };
   // "Marcar Tudo" acts whenever its state changes, by the operator or not.
-  auto caixa = [this](QCheckBox* c, void (TF_VelborBoleto::*h)()) {
-    connect(c, &QCheckBox::toggled, this, [this, h] { Proteger([&] { (this->*h)(); }); });
+  auto caixa = [this](QCheckBox* c, void (TF_VelborBoleto::*h)(), const QString& operacao) {
+    connect(c, &QCheckBox::toggled, this, [this, h, operacao] { Proteger([&] { (this->*h)(); }, operacao); });
   };
   connect(pagBoleto, &QTabWidget::currentChanged, this, [this](int i) {
-    if (!fTrocandoAba) Proteger([&] { pagBoletoChange(i); });
+    if (!fTrocandoAba) Proteger([&] { pagBoletoChange(i); }, QStringLiteral("a troca de aba"));
   });
-  botao(tabConfiguracoes->btnAbrirBanco, &TF_VelborBoleto::btnAbrirBancoClick);
-  grade(tabConfiguracoes->GridBanco, &TF_VelborBoleto::GridBancoCellClick);
-  botao(tabConfiguracoes->btnSalvarConfig, &TF_VelborBoleto::btnSalvarConfigClick);
+  const QString marcacao = QStringLiteral("a marcação do título");
+  const QString marcacoes = QStringLiteral("a marcação dos títulos");
+  botao(tabConfiguracoes->btnAbrirBanco, &TF_VelborBoleto::btnAbrirBancoClick, QStringLiteral("a lista de contas"));
+  grade(tabConfiguracoes->GridBanco, &TF_VelborBoleto::GridBancoCellClick, QStringLiteral("a escolha da conta"));
+  botao(tabConfiguracoes->btnSalvarConfig, &TF_VelborBoleto::btnSalvarConfigClick,
+        QStringLiteral("a gravação das configurações"));
 
-  grade(tabTitulo->TituloGrid, &TF_VelborBoleto::TituloGridCellClick);
-  caixa(tabTitulo->chkMarcaTudo, &TF_VelborBoleto::chkMarcaTudoClick);
-  botao(tabTitulo->btnPesquisarTitulo, &TF_VelborBoleto::Button3Click);
-  botao(tabTitulo->btnImprimir, &TF_VelborBoleto::btnImprimirClick);
+  grade(tabTitulo->TituloGrid, &TF_VelborBoleto::TituloGridCellClick, marcacao);
+  caixa(tabTitulo->chkMarcaTudo, &TF_VelborBoleto::chkMarcaTudoClick, marcacoes);
+  botao(tabTitulo->btnPesquisarTitulo, &TF_VelborBoleto::Button3Click, QStringLiteral("a pesquisa"));
+  botao(tabTitulo->btnImprimir, &TF_VelborBoleto::btnImprimirClick, QStringLiteral("a geração dos boletos"));
 
-  connect(tabRemessa->rdBtnRemGerada, &QRadioButton::clicked, this, [this] { Proteger([&] { rdBtnRemGeradaClick(); }); });
-  connect(tabRemessa->RadioButton2, &QRadioButton::clicked, this, [this] { Proteger([&] { RadioButton2Click(); }); });
-  grade(tabRemessa->GridRemessa, &TF_VelborBoleto::GridRemessaCellClick);
-  caixa(tabRemessa->chkMarcaTudoRem, &TF_VelborBoleto::chkMarcaTudoRemClick);
-  botao(tabRemessa->btnPesquisarRemessa, &TF_VelborBoleto::btnPesquisarRemessaClick);
-  botao(tabRemessa->btnGerarRemessa, &TF_VelborBoleto::btnGerarRemessaClick);
+  connect(tabRemessa->rdBtnRemGerada, &QRadioButton::clicked, this,
+          [this] { Proteger([&] { rdBtnRemGeradaClick(); }, QStringLiteral("a lista de títulos")); });
+  connect(tabRemessa->RadioButton2, &QRadioButton::clicked, this,
+          [this] { Proteger([&] { RadioButton2Click(); }, QStringLiteral("a lista de títulos")); });
+  grade(tabRemessa->GridRemessa, &TF_VelborBoleto::GridRemessaCellClick, marcacao);
+  caixa(tabRemessa->chkMarcaTudoRem, &TF_VelborBoleto::chkMarcaTudoRemClick, marcacoes);
+  botao(tabRemessa->btnPesquisarRemessa, &TF_VelborBoleto::btnPesquisarRemessaClick, QStringLiteral("a pesquisa"));
+  botao(tabRemessa->btnGerarRemessa, &TF_VelborBoleto::btnGerarRemessaClick, QStringLiteral("a geração da remessa"));
 
-  grade(tabRemessasCriadas->GridArquivoRemessa, &TF_VelborBoleto::GridArquivoRemessaCellClick);
-  botao(tabRemessasCriadas->btnCancelaRemessa, &TF_VelborBoleto::btnCancelaRemessaClick);
+  grade(tabRemessasCriadas->GridArquivoRemessa, &TF_VelborBoleto::GridArquivoRemessaCellClick,
+        QStringLiteral("a lista dos títulos da remessa"));
+  botao(tabRemessasCriadas->btnCancelaRemessa, &TF_VelborBoleto::btnCancelaRemessaClick,
+        QStringLiteral("o cancelamento da remessa"));
 
-  botao(tabRetorno->btnAbrirArquivo, &TF_VelborBoleto::btnAbrirArquivoClick);
-  botao(tabRetorno->bntGravar, &TF_VelborBoleto::bntGravarClick);
+  botao(tabRetorno->btnAbrirArquivo, &TF_VelborBoleto::btnAbrirArquivoClick,
+        QStringLiteral("a leitura do arquivo de retorno"));
+  botao(tabRetorno->bntGravar, &TF_VelborBoleto::bntGravarClick, QStringLiteral("a baixa dos títulos"));
 
-  botao(tabOculto->btnIncluirBol, &TF_VelborBoleto::btnIncluirBolClick);
-  botao(tabOculto->btnIncluirVarios, &TF_VelborBoleto::btnIncluirVariosClick);
-  botao(tabOculto->btnParcelaBoleto, &TF_VelborBoleto::btnParcelaBoletoClick);
-  botao(tabOculto->btnGerarHtml, &TF_VelborBoleto::btnGerarHtmlClick);
-  botao(tabOculto->btnGerarPdf, &TF_VelborBoleto::btnGerarPdfClick);
-  botao(tabOculto->btnLimparLista, &TF_VelborBoleto::btnLimparListaClick);
-  botao(tabOculto->bntCedente, &TF_VelborBoleto::bntCedenteClick);
-  botao(tabOculto->btnCaminhoRemessa, &TF_VelborBoleto::btnCaminhoRemessaClick);
-  botao(tabOculto->btnCaminhoRetorno, &TF_VelborBoleto::btnCaminhoRetornoClick);
+  const QString teste = QStringLiteral("a operação de teste");
+  botao(tabOculto->btnIncluirBol, &TF_VelborBoleto::btnIncluirBolClick, teste);
+  botao(tabOculto->btnIncluirVarios, &TF_VelborBoleto::btnIncluirVariosClick, teste);
+  botao(tabOculto->btnParcelaBoleto, &TF_VelborBoleto::btnParcelaBoletoClick, teste);
+  botao(tabOculto->btnGerarHtml, &TF_VelborBoleto::btnGerarHtmlClick, teste);
+  botao(tabOculto->btnGerarPdf, &TF_VelborBoleto::btnGerarPdfClick, teste);
+  botao(tabOculto->btnLimparLista, &TF_VelborBoleto::btnLimparListaClick, teste);
+  botao(tabOculto->bntCedente, &TF_VelborBoleto::bntCedenteClick, teste);
+  botao(tabOculto->btnCaminhoRemessa, &TF_VelborBoleto::btnCaminhoRemessaClick, teste);
+  botao(tabOculto->btnCaminhoRetorno, &TF_VelborBoleto::btnCaminhoRetornoClick, teste);
 }
 
 void TF_VelborBoleto::AjustarMotor() {
@@ -170,7 +181,7 @@ void TF_VelborBoleto::AtivarAba(int indice) {
 
 void TF_VelborBoleto::FormCreate() {
   tabRetorno->EscreverCabecalhos();
-  Proteger([&] { LerConfiguracao(); });
+  Proteger([&] { LerConfiguracao(); }, QStringLiteral("a leitura das configurações"));
   AtivarAba(abaTitulos);
 }
 
@@ -219,6 +230,7 @@ void TF_VelborBoleto::LerConfiguracao() {
     AjustarMotor();
   }
   LimparContaCedente(Boleto1);
+  AplicarPermissoesArquivos(fAmbiente.arquivoConfiguracao);
   ConfiguracaoParaControles(LerConfiguracaoArquivo(fAmbiente.arquivoConfiguracao));
   if (tabConfiguracoes->edtBanco->text().isEmpty()) {
     fDialogos.Informar(QStringLiteral("ATENCÃO ! Realizar configurações iniciais na aba de configurações !"));
@@ -291,7 +303,7 @@ void TF_VelborBoleto::FormClose() { LimparMarcasListadas(fDm); }
 void TF_VelborBoleto::closeEvent(QCloseEvent* e) {
   if (!fFechando) {
     fFechando = true;
-    Proteger([&] { FormClose(); });
+    Proteger([&] { FormClose(); }, QStringLiteral("a limpeza das marcas dos títulos"));
   }
   e->accept();
 }

@@ -113,7 +113,7 @@ class TF_VelborBoleto : public QWidget {
   void FormClose();
   // Runs a handler; whatever it raises is shown in the error dialog and the
   // program goes on.
-  void Proteger(const std::function<void()>& acao);
+  void Proteger(const std::function<void()>& acao, const QString& operacao);
   void AtivarAba(int indice);
   QWidget* Controle(TChaveConfiguracao c) const;
   void Conectar();
