@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "banco.h"
@@ -173,8 +174,11 @@ std::string TBancoClass::GerarRegistroTrailler240(std::vector<std::string>& reme
 void TBancoClass::GerarRegistroTransacao400(TTitulo&, std::vector<std::string>&) {}
 std::string TBancoClass::GerarRegistroTransacao240(TTitulo&) { return {}; }
 
-// "cb" + ddmm + a two-digit sequence + ".rem": the first name not yet in
-// the folder. The name is computed, not reserved.
+// "cb" + ddmm + a two-digit sequence + ".rem": the first name that no file
+// of the folder holds, nor a hidden entry ".<name>.…": that is a file of
+// that name still being written, reserved or removed by a generation that
+// has not finished, and giving its name out again would put one name on two
+// remittances. The name is computed, not reserved.
 std::string TBancoClass::CalcularNomeArquivoRemessa() {
   const TBoleto& b = Boleto();
   if (!b.NomeArqRemessa.empty()) return (fs::path(b.DirArqRemessa) / b.NomeArqRemessa).string();
@@ -182,9 +186,18 @@ std::string TBancoClass::CalcularNomeArquivoRemessa() {
   int limite = 1;
   for (int i = 0; i < FDigitosSequencialArquivoRemessa; ++i) limite *= 10;
   std::error_code erro;
+  std::vector<std::string> ocultos;
+  for (fs::directory_iterator e(b.DirArqRemessa, erro); !erro && e != fs::directory_iterator(); e.increment(erro)) {
+    std::string nome = e->path().filename().string();
+    if (nome.size() > 1 && nome[0] == '.') ocultos.push_back(std::move(nome));
+  }
   for (int n = 1; n < limite; ++n) {
-    const fs::path candidato = fs::path(b.DirArqRemessa) / (raiz + ZeroFillNumber(n, FDigitosSequencialArquivoRemessa) + ".rem");
-    if (!fs::exists(candidato, erro)) return candidato.string();
+    const std::string nome = raiz + ZeroFillNumber(n, FDigitosSequencialArquivoRemessa) + ".rem";
+    const fs::path candidato = fs::path(b.DirArqRemessa) / nome;
+    const std::string prefixo = "." + nome + ".";
+    const bool pendente =
+        std::any_of(ocultos.begin(), ocultos.end(), [&](const std::string& o) { return o.starts_with(prefixo); });
+    if (!pendente && !fs::exists(candidato, erro)) return candidato.string();
   }
   // A longer sequence would change a name the bank expects; refuse instead.
   throw EBoleto("Não há nome livre para o arquivo de remessa: os " + std::to_string(limite - 1) +
