@@ -2,6 +2,7 @@
 
 #include "dialogos.h"
 #include "dm_boleto.h"
+#include "recuperacao_remessa.h"
 #include "velbor_boleto.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +14,13 @@ int main(int argc, char** argv) {
   TDm dm(ambiente.pastaPrograma);
   TDm_Boleto dmBoleto(dm);
   // A database that cannot be reached is reported once; the program goes on
-  // and every later re-query tries to connect again.
-  if (auto erro = dmBoleto.DataModuleCreate()) dialogos.Erro(*erro);
+  // and every later re-query tries to connect again. Remittances a dead
+  // process left halfway are finished or undone before anyone can see or
+  // send their files.
+  if (auto erro = dmBoleto.DataModuleCreate())
+    dialogos.Erro(*erro);
+  else if (auto aviso = RecuperarRemessasNaAbertura(dmBoleto, ambiente.pastaPrograma))
+    dialogos.Erro(*aviso);
 
   TF_VelborBoleto janela(ambiente, dmBoleto, dialogos);
   dialogos.SetPai(&janela);

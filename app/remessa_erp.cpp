@@ -1,15 +1,23 @@
 #include "remessa_erp.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <optional>
+#include <sstream>
+#include <vector>
 
+#include "arquivo_pendente.h"
 #include "caminhos_programa.h"
 #include "construcao_titulo.h"
+#include "erro.h"
 #include "erro_erp.h"
+#include "recuperacao_remessa.h"
 #include "transacao.h"
 #include "valores_erp.h"
 
 namespace {
+
+constexpr int kTentativasSequencia = 3;
 
 // The next number of the ERP's sequence, advanced in the unit at hand.
 int ProximoNumeroRemessa(TDm_Boleto& dm, const QString& banco, const QString& carteira) {
@@ -31,16 +39,74 @@ int ProximoNumeroRemessa(TDm_Boleto& dm, const QString& banco, const QString& ca
   return numero;
 }
 
-// The id of the row just inserted: the newest active one under that name.
-int IdDaRemessa(TDm_Boleto& dm, const QString& nome) {
+// The id of the row just inserted: the newest active one of that file, as
+// stored.
+int IdDaRemessa(TDm_Boleto& dm, const QString& nome, const QString& caminho) {
   TCadeia& tab = dm.TabRemessa_Cad;
   tab.Reabrir({nome});
   int id = 0;
   for (int i = 0; i < tab.Count(); ++i)
-    if (tab.Campo(i, QStringLiteral("STATUS")).toString() == QLatin1String("Ativo"))
+    if (tab.Campo(i, QStringLiteral("STATUS")).toString() == QLatin1String("Ativo") &&
+        tab.Campo(i, QStringLiteral("CAMINHO")).toString() == caminho)
       id = std::max(id, tab.Campo(i, QStringLiteral("ID")).toInt());
   if (id == 0) throw EErp(QStringLiteral("A remessa %1 não foi encontrada após a gravação.").arg(nome));
   return id;
+}
+
+// A remittance not cancelled records that file, though the file is gone
+// (sent and moved away, say): a second remittance of that name would leave
+// the bank and the ERP two of one name.
+bool NomeRegistrado(TDm_Boleto& dm, const QString& pastaPrograma, const QString& caminho, const QString& nome) {
+  TCadeia& tab = dm.TabRemessa_Cad;
+  tab.Reabrir({nome});
+  const QString local = QDir::cleanPath(caminho);
+  for (int i = 0; i < tab.Count(); ++i)
+    if (tab.Campo(i, QStringLiteral("STATUS")).toString() != QLatin1String("Cancelado") &&
+        CaminhoLocal(pastaPrograma, tab.Campo(i, QStringLiteral("CAMINHO")).toString()) == local)
+      return true;
+  return false;
+}
+
+// The hidden files of one generation. Whatever ends before the commit is
+// attempted removes the written file; the reservations always go.
+struct TArquivosDaGeracao {
+  std::vector<TArquivoTravado> reservas;
+  std::optional<TArquivoTravado> gravando;
+  bool descartarGravando = true;
+
+  void LiberarReservas() {
+    for (TArquivoTravado& r : reservas) r.Remover();
+    reservas.clear();
+  }
+  ~TArquivosDaGeracao() {
+    try {
+      if (gravando && descartarGravando) gravando->Remover();
+    } catch (...) {
+    }
+    try {
+      LiberarReservas();
+    } catch (...) {
+    }
+  }
+};
+
+// The engine's next name, held by a reservation of this process; names that
+// a remittance still records stay reserved until the end, so that the
+// engine passes them by.
+QString EscolherNome(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaPrograma, const QDir& pasta,
+                     std::vector<TArquivoTravado>& reservas, QString& caminho) {
+  QStringList vistos;
+  for (;;) {
+    caminho = Q(boleto.Banco.CalcularNomeArquivoRemessa());
+    const QString nome = QFileInfo(caminho).fileName();
+    if (vistos.contains(nome))
+      throw EErp(QStringLiteral("O nome %1 está reservado e não foi possível escolher outro em %2.").arg(nome, pasta.path()));
+    vistos << nome;
+    std::optional<TArquivoTravado> reserva = TArquivoTravado::Criar(pasta.filePath(NomeReserva(nome)));
+    if (!reserva) continue;  // reserved meanwhile by another station: the engine now sees it
+    reservas.push_back(std::move(*reserva));
+    if (!QFileInfo::exists(caminho) && !NomeRegistrado(dm, pastaPrograma, caminho, nome)) return nome;
+  }
 }
 
 }  // namespace
@@ -52,16 +118,45 @@ TLayoutRemessa LayoutDoBanco(const QString& banco, const QString& carteira) {
 
 TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaPrograma, const QString& banco,
                                  const QString& carteira, const QString& chaveConta, TMarcacaoRemessa marcacao,
-                                 TProgresso& progresso) {
+                                 TProgresso& progresso, const TAoConcluirEtapaRemessa& aoConcluirEtapa) {
+  const auto etapa = [&](TEtapaRemessa e) {
+    if (aoConcluirEtapa) aoConcluirEtapa(e);
+  };
   boleto.LayoutRemessa = LayoutDoBanco(banco, carteira);
-  boleto.DirArqRemessa = S(PastaRemessa(pastaPrograma, banco));
+  const QString pasta = PastaRemessa(pastaPrograma, banco);
+  boleto.DirArqRemessa = S(pasta);
   boleto.NomeArqRemessa.clear();
-  TRemessaGravada r;
-  r.caminho = Q(boleto.Banco.CalcularNomeArquivoRemessa());
-  r.nome = QFileInfo(r.caminho).fileName();
+  struct TLimparNome {
+    TBoleto& b;
+    ~TLimparNome() { b.NomeArqRemessa.clear(); }
+  } limpar{boleto};
+  // The engine's own checks, in its order, before anything is taken.
+  if (boleto.ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
+  boleto.ChecarDadosObrigatorios();
+  RecuperarPastaRemessa(dm, pasta);
+  if (!QDir().mkpath(pasta) || !QFileInfo(pasta).isDir()) throw EBoleto("Diretório inválido:\r\n" + S(pasta));
+  const QDir dir(pasta);
 
-  TTransacaoErp unidade(dm.Dm());
-  r.numero = ProximoNumeroRemessa(dm, banco, carteira);
+  TRemessaGravada r;
+  // Updating the sequence's row holds it until the commit: generations on
+  // one database take their numbers, and then their names, one at a time.
+  // A station that finds the row held waits for the other's commit and is
+  // then refused (one row cannot change from one version twice): nothing
+  // else was written yet, so its unit starts again from the number left.
+  std::optional<TTransacaoErp> unidade;
+  for (int tentativa = 1;; ++tentativa) {
+    unidade.emplace(dm.Dm());
+    try {
+      r.numero = ProximoNumeroRemessa(dm, banco, carteira);
+      break;
+    } catch (const EErp&) {
+      unidade.reset();
+      if (tentativa == kTentativasSequencia) throw;
+    }
+  }
+  etapa(TEtapaRemessa::Sequencia);
+  TArquivosDaGeracao arquivos;
+  r.nome = EscolherNome(dm, boleto, pastaPrograma, dir, arquivos.reservas, r.caminho);
 
   TCadeia& arq = dm.ArqRemessa_Cad;
   arq.Reabrir({QVariant()});
@@ -70,11 +165,13 @@ TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString&
   arq.SetCampo(QStringLiteral("REM_NOME_ARQUIVO"), r.nome);
   arq.SetCampo(QStringLiteral("REM_STATUS"), QStringLiteral("Ativo"));
   arq.SetCampo(QStringLiteral("REM_CONTA"), chaveConta);
+  const QString guardado = arq.Texto(QStringLiteral("REM_CAM_ARQUIVO"));
   arq.Apply();
-  r.id = IdDaRemessa(dm, r.nome);
+  r.id = IdDaRemessa(dm, r.nome, guardado);
+  etapa(TEtapaRemessa::Registro);
 
   {
-    TEtapaProgresso etapa(progresso, QStringLiteral("Gerando remessa"), boleto.ListadeBoletos.Count());
+    TEtapaProgresso passo(progresso, QStringLiteral("Gerando remessa"), boleto.ListadeBoletos.Count());
     TCadeia& registro = dm.AtualizarCheckGrid_Cad;
     for (const auto& t : boleto.ListadeBoletos) {
       registro.Reabrir({IdDoTitulo(*t)});
@@ -84,22 +181,45 @@ TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString&
       registro.SetCampo(QStringLiteral("TAR_BOL_REMESSSA_GERA"), QStringLiteral("S"));
       registro.SetCampo(QStringLiteral("TAR_FKBOLREMESSA_ID"), r.id);
       registro.Apply();
-      etapa.Avancar(t->ValorDocumento());
+      passo.Avancar(t->ValorDocumento());
     }
   }
+  etapa(TEtapaRemessa::Marcas);
 
-  // The file under exactly the name recorded above.
   boleto.NomeArqRemessa = S(r.nome);
-  struct TLimparNome {
-    TBoleto& b;
-    ~TLimparNome() { b.NomeArqRemessa.clear(); }
-  } limpar{boleto};
-  const QString escrito = Q(boleto.GerarRemessa(r.numero));
-  try {
-    unidade.Confirmar();
-  } catch (...) {
-    QFile::remove(escrito);
-    throw;
+  std::ostringstream bytes;
+  boleto.GerarRemessaStream(r.numero, bytes);
+  {
+    const QString oculto = dir.filePath(NomeGravando(r.nome, r.id));
+    std::optional<TArquivoTravado> novo = TArquivoTravado::Criar(oculto);
+    if (!novo) throw EErp(QStringLiteral("O arquivo %1 já existe.").arg(oculto));
+    arquivos.gravando.emplace(std::move(*novo));
   }
+  arquivos.gravando->Gravar(bytes.str());
+  etapa(TEtapaRemessa::ArquivoGravado);
+  arquivos.gravando->Sincronizar();
+  etapa(TEtapaRemessa::ArquivoSincronizado);
+
+  // A commit that fails may still have reached the database: the file stays
+  // hidden, and the recovery asks the database what became of it.
+  arquivos.descartarGravando = false;
+  unidade->Confirmar();
+  etapa(TEtapaRemessa::Confirmada);
+
+  bool publicada = false;
+  try {
+    publicada = arquivos.gravando->Publicar(dir.filePath(r.nome));
+  } catch (const EErp& e) {
+    throw EErp(QStringLiteral("A remessa %1 foi gravada, mas o arquivo ainda não tem o nome final (%2). Ele o "
+                              "receberá na próxima remessa ou ao abrir o programa.")
+                   .arg(r.nome, e.Mensagem()));
+  }
+  if (!publicada)
+    throw EErp(QStringLiteral("A remessa %1 foi gravada, mas a pasta já tem outro arquivo com esse nome; o arquivo "
+                              "dela ficou em %2.")
+                   .arg(r.nome, arquivos.gravando->Caminho()));
+  etapa(TEtapaRemessa::Publicada);
+  arquivos.LiberarReservas();
+  etapa(TEtapaRemessa::Concluida);
   return r;
 }

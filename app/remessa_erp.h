@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "boleto.h"
 #include "dm_boleto.h"
@@ -23,11 +24,31 @@ struct TRemessaGravada {
 // CNAB 240 for Caixa's SIGCB carteiras, CNAB 400 for everything else.
 TLayoutRemessa LayoutDoBanco(const QString& banco, const QString& carteira);
 
+// The steps of a remittance's generation, in order. A process that dies
+// after any of them leaves what the recovery settles (recuperacao_remessa.h):
+// before the commit nothing of the remittance remains, after it all of it.
+enum class TEtapaRemessa {
+  Sequencia,            // the next number of the ERP's sequence taken
+  Registro,             // the fin_bol_remessa row inserted
+  Marcas,               // the títulos marked
+  ArquivoGravado,       // the file written under its hidden name
+  ArquivoSincronizado,  // the file and its folder flushed to disk
+  Confirmada,           // the unit committed
+  Publicada,            // the file under its final name
+  Concluida,            // the name's reservation released
+};
+
+// Told of every step as it ends; empty in the program.
+using TAoConcluirEtapaRemessa = std::function<void(TEtapaRemessa)>;
+
 // Writes the remittance file of the engine's títulos and records it in the
-// ERP as one unit: the fin_bol_remessa row, the títulos' marks and the next
-// number of the ERP's remittance sequence are committed only once the file
-// exists, and the file is removed again when the commit fails. On any error
-// nothing of it remains.
+// ERP as one unit: the fin_bol_remessa row, the títulos' marks, the next
+// number of the ERP's remittance sequence and the file succeed or fail
+// together, also when the process dies on the way (then the recovery, run
+// at start-up and first thing here, finishes or undoes it). The file's name
+// is chosen once the sequence is held, so that two stations sharing the
+// folder never get one name; a name that a remittance not cancelled still
+// records is passed by as well.
 TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaPrograma, const QString& banco,
                                  const QString& carteira, const QString& chaveConta, TMarcacaoRemessa marcacao,
-                                 TProgresso& progresso);
+                                 TProgresso& progresso, const TAoConcluirEtapaRemessa& aoConcluirEtapa = {});
