@@ -119,7 +119,7 @@ void TF_VelborBoleto::btnCancelaRemessaClick() {
   if (!fDialogos.Perguntar(QStringLiteral("Remessa"),
                            QStringLiteral("Cancelar a remessa %1 ?\r\nO arquivo %2 será apagado.").arg(nome, caminho)))
     return;
-  CancelarRemessaErp(fDm, id);
+  CancelarRemessaErp(fDm, id, CaminhoLocal(fAmbiente.pastaPrograma, caminho));
   const QString arquivo = CaminhoLocal(fAmbiente.pastaPrograma, caminho);
   QFile f(arquivo);
   const bool apagar = QFileInfo::exists(arquivo);
