@@ -1,8 +1,9 @@
-// Two operators post the same return file at the same moment, each in a
-// program of their own on the same ERP database: every payment is posted
-// once, and each operator is told what they did and what the other had
-// already done. Also: the transaction parameters of the connection file
-// reach the database, and a conflict reaches the operator in Portuguese.
+// Operators working on one ERP database at once. Two post the same return
+// file at the same moment, each in a program of their own: every payment is
+// posted once, and each is told what they did and what the other had
+// already done. The transaction parameters of the connection file reach the
+// database; a conflict reaches the operator in Portuguese, naming what was
+// not done, and nothing of it is left half-written.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -67,7 +68,7 @@ TRelato Ler(const QString& mensagem, int pagos) {
 
 }  // namespace
 
-class BaixaConcorrenteTeste : public QObject {
+class ConcorrenciaTeste : public QObject {
   Q_OBJECT
 
  private slots:
@@ -203,6 +204,85 @@ class BaixaConcorrenteTeste : public QObject {
     }
     unidade.Confirmar();
   }
+
+  // Another operator takes a título between the boletos' unit and the
+  // remittance's: the boletos stay, the remittance is not written, and the
+  // operator learns which títulos wait for one and where.
+  void RemessaEmConflitoNomeiaOsTitulos() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.erp.EscreverParametros(s.erp.banco, {QStringLiteral("WaitOnLocks=False")});
+    s.Abrir();
+    const int remessas = s.Contar(QStringLiteral("select count(*) from fin_bol_remessa"));
+    TDm outro(s.Pasta());
+    std::optional<TTransacaoErp> unidade;
+    s.janela->BoletoRelatorio1.AoMostrarPreview = [&](TVisualizacao&) {
+      unidade.emplace(outro);
+      TravarLinha(outro, QStringLiteral("FIN_TITAR"), QStringLiteral("TAR_ID"), 7);
+    };
+    s.Marcar({3, 7});
+    s.janela->tabTitulo->chkRemessa->setChecked(true);
+    s.dialogos.respostas = {true};
+    s.janela->tabTitulo->btnImprimir->click();
+    QCOMPARE(s.dialogos.erros,
+             QStringList{QStringLiteral(
+                 "Os boletos foram gravados no ERP, mas a remessa não foi gerada:\r\nNão foi possível concluir a geração "
+                 "da remessa: outro usuário estava alterando os mesmos registros do banco de dados ao mesmo tempo. Nada "
+                 "desta operação foi gravado, nem pela metade. Tente de novo.\r\n\r\n2 título(s) ficaram com boleto e sem "
+                 "remessa: 3, 7. Eles estão em \"TÍTULOS EM REMESSA\", em \"Títulos sem remessas geradas.\", para gerar "
+                 "a remessa por lá.")});
+    QVERIFY(s.dialogos.informacoes.isEmpty());
+    unidade->Confirmar();
+    unidade.reset();
+    QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_bol_remessa")), remessas);
+    QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_titar where tar_id in (3, 7) and tar_bolnossono <> ''"
+                                     " and tar_bol_remesssa_gera = 'N' and tar_fkbolremessa_id is null")),
+             2);
+    QCOMPARE(QDir(s.Pasta() + QStringLiteral("/Arquivos Boleto/Arquivo de remessa/BANCO DO BRASIL S.A."))
+                 .entryList(QDir::Files | QDir::Hidden)
+                 .size(),
+             0);
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessa);
+    s.janela->tabRemessa->RadioButton2->click();
+    QVERIFY(s.Linha(s.janela->tabRemessa->GridRemessa, QStringLiteral("ID"), 3).isValid());
+    QVERIFY(s.Linha(s.janela->tabRemessa->GridRemessa, QStringLiteral("ID"), 7).isValid());
+  }
+
+  // A receivable another operator keeps locked: its payment is tried a few
+  // times, then left for later and named; the others are posted; the file
+  // keeps its name so that it can be posted again.
+  void BaixaEmConflitoNomeiaOsTitulos() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.erp.EscreverParametros(s.erp.banco, {QStringLiteral("WaitOnLocks=False")});
+    s.Abrir();
+    const QString remessa = GerarComRemessa(s, {3, 7});
+    const QString arquivo = Retorno(s, remessa, {PagoPorDocumento(s, 3), PagoPorDocumento(s, 7)});
+    AbrirRetorno(s, arquivo);
+    TDm outro(s.Pasta());
+    {
+      TTransacaoErp unidade(outro);
+      QVERIFY(TravarLinha(outro, QStringLiteral("FIN_TITAR"), QStringLiteral("TAR_ID"), 7));
+      s.dialogos.informacoes.clear();
+      Baixar(s);
+      unidade.Confirmar();
+    }
+    QCOMPARE(s.dialogos.erros, QStringList{});
+    QCOMPARE(s.dialogos.informacoes,
+             QStringList{QStringLiteral(
+                 "1 de 2 título(s) pago(s) baixado(s).\r\n\r\n1 título(s) pago(s) não baixado(s): outro usuário alterava "
+                 "os mesmos registros ao mesmo tempo. Nada desses títulos foi gravado, nem pela metade, e o arquivo de "
+                 "retorno manteve o nome; pressione \"Baixa\" de novo para baixá-los. Nosso número: 0000000007")});
+    QCOMPARE(Baixados(s), QList<int>{3});
+    QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_boletoret")), 1);
+    QVERIFY(QFile::exists(arquivo));
+    // Later, the same file posts what was left.
+    s.dialogos.informacoes.clear();
+    Baixar(s);
+    QCOMPARE(Baixados(s), (QList<int>{3, 7}));
+    QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_boletoret")), 2);
+    QVERIFY(!QFile::exists(arquivo));
+  }
 };
 
 int main(int argc, char** argv) {
@@ -211,8 +291,8 @@ int main(int argc, char** argv) {
     return Operador(app.arguments().mid(2));
   }
   QApplication app(argc, argv);
-  BaixaConcorrenteTeste t;
+  ConcorrenciaTeste t;
   return QTest::qExec(&t, argc, argv);
 }
 
-#include "baixa_concorrente_test.moc"
+#include "concorrencia_test.moc"

@@ -15,6 +15,7 @@ class DemonstracaoTeste : public QObject {
  private slots:
   void DoComecoAoFim() {
     QTemporaryDir pasta;
+    QDir().mkpath(pasta.filePath(QStringLiteral("DB")));
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

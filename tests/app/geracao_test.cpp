@@ -260,7 +260,8 @@ class GeracaoTeste : public QObject {
   }
 
   // When the remittance cannot be written, the títulos keep their boleto
-  // but no remittance mark, and no remittance row or number is taken.
+  // but no remittance mark, no remittance row or number is taken, and the
+  // operator is told which títulos wait for a remittance.
   void FalhaNaRemessa_SemMarcas() {
     TCenarioJanela s;
     s.ConfigurarBancoDoBrasil();
@@ -276,7 +277,13 @@ class GeracaoTeste : public QObject {
     const int remessas = s.Contar(QStringLiteral("select count(*) from fin_bol_remessa"));
     s.janela->tabTitulo->btnImprimir->click();
     QCOMPARE(s.dialogos.erros.size(), 1);
-    QVERIFY2(s.dialogos.erros[0].startsWith(QStringLiteral("Diretório inválido")), qPrintable(s.dialogos.erros[0]));
+    QVERIFY2(s.dialogos.erros[0].startsWith(QStringLiteral("Os boletos foram gravados no ERP, mas a remessa não foi "
+                                                           "gerada:\r\nDiretório inválido")),
+             qPrintable(s.dialogos.erros[0]));
+    QVERIFY2(s.dialogos.erros[0].endsWith(QStringLiteral("1 título(s) ficaram com boleto e sem remessa: 3. Eles estão em "
+                                                         "\"TÍTULOS EM REMESSA\", em \"Títulos sem remessas geradas.\", "
+                                                         "para gerar a remessa por lá.")),
+             qPrintable(s.dialogos.erros[0]));
     QCOMPARE(s.Coluna(3, QStringLiteral("tar_bolnossono || '|' || tar_bol_remesssa_gera || '|' || coalesce(tar_fkbolremessa_id, 0)")),
              NossoNumeroBB7(3) + QStringLiteral("|N|0"));
     QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_bol_remessa")), remessas);
