@@ -72,13 +72,23 @@ class ConcorrenciaTeste : public QObject {
   Q_OBJECT
 
  private slots:
-  // 20 rounds of two operators pressing "Baixa" 0 to 300 ms apart, on
-  // copies of the file or on one shared file.
+  // Rounds of two operators pressing "Baixa" 0 to 300 ms apart, on copies
+  // of the file or on one shared file, with the default isolation and with
+  // a snapshot one (where every wait ends in a conflict and a new attempt).
+  void DoisOperadoresMesmoArquivo_data() {
+    QTest::addColumn<QString>("isolamento");
+    QTest::addColumn<int>("rodadas");
+    QTest::newRow("ReadCommitted") << QStringLiteral("ReadCommitted") << 20;
+    QTest::newRow("RepeatableRead") << QStringLiteral("RepeatableRead") << 10;
+  }
   void DoisOperadoresMesmoArquivo() {
     if (!TServidorTeste::Atual())
       QSKIP("o motor embutido abre o banco para um processo só: dois operadores exigem um servidor");
+    QFETCH(QString, isolamento);
+    QFETCH(int, rodadas);
     TCenarioJanela s;
     s.ConfigurarBancoDoBrasil();
+    s.erp.EscreverParametros(s.erp.banco, {QStringLiteral("IsolationLevel=") + isolamento});
     s.Abrir();
     const QList<int> ids = {3, 7, 150, 11, 12, 13, 14, 15};
     const QString remessa = GerarComRemessa(s, ids);
@@ -88,8 +98,7 @@ class ConcorrenciaTeste : public QObject {
     const int nPagos = int(ids.size());
     s.janela.reset();
 
-    const int kRodadas = 20;
-    for (int rodada = 0; rodada < kRodadas; ++rodada) {
+    for (int rodada = 0; rodada < rodadas; ++rodada) {
       QVERIFY(s.erp.Executar(QStringLiteral("delete from fin_titar_bx")));
       QVERIFY(s.erp.Executar(QStringLiteral("delete from fin_boletoret")));
       s.erp.dm->Desconectar();
