@@ -149,7 +149,7 @@ TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString&
     try {
       r.numero = ProximoNumeroRemessa(dm, banco, carteira);
       break;
-    } catch (const EErp&) {
+    } catch (const EConflitoErp&) {
       unidade.reset();
       if (tentativa == kTentativasSequencia) throw;
     }
