@@ -46,7 +46,9 @@ std::optional<TArquivoTravado> TArquivoTravado::Criar(const QString& caminho) {
   // Between creating the file and locking it, a recovery may take the new
   // empty file for one a dead process left, and remove it: then again.
   for (int tentativa = 0; tentativa < 5; ++tentativa) {
-    const int fd = Repetir([&] { return ::open(nativo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
+    // Who may read it is the process's creation mask's to say (the
+    // program's file policy).
+    const int fd = Repetir([&] { return ::open(nativo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
     if (fd < 0) {
       if (errno == EEXIST) return std::nullopt;
       Falhar(QStringLiteral("criar"), caminho);
