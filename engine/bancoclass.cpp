@@ -45,7 +45,7 @@ std::string TBancoClass::MontaInstrucoesCNAB400(const TTitulo& t, int nRegistro)
   if (t.Mensagem.size() < 2) return {};
   std::string r = "2";
   for (size_t i = 1; i <= 4; ++i)
-    r += i < t.Mensagem.size() ? PadRightText(StripAccents(t.Mensagem[i]), 80) : Blanks(80);
+    r += i < t.Mensagem.size() ? PadRightText(t.Mensagem[i], 80) : Blanks(80);
   int64_t carteira = 0, agencia = 0, conta = 0;
   LerInteiro(Trim(t.Carteira()), carteira);
   LerInteiro(DigitsOnly(Cedente().Agencia()), agencia);

@@ -69,6 +69,62 @@ constexpr char kSemAcento[64 + 1] =
     "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"
     "aaaaaaaceeeeiiiionooooo/0uuuuyby";
 
+// A remittance's ASCII: capitals, digits, the blank and its punctuation
+// stay (lower case goes up); every other byte is a blank.
+constexpr std::array<char, 128> TabelaRemessa() {
+  std::array<char, 128> t{};
+  for (int c = 0; c < 128; ++c) {
+    char r = ' ';
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) r = static_cast<char>(c);
+    else if (c >= 'a' && c <= 'z') r = static_cast<char>(c - 'a' + 'A');
+    else
+      for (char p : kPontuacaoRemessa)
+        if (p == c) r = p;
+    t[c] = r;
+  }
+  return t;
+}
+constexpr std::array<char, 128> kRemessaAscii = TabelaRemessa();
+
+// Base capitals of U+00C0..U+00FF and U+0100..U+017F, one per character;
+// the signs × and ÷ among them are blanks. Letters with a stroke or bar
+// (Ø, Đ, Ł, Ħ) go to the letter they are written on, ligatures to their
+// first letter, thorn to T.
+constexpr char kLatin1Remessa[] =
+    "AAAAAAACEEEEIIIIDNOOOOO OUUUUYTS"
+    "AAAAAAACEEEEIIIIDNOOOOO OUUUUYTY";
+constexpr char kLatinARemessa[] =
+    "AAAAAACCCCCCCCDDDDEEEEEEEEEEGGGG"
+    "GGGGHHHHIIIIIIIIIIIIJJKKKLLLLLLL"
+    "LLLNNNNNNNNNOOOOOOOORRRRRRSSSSSS"
+    "SSTTTTTTUUUUUUUUUUUUWWYYYZZZZZZS";
+static_assert(sizeof kLatin1Remessa == 64 + 1 && sizeof kLatinARemessa == 128 + 1);
+
+char LetraRemessa(char32_t cp) {
+  if (cp < 0x80) return kRemessaAscii[cp];
+  if (cp >= 0xC0 && cp <= 0xFF) return kLatin1Remessa[cp - 0xC0];
+  if (cp >= 0x100 && cp <= 0x17F) return kLatinARemessa[cp - 0x100];
+  switch (cp) {
+    case 0xAA: return 'A';  // ª, as in "1ª parcela"
+    case 0xBA:              // º, as in "Nº 12"
+    case 0xB0: return 'O';  // °, typed for º just as often
+    case 0x192: return 'F';
+    default: return ' ';
+  }
+}
+
+// The code point of one whole character (a lead byte and the continuation
+// bytes after it); U+FFFD when the bytes are no proper UTF-8.
+char32_t CodigoDoCaractere(std::string_view c) {
+  const auto b0 = static_cast<unsigned char>(c[0]);
+  const size_t n = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+  if (n != c.size()) return 0xFFFD;
+  if (n == 1) return b0;
+  char32_t cp = b0 & (0x7F >> n);
+  for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(c[k]) & 0x3F);
+  return cp;
+}
+
 }  // namespace
 
 // Eight bytes at a time: this runs on every field of every record.
@@ -186,6 +242,27 @@ std::string StripAccents(std::string_view t) {
     ch = static_cast<char>(b);
   }
   return ansi;  // plain ASCII now, which is valid UTF-8
+}
+
+std::string TextoRemessa(std::string_view t) {
+  std::string r(t.size(), ' ');
+  if (SoAscii(t)) {
+    for (size_t i = 0; i < t.size(); ++i) r[i] = kRemessaAscii[static_cast<unsigned char>(t[i])];
+    return r;
+  }
+  // A character is what Caracteres counts: a byte that does not continue
+  // a sequence, with the bytes that continue it. Continuation bytes before
+  // the first such byte belong to no character and give nothing.
+  size_t n = 0, i = 0;
+  while (i < t.size() && Continuacao(static_cast<unsigned char>(t[i]))) ++i;
+  while (i < t.size()) {
+    size_t fim = i + 1;
+    while (fim < t.size() && Continuacao(static_cast<unsigned char>(t[fim]))) ++fim;
+    r[n++] = LetraRemessa(CodigoDoCaractere(t.substr(i, fim - i)));
+    i = fim;
+  }
+  r.resize(n);
+  return r;
 }
 
 std::string Blanks(size_t n) { return std::string(n, ' '); }

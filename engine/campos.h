@@ -33,6 +33,20 @@ std::string UpperCaseAscii(std::string_view texto);
 void UpperCaseAsciiInPlace(std::string& texto);
 bool SoDigitos(std::string_view texto);  // non-empty and every character 0-9
 
+// What a remittance may carry besides the capitals A-Z, the digits and the
+// blank: the punctuation of e-mail addresses (@ . _ -), of CEPs, CNPJs and
+// CPFs as typed (. / -), of document numbers and dates written as text (/ -),
+// of addresses and company names (, . & -), and of the amounts and rates of
+// message lines and of Itaú's currency literal "R$" (, % $).
+inline constexpr std::string_view kPontuacaoRemessa = ".,-/@&_%$";
+
+// A remittance line as the banks' validators accept it: letters upper-cased
+// and folded to their base letter ("ç" -> "C", "ã" -> "A", "ª"/"º" -> "A"/"O"),
+// digits, blanks and kPontuacaoRemessa; anything else becomes a blank. Every
+// character (as Caracteres counts it) gives exactly one byte, so no field
+// moves.
+std::string TextoRemessa(std::string_view linha);
+
 // Windows-1252 is the code page of every file the banks exchange.
 std::string ToAnsiCodePage(std::string_view utf8);   // unmapped characters become '?'
 std::string FromAnsiCodePage(std::string_view cp1252);

@@ -81,7 +81,9 @@ std::string MontarRegistro(std::span<const TCampo<Ctx>> campos, const Ctx& ctx) 
   return r;
 }
 
-// A CNAB 400 record: upper-cased (a to z only) once assembled.
+// A CNAB 400 record upper-cased (a to z only) once assembled, as the
+// return files the simulators make up. Remittance records need no such
+// step: the remittance writer folds every line it writes.
 template <typename Ctx>
 std::string MontarRegistro400(std::span<const TCampo<Ctx>> campos, const Ctx& ctx) {
   std::string r = MontarRegistro(campos, ctx);

@@ -29,8 +29,10 @@ std::vector<std::string> TBoleto::MontarRemessa(int NumeroRemessa, std::string& 
   return itens;
 }
 
-// One line per record (a CNAB 240 item may hold several), in Windows-1252
-// as the banks read it (characters it lacks become "?"), CR LF after each.
+// One line per record (a CNAB 240 item may hold several), CR LF after
+// each. Every line of every bank passes here, so no record reaches the bank
+// with lower case, accents or a symbol its validator refuses, whatever its
+// writer put in it.
 void TBoleto::EscreverRemessa(const std::vector<std::string>& itens, std::ostream& saida) const {
   for (const auto& item : itens) {
     size_t ini = 0;
@@ -38,13 +40,8 @@ void TBoleto::EscreverRemessa(const std::vector<std::string>& itens, std::ostrea
       size_t fim = ini;
       while (fim < item.size() && item[fim] != '\r' && item[fim] != '\n') ++fim;
       if (fim > ini) {
-        const std::string_view linha(item.data() + ini, fim - ini);
-        if (!RemoveAcentosArqRemessa && SoAscii(linha)) {
-          saida.write(linha.data(), static_cast<std::streamsize>(linha.size()));
-        } else {
-          const std::string bytes = RemoveAcentosArqRemessa ? StripAccents(linha) : ToAnsiCodePage(linha);
-          saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        }
+        const std::string bytes = TextoRemessa(std::string_view(item.data() + ini, fim - ini));
+        saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         saida.write("\r\n", 2);
       }
       if (fim + 1 < item.size() && item[fim] == '\r' && item[fim + 1] == '\n') ++fim;

@@ -129,12 +129,12 @@ static_assert(CobreSemFalhas(kTrailerArquivo240, 1, 240));
 
 void TBancoClass::GerarRegistroHeader400(int numeroRemessa, std::vector<std::string>& remessa) {
   TArquivo a{Boleto(), *this, numeroRemessa, 0, Boleto().Agora()};
-  remessa.push_back(MontarRegistro400<TArquivo>(kHeader400, a));
+  remessa.push_back(MontarRegistro<TArquivo>(kHeader400, a));
 }
 
 void TBancoClass::GerarRegistroTrailler400(std::vector<std::string>& remessa) {
   TArquivo a{Boleto(), *this, 0, static_cast<int>(remessa.size()) + 1, Boleto().Agora()};
-  remessa.push_back(MontarRegistro400<TArquivo>(kTrailer400, a));
+  remessa.push_back(MontarRegistro<TArquivo>(kTrailer400, a));
 }
 
 std::string TBancoClass::GerarRegistroHeader240(int numeroRemessa) {

@@ -282,7 +282,7 @@ void TBancoBrasil::GerarRegistroHeader400(int numeroRemessa, std::vector<std::st
   TRegistroBB r{Boleto()};
   r.numeroRemessa = numeroRemessa;
   r.convenio = Trim(Cedente().Convenio);
-  remessa.push_back(MontarRegistro400<TRegistroBB>(kHeader, r));
+  remessa.push_back(MontarRegistro<TRegistroBB>(kHeader, r));
 }
 
 void TBancoBrasil::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
@@ -356,15 +356,14 @@ void TBancoBrasil::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string
   MontarCampos<TRegistroBB>(detalhe, tipo7 ? std::span<const TCampo<TRegistroBB>>(kDetalheTipo7)
                                            : std::span<const TCampo<TRegistroBB>>(kDetalheTipo1), r);
   MontarCampos<TRegistroBB>(detalhe, kDetalheComum, r);
-  UpperCaseAsciiInPlace(detalhe);
   if (r.comando != "01") {
     remessa.push_back(std::move(detalhe));
     return;
   }
   r.sequencia += 1;
-  std::string multa = MontarRegistro400<TRegistroBB>(kMulta, r);
+  std::string multa = MontarRegistro<TRegistroBB>(kMulta, r);
   std::string negativacao;
-  if (t.Instrucao1 == "88" || t.Instrucao2 == "88") negativacao = MontarRegistro400<TRegistroBB>(kNegativacao, r);
+  if (t.Instrucao1 == "88" || t.Instrucao2 == "88") negativacao = MontarRegistro<TRegistroBB>(kNegativacao, r);
   remessa.push_back(std::move(detalhe));
   remessa.push_back(std::move(multa));
   if (!negativacao.empty()) remessa.push_back(std::move(negativacao));
@@ -373,5 +372,5 @@ void TBancoBrasil::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string
 void TBancoBrasil::GerarRegistroTrailler400(std::vector<std::string>& remessa) {
   TRegistroBB r{Boleto()};
   r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro400<TRegistroBB>(kTrailer, r));
+  remessa.push_back(MontarRegistro<TRegistroBB>(kTrailer, r));
 }

@@ -72,23 +72,6 @@ int64_t JurosDiarios(const TTitulo& t) {
   }
 }
 
-// The message lines as the message record carries them: capitals, accents
-// folded. Capitals come first, in the code page, so that a letter whose
-// capital the folding table maps apart (ð, þ, ÿ) folds as its capital does.
-std::string MaiusculaSemAcento(std::string_view texto) {
-  std::string ansi = ToAnsiCodePage(texto);
-  for (char& ch : ansi) {
-    auto b = static_cast<unsigned char>(ch);
-    if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 0x20);
-    else if (b >= 0xE0 && b <= 0xFE && b != 0xF7) b = static_cast<unsigned char>(b - 0x20);
-    else if (b == 0xFF) b = 0x9F;                            // ÿ -> Ÿ
-    else if (b == 0x9A || b == 0x9C || b == 0x9E) b = static_cast<unsigned char>(b - 0x10);  // š œ ž
-    else if (b == 0xB5) b = '?';                             // µ: its capital is not in the code page
-    ch = static_cast<char>(b);
-  }
-  return StripAccents(FromAnsiCodePage(ansi));
-}
-
 // What the three records of a título are made of, worked out before any
 // field is placed.
 struct TRegistroBradesco {
@@ -98,7 +81,6 @@ struct TRegistroBradesco {
   std::string nossoNumero, digito, emissao, comando, especie, instrucoes, pessoaSacado, cnpjSacado, endereco, cep,
       complemento;
   int64_t multa = 0, juros = 0;
-  std::vector<std::string> mensagem;  // capitals without accents, for the message record
   std::string enderecoAvalista;
   int sequencia = 0;
 };
@@ -116,7 +98,8 @@ const TTitulo& Tit(const TRegistroBradesco& r) { return r.titulo; }
 
 template <size_t linha>
 TValorCampo LinhaMensagem(const TRegistroBradesco& r) {
-  return V(linha < r.mensagem.size() ? std::string_view(r.mensagem[linha]) : std::string_view());
+  const auto& m = r.titulo.Mensagem;
+  return V(linha < m.size() ? std::string_view(m[linha]) : std::string_view());
 }
 
 TValorCampo DataOuZeros(TDateTime data) {
@@ -229,9 +212,8 @@ std::string TBancoBradesco::MontaInstrucoesCNAB400(const TTitulo& t, int nRegist
   TRegistroBradesco r{Boleto(), t};
   Identificar(r);
   DefineNossoNumeroEDigitoRemessa(t, r.nossoNumero, r.digito);
-  for (const auto& linha : t.Mensagem) r.mensagem.push_back(MaiusculaSemAcento(linha));
   r.sequencia = nRegistro + 1;
-  return MontarRegistro400<TRegistroBradesco>(kMensagem, r);
+  return MontarRegistro<TRegistroBradesco>(kMensagem, r);
 }
 
 void TBancoBradesco::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
@@ -261,13 +243,13 @@ void TBancoBradesco::GerarRegistroTransacao400(TTitulo& t, std::vector<std::stri
   r.sequencia = static_cast<int>(remessa.size()) + 1;
 
   // Everything that can be refused is refused before a line is added.
-  std::string detalhe = MontarRegistro400<TRegistroBradesco>(kDetalhe, r);
+  std::string detalhe = MontarRegistro<TRegistroBradesco>(kDetalhe, r);
   std::string mensagem = MontaInstrucoesCNAB400(t, r.sequencia);
   std::string avalista;
   if (!av.NomeAvalista.empty()) {
     r.enderecoAvalista = Trim(av.Logradouro + " " + av.Numero + " " + av.Bairro);
     r.sequencia += mensagem.empty() ? 1 : 2;
-    avalista = MontarRegistro400<TRegistroBradesco>(kAvalista, r);
+    avalista = MontarRegistro<TRegistroBradesco>(kAvalista, r);
   }
   remessa.push_back(std::move(detalhe));
   if (!mensagem.empty()) remessa.push_back(std::move(mensagem));

@@ -149,7 +149,7 @@ void TCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, std::vector
   const TListadeBoletos& lista = Boleto().ListadeBoletos;
   if (lista.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
   r.identificacao = DigitsOnly(MontarCampoCodigoCedente(lista[0]));
-  remessa.push_back(MontarRegistro400<TRegistroSicob>(kHeader, r));
+  remessa.push_back(MontarRegistro<TRegistroSicob>(kHeader, r));
 }
 
 void TCaixaEconomicaSICOB::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
@@ -190,11 +190,11 @@ void TCaixaEconomicaSICOB::GerarRegistroTransacao400(TTitulo& t, std::vector<std
   r.cep = DigitsOnly(t.Sacado.CEP);
   r.multaReais = MultaEmReais(t);
   r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro400<TRegistroSicob>(kDetalhe, r));
+  remessa.push_back(MontarRegistro<TRegistroSicob>(kDetalhe, r));
 }
 
 void TCaixaEconomicaSICOB::GerarRegistroTrailler400(std::vector<std::string>& remessa) {
   TRegistroSicob r{Boleto()};
   r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro400<TRegistroSicob>(kTrailer, r));
+  remessa.push_back(MontarRegistro<TRegistroSicob>(kTrailer, r));
 }

@@ -288,14 +288,14 @@ std::string TBancoItau::MontaInstrucoesCNAB400(const TTitulo& t, int nRegistro) 
   if (t.Mensagem.empty()) return {};
   TRegistroItau r{Boleto(), &t};
   r.sequencia = nRegistro + 1;
-  return MontarRegistro400<TRegistroItau>(kMensagem, r);
+  return MontarRegistro<TRegistroItau>(kMensagem, r);
 }
 
 void TBancoItau::GerarRegistroHeader400(int, std::vector<std::string>& remessa) {
   TRegistroItau r{Boleto()};
   r.agencia = AgenciaDoCedente();
   r.conta = ContaDoCedente();
-  remessa.push_back(MontarRegistro400<TRegistroItau>(kHeader, r));
+  remessa.push_back(MontarRegistro<TRegistroItau>(kHeader, r));
 }
 
 void TBancoItau::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
@@ -368,16 +368,16 @@ void TBancoItau::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>&
   if (CobrancaDireta(t.Carteira())) {
     const std::string campo = MontarCampoNossoNumero(t);
     r.digito = campo.empty() ? std::string() : campo.substr(campo.size() - 1);
-    r.localPagamento = StripAccents(t.LocalPagamento);
+    r.localPagamento = t.LocalPagamento;
     r.cnpjAvalista = PadRightText(av.CNPJCPF, 15, '0');
-    registros.push_back(MontarRegistro400<TRegistroItau>(kDetalheDireta, r));
+    registros.push_back(MontarRegistro<TRegistroItau>(kDetalheDireta, r));
     std::string mensagens = MontaInstrucoesCNAB400(t, r.sequencia);
     if (!mensagens.empty()) registros.push_back(std::move(mensagens));
   } else {
-    registros.push_back(MontarRegistro400<TRegistroItau>(kDetalhe, r));
+    registros.push_back(MontarRegistro<TRegistroItau>(kDetalhe, r));
     if (t.PercentualMulta > Dinheiro()) {
       r.sequencia += 1;
-      registros.push_back(MontarRegistro400<TRegistroItau>(kMulta, r));
+      registros.push_back(MontarRegistro<TRegistroItau>(kMulta, r));
     }
     if (!sac.Email.empty() || !avalista.empty()) {
       r.pessoaAvalista = DefineCodigoPessoaAvalista(t);
@@ -385,7 +385,7 @@ void TBancoItau::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>&
       r.enderecoAvalista = Endereco(av.Logradouro, av.Numero, av.Complemento);
       r.cepAvalista = DigitsOnly(av.CEP);
       r.sequencia += 1;
-      registros.push_back(MontarRegistro400<TRegistroItau>(kEmailAvalista, r));
+      registros.push_back(MontarRegistro<TRegistroItau>(kEmailAvalista, r));
     }
   }
   for (auto& registro : registros) remessa.push_back(std::move(registro));

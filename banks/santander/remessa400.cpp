@@ -196,7 +196,7 @@ std::string TBancoSantander::DiasDeProtesto(TTitulo& t) {
 void TBancoSantander::GerarRegistroHeader400(int, std::vector<std::string>& remessa) {
   FvTotalTitulos = Dinheiro();
   TRegistroSantander r{Boleto()};
-  remessa.push_back(MontarRegistro400<TRegistroSantander>(kHeader, r));
+  remessa.push_back(MontarRegistro<TRegistroSantander>(kHeader, r));
 }
 
 void TBancoSantander::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
@@ -218,15 +218,15 @@ void TBancoSantander::GerarRegistroTransacao400(TTitulo& t, std::vector<std::str
 
   // Everything that can be refused is refused before a line is added.
   std::vector<std::string> registros;
-  registros.push_back(MontarRegistro400<TRegistroSantander>(kDetalhe, r));
-  const auto linha = [&t](size_t i) { return i < t.Mensagem.size() ? StripAccents(t.Mensagem[i]) : std::string(); };
+  registros.push_back(MontarRegistro<TRegistroSantander>(kDetalhe, r));
+  const auto linha = [&t](size_t i) { return i < t.Mensagem.size() ? t.Mensagem[i] : std::string(); };
   for (size_t primeira = 0; primeira < 6; primeira += 3) {
     for (size_t i = 0; i < 3; ++i) r.linhas[i] = linha(primeira + i);
     // The first message record is always written; the second only with
     // something to say.
     if (primeira > 0 && r.linhas[0].empty() && r.linhas[1].empty() && r.linhas[2].empty()) break;
     ++r.sequencia;
-    registros.push_back(MontarRegistro400<TRegistroSantander>(kMensagem, r));
+    registros.push_back(MontarRegistro<TRegistroSantander>(kMensagem, r));
   }
   for (auto& registro : registros) remessa.push_back(std::move(registro));
   FvTotalTitulos += t.ValorDocumento();
@@ -243,7 +243,7 @@ void TBancoSantander::GerarRegistroTrailler400(std::vector<std::string>& remessa
   }
   ++r.registros;
   r.total = FvTotalTitulos;
-  remessa.push_back(MontarRegistro400<TRegistroSantander>(kTrailer, r));
+  remessa.push_back(MontarRegistro<TRegistroSantander>(kTrailer, r));
 }
 
 // The bank's CNAB 240 remittance is not part of this system: a file of

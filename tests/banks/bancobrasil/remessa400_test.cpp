@@ -289,19 +289,18 @@ TEST(BancoBrasilRemessa400, QuebraDeLinhaNoCampo_ViraBranco) {
   EXPECT_EQ(linhas[1].substr(234, 37), "JOSE  DA CONCEICAO                   ");
 }
 
-// Accents are kept as Windows-1252 bytes, or folded when asked; upper-casing
-// touches only a to z, before any folding.
+// Accents are folded to capitals where they stand, in the header and in
+// the detail alike; nothing moves.
 TEST(BancoBrasilRemessa400, Acentos) {
   Remessa r;
   r.b.Cedente.Nome = "Peças São João";
-  r.Titulo();
-  std::ostringstream saida;
-  r.b.GerarRemessaStream(7, saida);
-  EXPECT_EQ(saida.str().substr(46, 14), "PE\xE7" "AS S\xE3" "O JO\xE3" "O");
-  r.b.RemoveAcentosArqRemessa = true;
-  std::ostringstream semAcentos;
-  r.b.GerarRemessaStream(7, semAcentos);
-  EXPECT_EQ(semAcentos.str().substr(46, 14), "PEcAS SaO JOaO");
+  r.Titulo().Sacado.NomeSacado = "José da Conceição";
+  const auto linhas = r.Linhas();
+  ASSERT_EQ(linhas.size(), 4u);
+  std::string header = Header("000000", "1234567");
+  header.replace(46, 20, "PECAS SAO JOAO      ");
+  EXPECT_EQ(linhas[0], header);
+  EXPECT_EQ(linhas[1], DetalheTipo7("01", "000002"));
 }
 
 class BancoBrasilArquivoRemessa : public ::testing::Test {

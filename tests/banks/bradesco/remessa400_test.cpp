@@ -148,8 +148,7 @@ TEST(BradescoRemessa400, DetalheComMensagemEAvalista) {
 }
 
 // A guarantor without a document still gets its record; the detail then
-// carries the first message line, accents and all (only a to z are
-// upper-cased in a CNAB 400 record).
+// carries the first message line, in capitals without accents.
 TEST(BradescoRemessa400, AvalistaSemDocumento) {
   Remessa r;
   TTitulo& t = r.Titulo();
@@ -159,7 +158,7 @@ TEST(BradescoRemessa400, AvalistaSemDocumento) {
       400, {{1, "7"}, {47, "00000000"}, {367, "009011720403005"}, {382, "2"}, {383, "00000000150"}, {394, "6"},
             {395, "000003"}});
   const std::string detalhe =
-      LinhaPosicional(400, {{1, kDetalhe.substr(0, 334)}, {335, "NãO RECEBER APóS 30 DIAS"}, {395, "000002"}});
+      LinhaPosicional(400, {{1, kDetalhe.substr(0, 334)}, {335, "NAO RECEBER APOS 30 DIAS"}, {395, "000002"}});
   EXPECT_EQ(r.Linhas(), (std::vector<std::string>{kHeader, detalhe, avalista, Trailer("000004")}));
 }
 

@@ -115,14 +115,14 @@ struct Remessa {
 
 const std::string kHeaderArquivo = LinhaPosicional(
     240, {{1, "104"}, {4, "0000"}, {8, "0"}, {18, "2"}, {19, "07412553000109"}, {33, std::string(20, '0')},
-          {53, "00432"}, {58, "7"}, {59, "1234560"}, {66, "0000000"}, {73, "Velbor Comercio Ltda"},
+          {53, "00432"}, {58, "7"}, {59, "1234560"}, {66, "0000000"}, {73, "VELBOR COMERCIO LTDA"},
           {103, "CAIXA ECONOMICA FEDERAL"}, {143, "1"}, {144, "13122026"}, {152, "101530"}, {158, "000007"},
           {164, "050"}, {167, "00000"}, {192, "REMESSA-PRODUCAO"}});
 
 const std::string kHeaderLote = LinhaPosicional(
     240, {{1, "104"}, {4, "0001"}, {8, "1"}, {9, "R"}, {10, "01"}, {12, "00"}, {14, "030"}, {18, "2"},
           {19, "007412553000109"}, {34, "1234560"}, {41, std::string(13, '0')}, {54, "00432"}, {59, "7"},
-          {60, "123456"}, {66, "00000000"}, {74, "Velbor Comercio Ltda"}, {184, "00000007"}, {192, "13122026"},
+          {60, "123456"}, {66, "00000000"}, {74, "VELBOR COMERCIO LTDA"}, {184, "00000007"}, {192, "13122026"},
           {200, "00000000"}});
 
 // Protest 30 days after the due date, so the write-off waits for it.
@@ -136,17 +136,17 @@ const std::string kCompletoP = LinhaPosicional(
 
 const std::string kCompletoQ = LinhaPosicional(
     240, {{1, "10400013"}, {9, "00002"}, {14, "Q"}, {16, "01"}, {18, "1"}, {19, "000052998224725"},
-          {34, "José da Conceição"}, {74, "Rua das Flores 120 Apto 12"}, {114, "Centro"}, {129, "74115030"},
-          {137, "Goiânia"}, {152, "GO"}, {154, "2"}, {155, "011222333000181"}, {170, "Maria Avalista"}});
+          {34, "JOSE DA CONCEICAO"}, {74, "RUA DAS FLORES 120 APTO 12"}, {114, "CENTRO"}, {129, "74115030"},
+          {137, "GOIANIA"}, {152, "GO"}, {154, "2"}, {155, "011222333000181"}, {170, "MARIA AVALISTA"}});
 
 // A fine of 2% from the day after the due date.
 const std::string kCompletoR = LinhaPosicional(
     240, {{1, "10400013"}, {9, "00003"}, {14, "R"}, {16, "01"}, {18, std::string(48, '0')}, {66, "2"},
-          {67, "16012027"}, {75, "000000000000200"}, {100, "Linha um"}, {140, "Linha dois"},
-          {180, "jose@exemplo.com.br"}});
+          {67, "16012027"}, {75, "000000000000200"}, {100, "LINHA UM"}, {140, "LINHA DOIS"},
+          {180, "JOSE@EXEMPLO.COM.BR"}});
 
 const std::string kCompletoS =
-    LinhaPosicional(240, {{1, "10400013"}, {9, "00004"}, {14, "S"}, {16, "01"}, {18, "3"}, {19, "Linha três"}});
+    LinhaPosicional(240, {{1, "10400013"}, {9, "00004"}, {14, "S"}, {16, "01"}, {18, "3"}, {19, "LINHA TRES"}});
 
 // Write-off ten days after the due date, no protest.
 const std::string kBaixaP = LinhaPosicional(
@@ -159,8 +159,8 @@ const std::string kBaixaP = LinhaPosicional(
 
 const std::string kBaixaQ = LinhaPosicional(
     240, {{1, "10400013"}, {9, "00006"}, {14, "Q"}, {16, "02"}, {18, "2"}, {19, "011222333000181"},
-          {34, "Comercial Exemplo Ltda"}, {74, "Av. Brasil S/N"}, {114, "Setor Sul"}, {129, "74000000"},
-          {137, "Goiania"}, {152, "GO"}, {154, "0"}, {155, "000000000000000"}});
+          {34, "COMERCIAL EXEMPLO LTDA"}, {74, "AV. BRASIL S/N"}, {114, "SETOR SUL"}, {129, "74000000"},
+          {137, "GOIANIA"}, {152, "GO"}, {154, "0"}, {155, "000000000000000"}});
 
 const std::string kBaixaR = LinhaPosicional(
     240, {{1, "10400013"}, {9, "00007"}, {14, "R"}, {16, "02"}, {18, std::string(48, '0')}, {66, "0"},
@@ -228,23 +228,24 @@ TEST(CaixaSigcbRemessa240, VariacoesDoSegmentoP) {
 }
 
 // Lines 1 and 2 go to segment R, 3 to 7 to segment S; S is written
-// whenever there is a line at all.
+// whenever there is a line at all. They reach the bank in capitals without
+// accents, like every other text.
 TEST(CaixaSigcbRemessa240, Mensagens) {
-  const std::string l40(40, 'x');
+  const std::string l40(40, 'x'), L40(40, 'X');
   struct Caso {
     const char* nome;
     std::vector<std::string> mensagem;
     bool verso;
     std::string r, s;
   } casos[] = {
-      {"uma linha", {"Única linha"}, false, "Única linha", ""},
-      {"duas linhas", {"Primeira", "Segunda"}, true, std::string("Primeira") + std::string(32, ' ') + "Segunda", ""},
+      {"uma linha", {"Única linha"}, false, "UNICA LINHA", ""},
+      {"duas linhas", {"Primeira", "Segunda"}, true, std::string("PRIMEIRA") + std::string(32, ' ') + "SEGUNDA", ""},
       {"oito linhas, a última fora",
        {"L1", "L2", "L3", "L4", "L5", "L6", l40 + "cortado", "L8"},
        false,
        "L1" + std::string(38, ' ') + "L2",
        "L3" + std::string(38, ' ') + "L4" + std::string(38, ' ') + "L5" + std::string(38, ' ') + "L6" +
-           std::string(38, ' ') + l40},
+           std::string(38, ' ') + L40},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -256,7 +257,7 @@ TEST(CaixaSigcbRemessa240, Mensagens) {
     EXPECT_EQ(linhas.at(4), LinhaPosicional(240, {{1, "10400013"}, {9, "00003"}, {14, "R"}, {16, "01"},
                                                   {18, std::string(48, '0')}, {66, "2"}, {67, "16012027"},
                                                   {75, "000000000000200"}, {100, c.r},
-                                                  {180, "jose@exemplo.com.br"}}));
+                                                  {180, "JOSE@EXEMPLO.COM.BR"}}));
     EXPECT_EQ(linhas.at(5), LinhaPosicional(240, {{1, "10400013"}, {9, "00004"}, {14, "S"}, {16, "01"},
                                                   {18, c.verso ? "2" : "3"}, {19, c.s}}));
   }

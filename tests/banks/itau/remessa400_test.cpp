@@ -240,9 +240,8 @@ TEST(ItauRemessa400, CobrancaDireta) {
             {395, "000002"}});
   EXPECT_EQ(r.Linhas(), (std::vector<std::string>{
                             kHeader, detalhe,
-                            // Only a to z are upper-cased; the file is in Windows-1252.
-                            ToAnsiCodePage(LinhaPosicional(
-                                400, {{1, "62PRIMEIRA LINHA"}, {72, "SEGUNDA LINHA COM ACENTUAçãO"}, {395, "000003"}})),
+                            LinhaPosicional(
+                                400, {{1, "62PRIMEIRA LINHA"}, {72, "SEGUNDA LINHA COM ACENTUACAO"}, {395, "000003"}}),
                             Trailer("000004")}));
   t.Mensagem.clear();
   EXPECT_EQ(r.Linhas(), (std::vector<std::string>{kHeader, detalhe, Trailer("000003")}));

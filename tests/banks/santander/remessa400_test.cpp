@@ -330,7 +330,8 @@ TEST(SantanderRemessa400, RegistrosDeMensagem) {
 }
 
 // A beneficiary without account digit: the detail leaves a blank, the
-// message record a zero.
+// message record a zero. (The file refuses such a beneficiary, so the
+// records are taken from the bank and folded as the writer folds them.)
 TEST(SantanderRemessa400, ContaSemDigito) {
   Remessa r;
   r.Titulo();
@@ -339,8 +340,8 @@ TEST(SantanderRemessa400, ContaSemDigito) {
   r.b.Banco.GerarRegistroHeader400(7, linhas);
   r.b.Banco.GerarRegistroTransacao400(r.b.ListadeBoletos[0], linhas);
   ASSERT_EQ(linhas.size(), 3u);
-  EXPECT_EQ(linhas[1], Trocar(Detalhe(), 385, " "));
-  EXPECT_EQ(linhas[2], Trocar(Mensagem("000003"), 385, "0"));
+  EXPECT_EQ(TextoRemessa(linhas[1]), Trocar(Detalhe(), 385, " "));
+  EXPECT_EQ(TextoRemessa(linhas[2]), Trocar(Mensagem("000003"), 385, "0"));
 }
 
 // The trailer sums the títulos of its own file: the header starts again.
