@@ -9,12 +9,22 @@ constexpr const char* kMoeda = "R$ #,##0.00";
 
 std::string Data(TDateTime d) { return FormatDateTime("dd/mm/yyyy", d); }
 
+std::string Dias(int n, const char* singular, const char* plural) {
+  return std::to_string(n) + " " + (n == 1 ? singular : plural);
+}
+
+// Only a date after the due date asks for anything: a count of 0 days (the
+// date on the due date itself) means no protest, and no line.
+bool DepoisDoVencimento(TDateTime data, TDateTime vencimento) {
+  return !data.Vazia() && !vencimento.Vazia() && data > vencimento;
+}
+
 std::string LinhaPrazo(const char* verbo, TDateTime data, int32_t dias, TTipoDiasIntrucao tipo,
                        TDateTime vencimento) {
   if (tipo == diUteis)
     return std::string(verbo) + " no " + std::to_string(std::max(dias, 1)) + "º dia útil após o vencimento";
-  return std::string(verbo) + " em " + std::to_string(DaysBetween(data, vencimento)) +
-         " dias corridos após o vencimento";
+  return std::string(verbo) + " em " + Dias(DaysBetween(data, vencimento), "dia corrido", "dias corridos") +
+         " após o vencimento";
 }
 
 std::string LinhaDesconto(const TTitulo& t, Dinheiro valor, TDateTime data, TTipoDesconto tipo) {
@@ -22,7 +32,7 @@ std::string LinhaDesconto(const TTitulo& t, Dinheiro valor, TDateTime data, TTip
       tipo == tdPercentualSobreValorNominalDiaUtil)
     valor = Dinheiro::PercentualDe(t.ValorDocumento(), valor);
   const std::string base = "Conceder desconto de " + FormatMoneyBr(valor, kMoeda);
-  const std::string corrido = base + " por dia de antecipaçao corrido.";
+  const std::string corrido = base + " por dia de antecipação corrido.";
   switch (tipo) {
     case tdNaoConcederDesconto:
       if (!data.Vazia()) return base + " para pagamento até " + Data(data);
@@ -33,7 +43,7 @@ std::string LinhaDesconto(const TTitulo& t, Dinheiro valor, TDateTime data, TTip
       return corrido;
     case tdValorAntecipacaoDiaUtil:
     case tdPercentualSobreValorNominalDiaUtil:
-      return base + " por dia de antecipaçao útil.";
+      return base + " por dia de antecipação útil.";
     case tdValorFixoAteDataInformada:
     case tdPercentualAteDataInformada:
       if (!data.Vazia()) return base + " para pagamento até " + Data(data);
@@ -49,15 +59,15 @@ void TBoleto::AdicionarMensagensPadroes(TTitulo& t, std::vector<std::string>& li
   if (!ImprimirMensagemPadrao) return;
   const TDateTime venc = t.Vencimento();
 
-  if (!t.DataProtesto().Vazia())
+  if (DepoisDoVencimento(t.DataProtesto(), venc))
     linhas.push_back(LinhaPrazo("Protestar", t.DataProtesto(), t.DiasDeProtesto(), t.TipoDiasProtesto(), venc));
-  if (!t.DataNegativacao().Vazia())
+  if (DepoisDoVencimento(t.DataNegativacao(), venc))
     linhas.push_back(
         LinhaPrazo("Negativar", t.DataNegativacao(), t.DiasDeNegativacao(), t.TipoDiasNegativacao(), venc));
 
   if (!t.ValorAbatimento.Zero()) {
     std::string l = "Conceder abatimento de " + FormatMoneyBr(t.ValorAbatimento, kMoeda);
-    if (!t.DataAbatimento.Vazia()) l += " para pagamento ate " + Data(t.DataAbatimento);
+    if (!t.DataAbatimento.Vazia()) l += " para pagamento até " + Data(t.DataAbatimento);
     linhas.push_back(l);
   }
 
@@ -84,11 +94,14 @@ void TBoleto::AdicionarMensagensPadroes(TTitulo& t, std::vector<std::string>& li
       case cjTaxaDiaria: taxa = FormatDecimalCurto(t.ValorMoraJuros) + "% ao dia"; break;
       default: break;
     }
-    std::string quando;
-    if (t.DataMoraJuros.Vazia()) quando.clear();
-    else if (t.DataMoraJuros == venc) quando = "após o vencimento";
-    else quando = "a partir de " + Data(t.DataMoraJuros);
-    linhas.push_back("Cobrar juros de " + taxa + " de atraso para pagamento " + quando + ".");
+    // An exempt título charges no interest: no line to say so.
+    if (!taxa.empty()) {
+      std::string quando;
+      if (t.DataMoraJuros.Vazia()) quando.clear();
+      else if (t.DataMoraJuros == venc) quando = " para pagamento após o vencimento";
+      else quando = " para pagamento a partir de " + Data(t.DataMoraJuros);
+      linhas.push_back("Cobrar juros de " + taxa + " de atraso" + quando + ".");
+    }
   }
 
   if (!t.PercentualMulta.Zero()) {
@@ -96,15 +109,16 @@ void TBoleto::AdicionarMensagensPadroes(TTitulo& t, std::vector<std::string>& li
                                                                        : std::string("após o vencimento");
     std::string valor = FormatMoneyBr(t.PercentualMulta);
     if (t.MultaValorFixo)
-      linhas.push_back("Cobrar multa de R$" + valor + " para pagamento " + quando + ".");
+      linhas.push_back("Cobrar multa de R$ " + valor + " para pagamento " + quando + ".");
     else
-      linhas.push_back("Cobrar multa de " + valor + "%" + "  para pagamento " + quando + ".");
+      linhas.push_back("Cobrar multa de " + valor + "% para pagamento " + quando + ".");
   }
 
   if (!t.DataLimitePagto.Vazia()) {
     if (t.DataLimitePagto > venc)
-      linhas.push_back("Não Receber após " + std::to_string(DaysBetween(t.DataLimitePagto, venc)) + " dias");
+      linhas.push_back("Não receber após " + Dias(DaysBetween(t.DataLimitePagto, venc), "dia", "dias") +
+                       " do vencimento");
     else
-      linhas.push_back("Não Receber após o Vencimento");
+      linhas.push_back("Não receber após o vencimento");
   }
 }

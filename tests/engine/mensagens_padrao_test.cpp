@@ -50,25 +50,25 @@ TEST_F(MensagensPadrao, SemInstrucoesNaoHaLinhas) {
 TEST_F(MensagensPadrao, Multa) {
   const std::vector<Caso> casos = {
       {"só 2% sem data", [](TTitulo& t) { t.PercentualMulta = D("2"); },
-       {"Cobrar multa de 2,00%  para pagamento após o vencimento."}},
+       {"Cobrar multa de 2,00% para pagamento após o vencimento."}},
       {"data depois do vencimento",
        [](TTitulo& t) {
          t.PercentualMulta = D("2");
          t.DataMulta = Data(2025, 2, 24);
        },
-       {"Cobrar multa de 2,00%  para pagamento a partir de 24/02/2025."}},
+       {"Cobrar multa de 2,00% para pagamento a partir de 24/02/2025."}},
       {"data no vencimento",
        [](TTitulo& t) {
          t.PercentualMulta = D("2");
          t.DataMulta = Data(2025, 2, 21);
        },
-       {"Cobrar multa de 2,00%  para pagamento após o vencimento."}},
+       {"Cobrar multa de 2,00% para pagamento após o vencimento."}},
       {"valor fixo",
        [](TTitulo& t) {
          t.PercentualMulta = D("1234.5");
          t.MultaValorFixo = true;
        },
-       {"Cobrar multa de R$1.234,50 para pagamento após o vencimento."}},
+       {"Cobrar multa de R$ 1.234,50 para pagamento após o vencimento."}},
   };
   Conferir(casos);
 }
@@ -83,11 +83,14 @@ TEST_F(MensagensPadrao, ProtestoENegativacao) {
        {"Protestar no 5º dia útil após o vencimento"}},
       {"protesto em dias corridos", [](TTitulo& t) { t.SetDiasDeProtesto(10); },
        {"Protestar em 10 dias corridos após o vencimento"}},
-      // A protest dated on the due date still reads as the first working day.
-      {"protesto útil no próprio vencimento",
+      {"protesto em 1 dia corrido", [](TTitulo& t) { t.SetDiasDeProtesto(1); },
+       {"Protestar em 1 dia corrido após o vencimento"}},
+      // Due on a Friday, protest dated on Sunday: moved to Monday, the
+      // first working day.
+      {"protesto útil no fim de semana",
        [](TTitulo& t) {
          t.SetTipoDiasProtesto(diUteis);
-         t.SetDataProtesto(t.Vencimento());
+         t.SetDataProtesto(Data(2025, 2, 23));
        },
        {"Protestar no 1º dia útil após o vencimento"}},
       {"negativação em dias úteis",
@@ -102,6 +105,32 @@ TEST_F(MensagensPadrao, ProtestoENegativacao) {
   Conferir(casos);
 }
 
+// A count of 0 days (the date on the due date, as the program sets it from
+// a configured "000") is no protest: no line says "em 0 dias". Nor is a date
+// before the due date.
+TEST_F(MensagensPadrao, ZeroDiasNaoProtestaNemNegativa) {
+  const std::vector<Caso> casos = {
+      {"protesto no vencimento", [](TTitulo& t) { t.SetDataProtesto(t.Vencimento()); }, {}},
+      {"protesto útil no vencimento",
+       [](TTitulo& t) {
+         t.SetTipoDiasProtesto(diUteis);
+         t.SetDataProtesto(t.Vencimento());
+       },
+       {}},
+      {"zero dias de protesto", [](TTitulo& t) { t.SetDiasDeProtesto(0); }, {}},
+      {"protesto antes do vencimento", [](TTitulo& t) { t.SetDataProtesto(Data(2025, 2, 11)); }, {}},
+      {"negativação no vencimento", [](TTitulo& t) { t.SetDataNegativacao(t.Vencimento()); }, {}},
+      {"negativação útil no vencimento",
+       [](TTitulo& t) {
+         t.SetTipoDiasNegativacao(diUteis);
+         t.SetDataNegativacao(t.Vencimento());
+       },
+       {}},
+      {"negativação antes do vencimento", [](TTitulo& t) { t.SetDataNegativacao(Data(2025, 2, 20)); }, {}},
+  };
+  Conferir(casos);
+}
+
 TEST_F(MensagensPadrao, Abatimento) {
   const std::vector<Caso> casos = {
       {"sem data", [](TTitulo& t) { t.ValorAbatimento = D("10"); }, {"Conceder abatimento de R$ 10,00"}},
@@ -110,7 +139,7 @@ TEST_F(MensagensPadrao, Abatimento) {
          t.ValorAbatimento = D("1500");
          t.DataAbatimento = Data(2025, 2, 20);
        },
-       {"Conceder abatimento de R$ 1.500,00 para pagamento ate 20/02/2025"}},
+       {"Conceder abatimento de R$ 1.500,00 para pagamento até 20/02/2025"}},
   };
   Conferir(casos);
 }
@@ -128,7 +157,7 @@ TEST_F(MensagensPadrao, Descontos) {
       {"sem tipo, com data", desconto(tdNaoConcederDesconto, "5", d20),
        {"Conceder desconto de R$ 5,00 para pagamento até 20/02/2025"}},
       {"sem tipo, sem data", desconto(tdNaoConcederDesconto, "5", TDateTime()),
-       {"Conceder desconto de R$ 5,00 por dia de antecipaçao corrido."}},
+       {"Conceder desconto de R$ 5,00 por dia de antecipação corrido."}},
       {"sem tipo, negativo e sem data", desconto(tdNaoConcederDesconto, "-5", TDateTime()), {""}},
       {"valor fixo com data", desconto(tdValorFixoAteDataInformada, "5", d20),
        {"Conceder desconto de R$ 5,00 para pagamento até 20/02/2025"}},
@@ -137,17 +166,17 @@ TEST_F(MensagensPadrao, Descontos) {
        {"Conceder desconto de R$ 20,00 para pagamento até 20/02/2025"}},
       {"percentual sem data", desconto(tdPercentualAteDataInformada, "10", TDateTime()), {""}},
       {"antecipação dia corrido", desconto(tdValorAntecipacaoDiaCorrido, "1", TDateTime()),
-       {"Conceder desconto de R$ 1,00 por dia de antecipaçao corrido."}},
+       {"Conceder desconto de R$ 1,00 por dia de antecipação corrido."}},
       {"antecipação dia útil", desconto(tdValorAntecipacaoDiaUtil, "1", d20),
-       {"Conceder desconto de R$ 1,00 por dia de antecipaçao útil."}},
+       {"Conceder desconto de R$ 1,00 por dia de antecipação útil."}},
       {"percentual por dia corrido", desconto(tdPercentualSobreValorNominalDiaCorrido, "0.5", TDateTime()),
-       {"Conceder desconto de R$ 1,00 por dia de antecipaçao corrido."}},
+       {"Conceder desconto de R$ 1,00 por dia de antecipação corrido."}},
       // 1.3375% of 200,00 is exactly 2,675: the odd 7 goes up.
       {"percentual por dia útil, meio para cima", desconto(tdPercentualSobreValorNominalDiaUtil, "1.3375", d20),
-       {"Conceder desconto de R$ 2,68 por dia de antecipaçao útil."}},
+       {"Conceder desconto de R$ 2,68 por dia de antecipação útil."}},
       // 1.3325% is exactly 2,665: the even 6 stays.
       {"percentual por dia útil, meio fica", desconto(tdPercentualSobreValorNominalDiaUtil, "1.3325", d20),
-       {"Conceder desconto de R$ 2,66 por dia de antecipaçao útil."}},
+       {"Conceder desconto de R$ 2,66 por dia de antecipação útil."}},
       {"cancelamento", desconto(tdCancelamentoDesconto, "5", d20), {""}},
       {"os três descontos em ordem",
        [](TTitulo& t) {
@@ -168,7 +197,7 @@ TEST_F(MensagensPadrao, Descontos) {
          t.TipoDesconto2 = tdValorAntecipacaoDiaUtil;
          t.ValorDesconto2 = D("0.5");
        },
-       {"Conceder desconto de R$ 0,50 por dia de antecipaçao útil."}},
+       {"Conceder desconto de R$ 0,50 por dia de antecipação útil."}},
   };
   Conferir(casos);
 }
@@ -190,10 +219,11 @@ TEST_F(MensagensPadrao, Juros) {
       {"taxa mensal", juros(cjTaxaMensal, "2.5", d24),
        {"Cobrar juros de 2,5% ao mês de atraso para pagamento a partir de 24/02/2025."}},
       {"valor mensal sem data", juros(cjValorMensal, "15", TDateTime()),
-       {"Cobrar juros de R$ 15,00 por mês de atraso para pagamento ."}},
+       {"Cobrar juros de R$ 15,00 por mês de atraso."}},
       {"taxa diária", juros(cjTaxaDiaria, "0.033", venc),
        {"Cobrar juros de 0,033% ao dia de atraso para pagamento após o vencimento."}},
-      {"isento", juros(cjIsento, "1", venc), {"Cobrar juros de  de atraso para pagamento após o vencimento."}},
+      // Exempt: nothing to charge, no line.
+      {"isento", juros(cjIsento, "1", venc), {}},
       {"isento com código 2 vira taxa mensal",
        [=](TTitulo& t) {
          juros(cjIsento, "3", venc)(t);
@@ -230,10 +260,12 @@ TEST_F(MensagensPadrao, CodigoMoraMudaOTipoDeJurosDoTitulo) {
 TEST_F(MensagensPadrao, DataLimiteDePagamento) {
   const std::vector<Caso> casos = {
       {"depois do vencimento", [](TTitulo& t) { t.DataLimitePagto = Data(2025, 3, 23); },
-       {"Não Receber após 30 dias"}},
-      {"no vencimento", [](TTitulo& t) { t.DataLimitePagto = t.Vencimento(); }, {"Não Receber após o Vencimento"}},
+       {"Não receber após 30 dias do vencimento"}},
+      {"um dia depois", [](TTitulo& t) { t.DataLimitePagto = Data(2025, 2, 22); },
+       {"Não receber após 1 dia do vencimento"}},
+      {"no vencimento", [](TTitulo& t) { t.DataLimitePagto = t.Vencimento(); }, {"Não receber após o vencimento"}},
       {"antes do vencimento", [](TTitulo& t) { t.DataLimitePagto = Data(2025, 2, 1); },
-       {"Não Receber após o Vencimento"}},
+       {"Não receber após o vencimento"}},
   };
   Conferir(casos);
 }
@@ -257,8 +289,8 @@ TEST_F(MensagensPadrao, TodasAsLinhasNaOrdem) {
       "Conceder abatimento de R$ 10,00",
       "Conceder desconto de R$ 5,00 para pagamento até 20/02/2025",
       "Cobrar juros de 1% ao mês de atraso para pagamento após o vencimento.",
-      "Cobrar multa de 2,00%  para pagamento após o vencimento.",
-      "Não Receber após 30 dias",
+      "Cobrar multa de 2,00% para pagamento após o vencimento.",
+      "Não receber após 30 dias do vencimento",
   };
   EXPECT_EQ(Gerar(t), esperado);
 }
@@ -268,7 +300,7 @@ TEST_F(MensagensPadrao, AcrescentaSemLimparEObedeceAoInterruptor) {
   t.PercentualMulta = D("2");
   Linhas l = {"linha do usuário"};
   b.AdicionarMensagensPadroes(t, l);
-  EXPECT_EQ(l, (Linhas{"linha do usuário", "Cobrar multa de 2,00%  para pagamento após o vencimento."}));
+  EXPECT_EQ(l, (Linhas{"linha do usuário", "Cobrar multa de 2,00% para pagamento após o vencimento."}));
 
   b.ImprimirMensagemPadrao = false;
   Linhas desligado = {"linha do usuário"};
