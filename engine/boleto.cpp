@@ -1,5 +1,6 @@
 #include "boleto.h"
 
+#include "campos.h"
 #include "erro.h"
 
 TBoleto::TBoleto() : Banco(*this), Cedente(*this) {}
@@ -34,6 +35,29 @@ void TBoleto::ChecarDadosObrigatorios() {
   EhObrigatorioContaDV();
   EhObrigatorioAgencia();
   EhObrigatorioAgenciaDV();
+  EhObrigatorioNomeSacado();
+}
+
+namespace {
+
+// The título as the operator knows it: its document number, else its
+// nosso número, else its place in the list.
+std::string IdentificacaoTitulo(const TTitulo& t, int indice) {
+  if (!TrimView(t.NumeroDocumento).empty()) return "\"" + Trim(t.NumeroDocumento) + "\"";
+  if (!TrimView(t.NossoNumero()).empty()) return "de nosso número \"" + t.NossoNumero() + "\"";
+  return std::to_string(indice + 1) + " da lista";
+}
+
+}  // namespace
+
+// A boleto without a payer prints a blank where the payer goes, and a bank
+// refuses to register it: neither is printed nor sent.
+void TBoleto::EhObrigatorioNomeSacado() {
+  for (int i = 0; i < ListadeBoletos.Count(); ++i) {
+    const TTitulo& t = ListadeBoletos[i];
+    if (TrimView(t.Sacado.NomeSacado).empty())
+      throw EBoleto("Nome do sacado não informado no título " + IdentificacaoTitulo(t, i));
+  }
 }
 
 void TBoleto::EhObrigatorioNomeBeneficiario() { Banco.BancoClass().EhObrigatorioNomeBeneficiario(); }

@@ -39,7 +39,6 @@ class TBoleto {
   TDateTime DataArquivo;
   TDateTime DataCreditoLanc;
   bool LeCedenteRetorno = false;
-  bool RemoveAcentosArqRemessa = false;
   bool LerNossoNumeroCompleto = false;
 
   // The clock of file dates, names and times; tests fix it.
@@ -53,6 +52,8 @@ class TBoleto {
   void EhObrigatorioContaDV();
   void EhObrigatorioAgencia();
   void EhObrigatorioAgenciaDV();
+  // Every título of the list names its payer; the refusal names the título.
+  void EhObrigatorioNomeSacado();
 
   // Appends the standard instruction lines of the título; never clears.
   void AdicionarMensagensPadroes(TTitulo& titulo, std::vector<std::string>& linhas);

@@ -514,6 +514,44 @@ TEST_F(Banco, DadosObrigatoriosNaOrdem) {
   EXPECT_EQ(MensagemDe([&] { b.EhObrigatorioAgencia(); }), "(nenhum erro)");
 }
 
+// After the beneficiary, every título must name its payer: the refusal
+// names the título as the operator knows it, and only a name counts.
+TEST_F(Banco, TituloSemNomeDoSacado_Recusado) {
+  TCedente& c = b.Cedente;
+  c.Nome = "Empresa";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "0";
+  NovoTitulo().Sacado.NomeSacado = "Maria da Silva";
+  TTitulo& t = NovoTitulo();
+  t.Sacado.CNPJCPF = "52998224725";
+  t.Sacado.Logradouro = "Rua das Flores";
+  const struct {
+    const char* nome;
+    std::function<void()> preparar;
+    const char* mensagem;
+  } casos[] = {
+      {"sem número algum", [] {}, "Nome do sacado não informado no título 2 da lista"},
+      {"pelo nosso número", [&] { t.SetNossoNumero("302"); },
+       "Nome do sacado não informado no título de nosso número \"0000000302\""},
+      {"pelo número do documento", [&] { t.NumeroDocumento = " 100302/1 "; },
+       "Nome do sacado não informado no título \"100302/1\""},
+      {"nome em branco", [&] { t.Sacado.NomeSacado = " \t "; },
+       "Nome do sacado não informado no título \"100302/1\""},
+      {"com nome", [&] { t.Sacado.NomeSacado = "José"; }, "(nenhum erro)"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    caso.preparar();
+    EXPECT_EQ(MensagemDe([&] { b.ChecarDadosObrigatorios(); }), caso.mensagem);
+  }
+  // The beneficiary is checked first.
+  t.Sacado.NomeSacado.clear();
+  c.ContaDigito.clear();
+  EXPECT_EQ(MensagemDe([&] { b.ChecarDadosObrigatorios(); }), "Dígito da conta não informado");
+}
+
 class ImprimirEGerarPDF : public Banco {
  protected:
   void PreencherCedente() {
@@ -566,6 +604,20 @@ TEST_F(ImprimirEGerarPDF, ImprimirComBancoEDadosChamaOComponente) {
   PreencherCedente();
   b.Imprimir();
   EXPECT_EQ(impressao.impressoes, 1);
+}
+
+// A boleto without its payer is not drawn at all, in any output.
+TEST_F(ImprimirEGerarPDF, TituloSemSacadoNaoChegaAoComponente) {
+  b.SetBoletoImpressao(&impressao);
+  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
+  PreencherCedente();
+  NovoTitulo().Sacado.NomeSacado = "Maria da Silva";
+  NovoTitulo().NumeroDocumento = "100302/1";
+  const char* kMensagem = "Nome do sacado não informado no título \"100302/1\"";
+  EXPECT_EQ(MensagemDe([&] { b.Imprimir(); }), kMensagem);
+  EXPECT_EQ(MensagemDe([&] { b.GerarPDF(); }), kMensagem);
+  EXPECT_EQ(MensagemDe([&] { b.GerarHTML(); }), kMensagem);
+  EXPECT_EQ(impressao.impressoes + impressao.pdfs + impressao.htmls, 0);
 }
 
 }  // namespace

@@ -187,7 +187,9 @@ TEST(BradescoSimulacao, IdentificaOTituloPago) {
     Remessa r;
     r.Titulo("150", "A-150", Data(2027, 1, 15), D("10.00"));
     r.Titulo("151", "150", Data(2027, 1, 15), D("20.00"));
-    r.b.CriarTituloNaLista().NumeroDocumento = "SEM-NUMERO";
+    TTitulo& semNumero = r.b.CriarTituloNaLista();
+    semNumero.NumeroDocumento = "SEM-NUMERO";
+    semNumero.Sacado.NomeSacado = "Maria da Silva";
     std::vector<std::string> pagos;
     const std::string mensagem = MensagemDe([&] {
       TBoleto b;

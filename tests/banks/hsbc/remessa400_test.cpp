@@ -282,6 +282,7 @@ TEST(HSBCRemessa400, TituloCNR_RemessaRecusada) {
   cnr.SetNossoNumero("12345");
   cnr.SetVencimento(EncodeDate(2027, 1, 15));
   cnr.NumeroDocumento = "100302/1";
+  cnr.Sacado.NomeSacado = "Maria da Silva";
   std::ostringstream saida;
   EXPECT_EQ(MensagemDe([&] { r.b.GerarRemessaStream(7, saida); }),
             "Banco HSBC: a remessa aceita apenas títulos da carteira CSB (cobrança registrada); o título \"100302/1\" "
