@@ -301,7 +301,9 @@ std::string TCaixaEconomica::GerarRegistroTransacao240(TTitulo& t) {
   r.dataDesconto = DefineDataDesconto(t, "ddmmyyyy");
   r.seuNumero = t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero;
   const TDateTime venc = t.Vencimento();
-  const bool protesta = !t.DataProtesto().Vazia() && t.DiasDeProtesto() > 0;
+  // Only a date after the due date protests: one on it (0 days) or before
+  // it (a count taken without sign) does not.
+  const bool protesta = !t.DataProtesto().Vazia() && t.DataProtesto() > venc && t.DiasDeProtesto() > 0;
   r.codigoProtesto = protesta ? "1" : "3";
   // A longer count is refused by its field rather than cut to its first
   // digits, which would protest on another day.

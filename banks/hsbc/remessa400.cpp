@@ -153,7 +153,7 @@ void TBancoHSBC::GerarRegistroHeader400(int, std::vector<std::string>& remessa) 
   TRegistroHSBC r{Boleto()};
   r.agencia = CampoAgencia();
   r.conta = CampoConta();
-  remessa.push_back(MontarRegistro400<TRegistroHSBC>(kHeader, r));
+  remessa.push_back(MontarRegistro<TRegistroHSBC>(kHeader, r));
 }
 
 void TBancoHSBC::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
@@ -180,16 +180,16 @@ void TBancoHSBC::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>&
   r.cep = DigitsOnly(t.Sacado.CEP);
   r.emissao = ced.ResponEmissao != tbCliEmite ? "S" : " ";
   // Days that do not fit are refused: cut to two digits, 120 days would
-  // protest at 12.
-  r.diasProtesto = t.DataProtesto().dia == 0
+  // protest at 12. A date on the due date, or before it, is no protest.
+  r.diasProtesto = t.DataProtesto().Vazia() || t.DataProtesto() <= t.Vencimento()
                        ? Blanks(2)
                        : ZeroFillNumberCampo(DaysBetween(t.Vencimento(), t.DataProtesto()), 2, "Dias de Protesto");
   r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro400<TRegistroHSBC>(kDetalhe, r));
+  remessa.push_back(MontarRegistro<TRegistroHSBC>(kDetalhe, r));
 }
 
 void TBancoHSBC::GerarRegistroTrailler400(std::vector<std::string>& remessa) {
   TRegistroHSBC r{Boleto()};
   r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro400<TRegistroHSBC>(kTrailer, r));
+  remessa.push_back(MontarRegistro<TRegistroHSBC>(kTrailer, r));
 }
