@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "linha_posicional.h"
 
@@ -150,7 +154,8 @@ const char* kDocRemessa = R"({"TipoCobranca": "cobBancoDoBrasil", "LayoutRemessa
                 "Logradouro": "Rua das Flores", "Numero": "12", "Bairro": "Centro", "Cidade": "Goiania",
                 "UF": "GO", "CEP": "74000-100"}},
     {"Carteira": "17", "NossoNumero": "0000302", "Vencimento": "2027-01-20", "ValorDocumento": "50.00",
-     "OcorrenciaOriginal": "toRemessaBaixar", "Instrucao1": "0", "Instrucao2": "0"}]})";
+     "OcorrenciaOriginal": "toRemessaBaixar", "Instrucao1": "0", "Instrucao2": "0",
+     "Sacado": {"Pessoa": "pJuridica", "NomeSacado": "Oficina Modelo Ltda", "CNPJCPF": "11222333000181"}}]})";
 
 std::filesystem::path PastaTemporaria(const std::string& nome) {
   auto p = std::filesystem::temp_directory_path() / ("boleto_cli_" + nome + "_" + std::to_string(::getpid()));
@@ -207,6 +212,112 @@ TEST(BoletoRemessa, Recusas) {
     EXPECT_EQ(r.saida, "");
     EXPECT_EQ(r.erro, c.mensagem);
   }
+  EXPECT_TRUE(!std::filesystem::exists(pasta) || std::filesystem::is_empty(pasta));
+  std::filesystem::remove_all(pasta);
+}
+
+using JsonDoc = nlohmann::ordered_json;
+
+struct Exemplo {
+  const char* arquivo;
+  const char* layout;
+  size_t largura;
+};
+const Exemplo kExemplos[] = {
+    {"titulos-bancobrasil.json", "c400", 400}, {"titulos-itau.json", "c400", 400},
+    {"titulos-bradesco.json", "c400", 400},    {"titulos-santander.json", "c400", 400},
+    {"titulos-hsbc.json", "c400", 400},        {"titulos-caixa.json", "c240", 240},
+    {"titulos-caixasicob.json", "c400", 400},
+};
+
+// A bank's example document with what `remessa` needs besides.
+JsonDoc DocumentoRemessa(const Exemplo& e) {
+  JsonDoc doc = JsonDoc::parse(Ler(std::string(EXEMPLOS_DIR) + "/" + e.arquivo));
+  doc["LayoutRemessa"] = e.layout;
+  doc["NumeroRemessa"] = 1;
+  doc["DataArquivo"] = "2026-12-13";
+  return doc;
+}
+
+// The bytes of the remittance the tool writes for `doc`.
+std::string RemessaDe(const JsonDoc& doc) {
+  const auto pasta = PastaTemporaria("remessa_de");
+  Resultado r = Executar("remessa --dir '" + pasta.string() + "'", doc.dump());
+  EXPECT_EQ(r.status, 0) << r.erro;
+  const std::string bytes = Ler((pasta / "cb131201.rem").string());
+  std::filesystem::remove_all(pasta);
+  return bytes;
+}
+
+// What a bank's validator accepts in a remittance line.
+bool Aceito(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
+         std::string_view(".,-/@&_%$").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The examples carry accents, lower case, an e-mail, ordinals and symbols
+// in names, addresses and messages: what reaches the bank has none of them.
+TEST(BoletoRemessa, ExemplosDeCadaBancoSoComTextoAceito) {
+  for (const auto& e : kExemplos) {
+    SCOPED_TRACE(e.arquivo);
+    const std::string bytes = RemessaDe(DocumentoRemessa(e));
+    size_t ini = 0, linhas = 0;
+    for (size_t fim; (fim = bytes.find("\r\n", ini)) != std::string::npos; ini = fim + 2, ++linhas) {
+      EXPECT_EQ(fim - ini, e.largura) << "linha " << linhas + 1;
+      for (size_t i = ini; i < fim; ++i)
+        EXPECT_TRUE(Aceito(static_cast<unsigned char>(bytes[i])))
+            << "linha " << linhas + 1 << ", posição " << i - ini + 1 << ": byte " << int(uint8_t(bytes[i]));
+    }
+    EXPECT_EQ(ini, bytes.size());
+    EXPECT_GE(linhas, 4u);
+    EXPECT_NE(bytes.find("COMERCIO DE PECAS EXEMPLO LTDA"), std::string::npos);
+    EXPECT_NE(bytes.find("JOSE DA CONCEICAO"), std::string::npos);
+  }
+}
+
+// "AAAA-MM-DD" of the day before.
+std::string DiaAnterior(const std::string& data) {
+  using namespace std::chrono;
+  const year_month_day d{sys_days{year{std::stoi(data.substr(0, 4))} / std::stoi(data.substr(5, 2)) /
+                                  std::stoi(data.substr(8, 2))} -
+                         days{1}};
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%04d-%02u-%02u", int(d.year()), unsigned(d.month()), unsigned(d.day()));
+  return texto;
+}
+
+// A protest dated on the due date (0 days, what a configured "000" gives)
+// or before it asks no bank to protest: each bank writes the file it writes
+// with no protest date at all.
+TEST(BoletoRemessa, ProtestoEmZeroDias_NaoPedeProtesto) {
+  for (const auto& e : kExemplos) {
+    SCOPED_TRACE(e.arquivo);
+    JsonDoc sem = DocumentoRemessa(e);
+    for (auto& t : sem["Titulos"]) t.erase("DataProtesto");
+    const std::string esperado = RemessaDe(sem);
+    for (const bool noVencimento : {true, false}) {
+      SCOPED_TRACE(noVencimento ? "no vencimento" : "na véspera do vencimento");
+      JsonDoc doc = sem;
+      for (auto& t : doc["Titulos"]) {
+        const std::string venc = t["Vencimento"];
+        t["DataProtesto"] = noVencimento ? venc : DiaAnterior(venc);
+      }
+      EXPECT_EQ(RemessaDe(doc), esperado);
+    }
+  }
+}
+
+// Neither the remittance nor a boleto goes out for a título without its
+// payer: the message names the título and nothing is written.
+TEST(BoletoRemessa, TituloSemSacado_Recusado) {
+  const auto pasta = PastaTemporaria("sem_sacado");
+  JsonDoc doc = JsonDoc::parse(kDocRemessa);
+  doc["Titulos"][1].erase("Sacado");
+  doc["Titulos"][1]["NumeroDocumento"] = "100302/1";
+  Resultado r = Executar("remessa --dir '" + pasta.string() + "'", doc.dump());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.saida, "");
+  EXPECT_EQ(r.erro, "Nome do sacado não informado no título \"100302/1\"\n");
   EXPECT_TRUE(!std::filesystem::exists(pasta) || std::filesystem::is_empty(pasta));
   std::filesystem::remove_all(pasta);
 }
@@ -468,6 +579,8 @@ TEST(BoletoSaidas, RecusasNaoGravamNada) {
   const std::string impressao = R"({"Template": ")" EXEMPLOS_DIR R"(/../Report/BoletoFR.fr3", )" +
                                 Ler(EXEMPLOS_DIR "/titulos-bancobrasil.json").substr(1);
   const std::string senhaLonga = R"({"PdfSenha": ")" + std::string(128, 's') + "\", " + impressao.substr(1);
+  JsonDoc semSacado = JsonDoc::parse(impressao);
+  semSacado["Titulos"][1].erase("Sacado");
   const std::string dir = " --dir '" + remessas.string() + "'";
   struct Caso {
     const char* nome;
@@ -492,6 +605,8 @@ TEST(BoletoSaidas, RecusasNaoGravamNada) {
        "PdfSenha longa demais: 128 bytes em UTF-8; a criptografia do PDF (AES-256) aceita no máximo 127.\n", true},
       {"--out do PDF numa pasta", "pdf --out '" + (pasta / "vazia").string() + "'", impressao, "",
        naoComum("é uma pasta", pasta / "vazia"), true},
+      {"boleto de título sem sacado", "jpg --out '" + (pasta / "b.jpg").string() + "'", semSacado.dump(), "",
+       "Nome do sacado não informado no título \"12\"\n", true},
   };
   // The print subcommands exist only in a build with the report layer.
   const bool temImpressao = Executar("", "").erro.find(" pdf") != std::string::npos;
@@ -504,6 +619,41 @@ TEST(BoletoSaidas, RecusasNaoGravamNada) {
     EXPECT_EQ(r.erro, c.mensagem);
     EXPECT_EQ(Conteudo(pasta), antes);
   }
+  fs::remove_all(pasta);
+}
+
+// The answer of a print subcommand names every file written: JPEG writes
+// one file per page, none under the name given. "Arquivo" stays the first.
+TEST(BoletoImpressao, RespostaNomeiaCadaArquivo) {
+  if (Executar("", "").erro.find(" jpg") == std::string::npos) GTEST_SKIP() << "sem a camada de relatórios";
+  namespace fs = std::filesystem;
+  const auto pasta = PastaTemporaria("impressao");
+  fs::create_directories(pasta);
+  const std::string documento = R"({"Template": ")" EXEMPLOS_DIR R"(/../Report/BoletoFR.fr3", )" +
+                                Ler(EXEMPLOS_DIR "/titulos-bancobrasil.json").substr(1);
+  const auto resposta = [](const std::vector<fs::path>& arquivos) {
+    JsonDoc r = JsonDoc::object();
+    r["Arquivo"] = arquivos.front().string();
+    r["Arquivos"] = JsonDoc::array();
+    for (const auto& a : arquivos) r["Arquivos"].push_back(a.string());
+    return r.dump(2) + "\n";
+  };
+  const auto nomes = [&] {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(pasta)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+
+  Resultado r = Executar("jpg --out '" + (pasta / "bb.jpg").string() + "'", documento);
+  ASSERT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(r.saida, resposta({pasta / "bb_1.jpg", pasta / "bb_2.jpg"}));
+  EXPECT_EQ(nomes(), (std::vector<std::string>{"bb_1.jpg", "bb_2.jpg"}));
+
+  r = Executar("pdf --out '" + (pasta / "bb").string() + "'", documento);
+  ASSERT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(r.saida, resposta({pasta / "bb.pdf"}));
+  EXPECT_EQ(nomes(), (std::vector<std::string>{"bb.pdf", "bb_1.jpg", "bb_2.jpg"}));
   fs::remove_all(pasta);
 }
 

@@ -49,6 +49,9 @@ void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, 
   TBoleto boleto;
   CarregarDocumento(doc, boleto, {"Template", "DirLogo", "SoftwareHouse", "PdfSenha"});
   if (!doc.contains("Template")) throw EDocumento("Falta a chave Template");
+  // The engine's checks, as the program's outputs run them: no boleto of a
+  // título without its payer, nor of a beneficiary without its account.
+  boleto.ChecarDadosObrigatorios();
   const QString modelo = QString::fromStdString(LerTexto(doc["Template"], "Template"));
   TBoletoRelatorio relatorio(QDir::currentPath());
   relatorio.FastReportFile = modelo;
@@ -65,14 +68,18 @@ void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, 
   const QString pasta = alvo.absolutePath();
   const QString provisoria = QString::fromStdString(arquivos.PastaProvisoria(pasta.toStdString()));
   relatorio.SetNomeArquivo(QDir(provisoria).filePath(alvo.fileName()).toStdString());
-  std::string escrito;
   switch (filtro) {
-    case fiPDF: escrito = relatorio.GerarPDF(); break;
-    case fiHTML: relatorio.GerarHTML(); escrito = relatorio.NomeArquivo(); break;
-    default: relatorio.GerarJPG(); escrito = relatorio.NomeArquivo(); break;
+    case fiPDF: relatorio.GerarPDF(); break;
+    case fiHTML: relatorio.GerarHTML(); break;
+    default: relatorio.GerarJPG(); break;
   }
+  // Every file written, by the name it takes: a JPEG output of several pages
+  // is one file per page (NAME_1.jpg, NAME_2.jpg, ...), and none is NAME.jpg.
+  const std::vector<std::string> escritos = arquivos.Destinos(provisoria.toStdString());
+  if (escritos.empty()) throw EBoleto("Nenhum arquivo foi gerado em " + pasta.toStdString());
   Json r = Json::object();
-  r["Arquivo"] = QDir(pasta).filePath(QFileInfo(QString::fromStdString(escrito)).fileName()).toStdString();
+  r["Arquivo"] = escritos.front();
+  r["Arquivos"] = escritos;
   saida << r.dump(2) << "\n";
 }
 

@@ -40,6 +40,20 @@ std::string TSaidasPendentes::PastaProvisoria(const std::string& pasta) {
   return modelo;
 }
 
+std::vector<std::string> TSaidasPendentes::Destinos(const std::string& provisoria) const {
+  std::vector<std::string> r;
+  for (const auto& p : provisorias_) {
+    if (p.pasta != provisoria) continue;
+    std::vector<std::string> nomes = Arquivos(p.pasta);
+    // The pages of one output share their stem and extension and differ in
+    // their number only: the shorter name is the earlier page.
+    std::stable_sort(nomes.begin(), nomes.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    for (const auto& nome : nomes) r.push_back((fs::path(p.destino) / nome).string());
+  }
+  return r;
+}
+
 void TSaidasPendentes::ChecarDestinos() const {
   for (const auto& a : arquivos_) ChecarDestino(a.Destino());
   for (const auto& p : provisorias_)

@@ -20,6 +20,9 @@ class TSaidasPendentes {
   // files themselves: whatever they leave there goes to `pasta` under the
   // same names.
   std::string PastaProvisoria(const std::string& pasta);
+  // The paths that what a writer left in that private folder will take,
+  // pages in their order ("b_2.jpg" before "b_10.jpg").
+  std::vector<std::string> Destinos(const std::string& provisoria) const;
   // Refuses, before the answer goes out, a target that is not a regular file.
   void ChecarDestinos() const;
   void Confirmar();
