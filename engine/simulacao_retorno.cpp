@@ -49,12 +49,14 @@ std::unique_ptr<TSimuladorRetorno> EscolherSimulador(const std::vector<std::stri
   throw EBoleto("Não há simulação de retorno " + nomeLayout + " para o banco " + Aspas(banco) + ".");
 }
 
-// The título an option names: by its número do documento first, then, for
-// digits, by any form of its nosso número, leading zeros aside.
+// The título an option names: by its número do documento first (typed as
+// the ERP holds it or as the remittance carries it, folded the same way),
+// then, for digits, by any form of its nosso número, leading zeros aside.
 size_t Achar(const std::vector<TTituloRemetido>& titulos, const std::string& id) {
   std::vector<size_t> achados;
+  const std::string documento = TextoRemessa(id);
   for (size_t i = 0; i < titulos.size(); ++i)
-    if (titulos[i].numeroDocumento == id) achados.push_back(i);
+    if (titulos[i].numeroDocumento == documento) achados.push_back(i);
   if (achados.empty() && SoDigitos(id)) {
     const std::string alvo = StripLeadingZeros(id);
     for (size_t i = 0; i < titulos.size(); ++i)

@@ -179,6 +179,8 @@ TEST(BradescoSimulacao, IdentificaOTituloPago) {
       {"nosso número com zeros", "00000000150", "00000000150", ""},
       {"nosso número curto", "0000150", "00000000150", ""},
       {"número do documento", "A-150", "00000000150", ""},
+      // The remittance carries it in capitals: typed as the ERP has it.
+      {"número do documento em minúsculas", "a-150", "00000000150", ""},
       {"título numerado pelo banco", "0", "",
        "Título \"0\" não encontrado na remessa (nem como número do documento, nem como nosso número)."},
   };
