@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <optional>
 #include <stdexcept>
 
 #include "boleto.h"
@@ -64,7 +65,7 @@ QImage TBoletoRelatorio::Figura(const TObjetoRelatorio& o, const QString& arquiv
   return carregar(arquivo, [&] { return QImage(arquivo); });
 }
 
-void TBoletoRelatorio::ImprimirNaImpressora(TRenderizador& r) {
+void TBoletoRelatorio::ImprimirNaImpressora(const TRenderizador& r) {
   QPrinter impressora(QPrinter::HighResolution);
   impressora.setCopyCount(qMax(1, NumCopias()));
   if (!Impressora.isEmpty()) impressora.setPrinterName(Impressora);
@@ -91,7 +92,15 @@ void TBoletoRelatorio::Imprimir() {
     throw EBoleto(e.what());
   }
   fTabelas = PreencherTabelas(*Boleto(), IndiceImprimirIndividual, Q(DirLogo()));
-  TRenderizador r(fModelo, fTabelas, [this](const TObjetoRelatorio& o, const QString& a) { return Figura(o, a); });
+  // Every page is laid out before any output starts: a text that does not
+  // fit stops here, with nothing written, printed or shown.
+  std::optional<TRenderizador> diagramado;
+  try {
+    diagramado.emplace(fModelo, fTabelas, [this](const TObjetoRelatorio& o, const QString& a) { return Figura(o, a); });
+  } catch (const std::exception& e) {
+    throw EBoleto(e.what());
+  }
+  const TRenderizador& r = *diagramado;
 
   TMetadadosPdf meta;
   meta.titulo = meta.assunto = meta.palavrasChave = QStringLiteral("Boleto");

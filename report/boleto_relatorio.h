@@ -50,7 +50,7 @@ class TBoletoRelatorio : public TBoletoImpressaoClass {
 
  private:
   QImage Figura(const struct TObjetoRelatorio& o, const QString& arquivo) const;
-  void ImprimirNaImpressora(class TRenderizador& r);
+  void ImprimirNaImpressora(const class TRenderizador& r);
   TModeloRelatorio fModelo;
   TTabelasRelatorio fTabelas;
   bool fModeloCarregado = false;

@@ -118,7 +118,7 @@ QImage DesenharPagina(const TRenderizador& r, int pagina, double dpi) {
   return img;
 }
 
-QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi, bool monocromatico) {
+QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi) {
   QStringList arquivos;
   // Every page is written before any takes its name: a failure leaves none.
   std::vector<TArquivoSaida> paginas;
@@ -127,8 +127,7 @@ QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi
     const QString nome = r.Paginas() == 1 ? arquivo
                                           : info.dir().filePath(QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(i + 1).arg(
                                                 info.suffix().isEmpty() ? QStringLiteral("jpg") : info.suffix()));
-    QImage img = DesenharPagina(r, i, dpi);
-    if (monocromatico) img = img.convertToFormat(QImage::Format_Grayscale8);
+    const QImage img = DesenharPagina(r, i, dpi);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

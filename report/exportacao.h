@@ -22,9 +22,10 @@ void ChecarSenhaPdf(const QString& senha);
 // never over something that is not a regular file; a failure raises
 // std::runtime_error and leaves nothing behind.
 void ExportarPdf(const TRenderizador& r, const QString& arquivo, const TMetadadosPdf& meta);
-// One file per page: the name itself for one page, otherwise the name with
-// "_1", "_2"... before its extension. Returns the files written.
-QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi = 160, bool monocromatico = true);
+// One file per page, in colour: the name itself for one page, otherwise
+// the name with "_1", "_2"... before its extension. Returns the files
+// written.
+QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi = 160);
 void ExportarHtml(const TRenderizador& r, const QString& arquivo, const QString& titulo);
 // The pages on a printer already set up (name, copies, dialog answered).
 void ImprimirPaginas(const TRenderizador& r, QPrinter& impressora);

@@ -74,8 +74,15 @@ void Atributo(TObjetoRelatorio& o, const QString& chave, const QString& valor, i
   else if (chave == u"x2") o.x2 = Numero(valor, n, chave);
   else if (chave == u"y2") o.y2 = Numero(valor, n, chave);
   else if (chave == u"nome") o.nome = valor;
+  else if (chave == u"se") {
+    const qsizetype ponto = valor.indexOf(u'.');
+    if (ponto <= 0 || ponto == valor.size() - 1 || valor.contains(u'[') || valor.contains(u']'))
+      Falha(n, QStringLiteral("condição inválida em se: \"%1\" (escreva Tabela.Campo)").arg(valor));
+    o.se = valor;
+  }
   else if (chave == u"fonte") o.fonte = valor;
   else if (chave == u"tamanho") o.tamanho = Numero(valor, n, chave);
+  else if (chave == u"minimo") o.minimo = Numero(valor, n, chave);
   else if (chave == u"espessura") o.espessura = Numero(valor, n, chave);
   else if (chave == u"cor") o.cor = Cor(valor, n);
   else if (chave == u"preenchimento") o.preenchimento = Cor(valor, n);
@@ -100,6 +107,7 @@ void Marca(TObjetoRelatorio& o, const QString& marca, int n) {
   if (marca == u"negrito") o.negrito = true;
   else if (marca == u"italico") o.italico = true;
   else if (marca == u"quebra") o.quebra = true;
+  else if (marca == u"ajustar") o.ajustar = true;
   else if (marca == u"tracejada") o.tracejada = true;
   else if (marca == u"esticar") o.manterProporcao = false;
   else Falha(n, QStringLiteral("marca desconhecida: %1").arg(marca));
@@ -170,6 +178,10 @@ TModeloRelatorio LerModeloRelatorio(const QString& texto) {
       }
     }
     if (o.tipo == TTipoObjeto::Barras && o.a <= 0) o.a = 13;
+    if (o.tipo == TTipoObjeto::Texto && (o.tamanho <= 0 || o.minimo <= 0))
+      Falha(n, QStringLiteral("tamanho e minimo da letra devem ser maiores que zero"));
+    if (o.tipo == TTipoObjeto::Texto && o.ajustar && o.l <= 0)
+      Falha(n, QStringLiteral("texto com ajustar precisa de largura (l)"));
     if (temBanda) m.banda.objetos.push_back(std::move(o));
     else m.pagina.push_back(std::move(o));
   }

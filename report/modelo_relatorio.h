@@ -14,13 +14,18 @@ enum class TAlinhamentoVertical { Topo, Meio, Base };
 struct TObjetoRelatorio {
   TTipoObjeto tipo = TTipoObjeto::Texto;
   int linhaModelo = 0;  // where it was declared, for messages
-  QString nome;         // pictures are filled by name (Logo_1, ImgEmvQrcode)
+  QString nome;         // pictures are filled by name (Logo_1, ImgEmvQrcode); texts are named in messages
+  QString se;           // "Tabela.Campo": drawn only when that field has a value
   double x = 0, y = 0, l = 0, a = 0;  // box: left, top, width, height
   double x2 = 0, y2 = 0;              // end of a line
   QString conteudo;                   // text with [Tabela.Campo:formato] references
   QString fonte = QStringLiteral("Liberation Sans");
   double tamanho = 8;  // points
   bool negrito = false, italico = false, quebra = false;
+  // Fitting: the text wraps and its letters shrink, down to `minimo`
+  // points, until it fits its box; a text that cannot fit stops the output.
+  bool ajustar = false;
+  double minimo = 6;
   TAlinhamento alinhamento = TAlinhamento::Esquerda;
   TAlinhamentoVertical vertical = TAlinhamentoVertical::Topo;
   double espessura = 0.2;

@@ -4,7 +4,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <functional>
+#include <vector>
 
+#include "diagramacao.h"
 #include "modelo_relatorio.h"
 #include "tabelas_relatorio.h"
 
@@ -15,11 +17,12 @@ class TSaidaDesenho {
   virtual ~TSaidaDesenho() = default;
   virtual void IniciarPagina(double largura, double altura) = 0;
   virtual void FinalizarPagina() = 0;
-  virtual void Texto(const QRectF& caixa, const QString& texto, const TObjetoRelatorio& estilo) = 0;
+  virtual void Texto(const TTextoDiagramado& texto, const TObjetoRelatorio& estilo) = 0;
   virtual void Linha(QPointF de, QPointF ate, double espessura, const QColor& cor, bool tracejada) = 0;
   virtual void Retangulo(const QRectF& caixa, double espessura, const QColor& cor, const QColor& preenchimento) = 0;
-  // A solid black bar of a barcode, no outline.
-  virtual void Barra(const QRectF& caixa) = 0;
+  // A barcode: solid black bars, no outline, inside `simbolo` (from the
+  // first bar's left edge to the last bar's right edge, bars' height).
+  virtual void CodigoBarras(const QRectF& simbolo, const std::vector<QRectF>& barras) = 0;
   virtual void Imagem(const QRectF& caixa, const QImage& imagem, bool manterProporcao) = 0;
 };
 
@@ -31,17 +34,31 @@ class TRenderizador {
   // file name; an empty image draws nothing.
   using TFornecedorFigura = std::function<QImage(const TObjetoRelatorio& objeto, const QString& arquivo)>;
 
+  // Lays out every page at once, before anything is drawn: a text that
+  // cannot fit its box (see DiagramarTexto) or a barcode that cannot be
+  // drawn raises std::runtime_error naming the título and the box, and no
+  // output has begun.
   TRenderizador(const TModeloRelatorio& modelo, const TTabelasRelatorio& tabelas, TFornecedorFigura figura);
-  int Paginas() const;
+  int Paginas() const { return static_cast<int>(fPaginas.size()); }
   double Largura() const { return fModelo.largura; }
   double Altura() const { return fModelo.altura; }
   void Desenhar(int pagina, TSaidaDesenho& saida) const;
 
  private:
-  void DesenharObjeto(const TObjetoRelatorio& o, double dx, double dy, int linha, TSaidaDesenho& saida) const;
+  // One object as laid out for one row.
+  struct TItem {
+    const TObjetoRelatorio* objeto = nullptr;
+    QRectF caixa;
+    QPointF de, ate;                // a line
+    TTextoDiagramado texto;         // a text
+    QString arquivo;                // a picture's file name
+    std::vector<QRectF> barras;     // a barcode
+  };
+  bool Diagramar(const TObjetoRelatorio& o, double dy, int linha, TItem& item) const;
+  QString Titulo(int linha) const;
 
   const TModeloRelatorio& fModelo;
   const TTabelasRelatorio& fTabelas;
   TFornecedorFigura fFigura;
-  int fLinhas = 0;
+  std::vector<std::vector<TItem>> fPaginas;
 };

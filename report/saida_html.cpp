@@ -14,24 +14,32 @@ QString Caixa(const QRectF& c) {
 }  // namespace
 
 void TSaidaHtml::IniciarPagina(double largura, double altura) {
+  if (fLargura <= 0) {
+    fLargura = largura;
+    fAltura = altura;
+  }
   fCorpo += QStringLiteral("<div class=\"pagina\" style=\"width:%1;height:%2\">\n").arg(Mm(largura), Mm(altura));
 }
 
 void TSaidaHtml::FinalizarPagina() { fCorpo += QStringLiteral("</div>\n"); }
 
-void TSaidaHtml::Texto(const QRectF& c, const QString& texto, const TObjetoRelatorio& e) {
-  if (texto.isEmpty()) return;
+void TSaidaHtml::Texto(const TTextoDiagramado& t, const TObjetoRelatorio& e) {
+  if (t.linhas.empty()) return;
   const char* alinha = e.alinhamento == TAlinhamento::Centro ? "center" : e.alinhamento == TAlinhamento::Direita ? "right" : "left";
-  const char* vertical = e.vertical == TAlinhamentoVertical::Meio ? "center" : e.vertical == TAlinhamentoVertical::Base ? "flex-end" : "flex-start";
   fCorpo += QStringLiteral(
-                "<div style=\"%1display:flex;flex-direction:column;justify-content:%2;text-align:%3;"
-                "font-family:'%4',sans-serif;font-size:%5pt;font-weight:%6;font-style:%7;color:%8;white-space:%9\">"
-                "<span>%10</span></div>\n")
-                .arg(Caixa(c), QString::fromLatin1(vertical), QString::fromLatin1(alinha), e.fonte)
-                .arg(e.tamanho)
-                .arg(e.negrito ? QStringLiteral("bold") : QStringLiteral("normal"),
-                     e.italico ? QStringLiteral("italic") : QStringLiteral("normal"), e.cor.name(),
-                     e.quebra ? QStringLiteral("pre-wrap") : QStringLiteral("pre"), texto.toHtmlEscaped());
+                "<div class=\"t\" style=\"%1text-align:%2;font-family:'%3',sans-serif;font-size:%4pt;font-weight:%5;"
+                "font-style:%6;color:%7\">")
+                .arg(Caixa(t.caixa), QString::fromLatin1(alinha), e.fonte, QString::number(t.tamanho, 'g', 4),
+                     e.negrito ? QStringLiteral("bold") : QStringLiteral("normal"),
+                     e.italico ? QStringLiteral("italic") : QStringLiteral("normal"), e.cor.name());
+  // The lines as laid out, each in its place: the browser neither wraps
+  // nor moves them.
+  for (const TLinhaTexto& l : t.linhas) {
+    if (l.texto.isEmpty()) continue;
+    fCorpo += QStringLiteral("<div style=\"top:%1;height:%2;line-height:%2\">%3</div>")
+                  .arg(Mm(l.caixa.top() - t.caixa.top()), Mm(l.caixa.height()), l.texto.toHtmlEscaped());
+  }
+  fCorpo += QStringLiteral("</div>\n");
 }
 
 void TSaidaHtml::Linha(QPointF de, QPointF ate, double espessura, const QColor& cor, bool tracejada) {
@@ -51,8 +59,19 @@ void TSaidaHtml::Retangulo(const QRectF& c, double espessura, const QColor& cor,
   fCorpo += QStringLiteral("<div style=\"%1\"></div>\n").arg(estilo);
 }
 
-void TSaidaHtml::Barra(const QRectF& c) {
-  fCorpo += QStringLiteral("<div style=\"%1background:#000\"></div>\n").arg(Caixa(c));
+// One drawing for the whole symbol, in millimetres: its bars keep their
+// widths whatever the browser's pixel grid, and a drawing's fill prints
+// even where a browser leaves backgrounds out.
+void TSaidaHtml::CodigoBarras(const QRectF& s, const std::vector<QRectF>& barras) {
+  QString caminho;
+  for (const QRectF& b : barras)
+    caminho += QStringLiteral("M%1 0h%2v%3h-%2z").arg(QString::number(b.left() - s.left(), 'f', 4),
+                                                      QString::number(b.width(), 'f', 4), QString::number(s.height(), 'f', 3));
+  fCorpo += QStringLiteral(
+                "<svg class=\"barras\" style=\"%1\" width=\"%2\" height=\"%3\" viewBox=\"0 0 %4 %5\" "
+                "preserveAspectRatio=\"none\"><path fill=\"#000\" d=\"%6\"/></svg>\n")
+                .arg(Caixa(s), Mm(s.width()), Mm(s.height()), QString::number(s.width(), 'f', 4),
+                     QString::number(s.height(), 'f', 3), caminho);
 }
 
 void TSaidaHtml::Imagem(const QRectF& c, const QImage& imagem, bool manterProporcao) {
@@ -66,12 +85,22 @@ void TSaidaHtml::Imagem(const QRectF& c, const QImage& imagem, bool manterPropor
 }
 
 QString TSaidaHtml::Documento(const QString& titulo) const {
+  // An A4 template names its sheet, so that a browser chooses A4 paper.
+  const bool a4 = qAbs(fLargura - 210) < 0.01 && qAbs(fAltura - 297) < 0.01;
+  const QString folha = a4 || fLargura <= 0 ? QStringLiteral("A4") : Mm(fLargura) + u' ' + Mm(fAltura);
   return QStringLiteral(
              "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
-             "<style>\nbody{margin:0;background:#888}\n"
+             "<style>\n"
+             "@page{size:%2;margin:0}\n"
+             "*{-webkit-print-color-adjust:exact;print-color-adjust:exact}\n"
+             "html,body{margin:0;padding:0}\n"
+             "body{background:#888}\n"
              ".pagina{position:relative;overflow:hidden;background:#fff;margin:5mm auto}\n"
              ".pagina>*{position:absolute;margin:0;overflow:hidden}\n"
-             "@media print{body{background:none}.pagina{margin:0;page-break-after:always}}\n</style>\n"
-             "</head>\n<body>\n%2</body>\n</html>\n")
-      .arg(titulo.toHtmlEscaped(), fCorpo);
+             ".t>div{position:absolute;left:0;width:100%;white-space:pre}\n"
+             "@media print{body{background:none}.pagina{margin:0;break-inside:avoid}"
+             ".pagina+.pagina{break-before:page}}\n"
+             "</style>\n"
+             "</head>\n<body>\n%3</body>\n</html>\n")
+      .arg(titulo.toHtmlEscaped(), folha, fCorpo);
 }

@@ -1,7 +1,7 @@
 #include "saida_painter.h"
 
 TSaidaPainter::TSaidaPainter(QPainter& painter, double dpi, std::function<void()> novaPagina)
-    : fPainter(painter), fEscala(dpi / 25.4), fNovaPagina(std::move(novaPagina)) {}
+    : fPainter(painter), fDpi(dpi), fEscala(dpi / 25.4), fNovaPagina(std::move(novaPagina)) {}
 
 QRectF TSaidaPainter::Px(const QRectF& mm) const {
   return {mm.left() * fEscala, mm.top() * fEscala, mm.width() * fEscala, mm.height() * fEscala};
@@ -12,22 +12,30 @@ void TSaidaPainter::IniciarPagina(double, double) {
   fPrimeira = false;
 }
 
-void TSaidaPainter::Texto(const QRectF& caixa, const QString& texto, const TObjetoRelatorio& e) {
-  if (texto.isEmpty()) return;
-  QFont f(e.fonte);
-  f.setPointSizeF(e.tamanho);
-  f.setBold(e.negrito);
-  f.setItalic(e.italico);
-  fPainter.setFont(f);
+void TSaidaPainter::Texto(const TTextoDiagramado& t, const TObjetoRelatorio& e) {
+  if (t.linhas.empty()) return;
+  // The painter works in the layout's units and the font asks for the
+  // layout's pixel size: a device of another resolution scales the glyphs
+  // but keeps the advances that the layout measured. With the device's own
+  // size, Qt would round the pixel size (2 % wider lines at 160 dpi).
+  const double k = fDpi / kDpiDiagramacao;
+  const double unidades = kDpiDiagramacao / 25.4;  // per millimetre
+  auto emUnidades = [unidades](const QRectF& mm) {
+    return QRectF(mm.left() * unidades, mm.top() * unidades, mm.width() * unidades, mm.height() * unidades);
+  };
+  fPainter.save();
+  fPainter.scale(k, k);
+  // Fonts take the device's own resolution (a whole number) for points.
+  const int dpiFonte = fPainter.device() != nullptr ? fPainter.device()->logicalDpiY() : qRound(fDpi);
+  fPainter.setFont(FonteDoTexto(e, t.tamanho * kDpiDiagramacao / dpiFonte));
   fPainter.setPen(e.cor);
-  int flags = e.alinhamento == TAlinhamento::Centro    ? Qt::AlignHCenter
-              : e.alinhamento == TAlinhamento::Direita ? Qt::AlignRight
-                                                       : Qt::AlignLeft;
-  flags |= e.vertical == TAlinhamentoVertical::Meio   ? Qt::AlignVCenter
-           : e.vertical == TAlinhamentoVertical::Base ? Qt::AlignBottom
-                                                      : Qt::AlignTop;
-  if (e.quebra) flags |= Qt::TextWordWrap;
-  fPainter.drawText(Px(caixa), flags, texto);
+  fPainter.setClipRect(emUnidades(t.caixa));
+  const int alinha = e.alinhamento == TAlinhamento::Centro    ? Qt::AlignHCenter
+                     : e.alinhamento == TAlinhamento::Direita ? Qt::AlignRight
+                                                              : Qt::AlignLeft;
+  for (const TLinhaTexto& l : t.linhas)
+    if (!l.texto.isEmpty()) fPainter.drawText(emUnidades(l.caixa), alinha | Qt::AlignTop | Qt::TextDontClip, l.texto);
+  fPainter.restore();
 }
 
 void TSaidaPainter::Linha(QPointF de, QPointF ate, double espessura, const QColor& cor, bool tracejada) {
@@ -45,7 +53,9 @@ void TSaidaPainter::Retangulo(const QRectF& caixa, double espessura, const QColo
   }
 }
 
-void TSaidaPainter::Barra(const QRectF& caixa) { fPainter.fillRect(Px(caixa), Qt::black); }
+void TSaidaPainter::CodigoBarras(const QRectF&, const std::vector<QRectF>& barras) {
+  for (const QRectF& b : barras) fPainter.fillRect(Px(b), Qt::black);
+}
 
 void TSaidaPainter::Imagem(const QRectF& caixa, const QImage& imagem, bool manterProporcao) {
   QRectF alvo = Px(caixa);

@@ -1,6 +1,7 @@
 #include "tabelas_relatorio.h"
 
 #include "boleto.h"
+#include "campos.h"
 
 namespace {
 
@@ -9,6 +10,29 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // A text field holds at most its declared length.
 TValorRelatorio Texto(const std::string& s, int tamanho) { return Q(s).left(tamanho); }
 TValorRelatorio Texto(const QString& s, int tamanho) { return s.left(tamanho); }
+
+QString Digitos(const QString& v) {
+  QString d;
+  for (QChar c : v)
+    if (c.isDigit()) d += c;
+  return d;
+}
+
+// CPF and CNPJ as printed, whatever way the ERP keeps them: 11 digits as
+// 000.000.000-00, 14 as 00.000.000/0000-00; anything else as it came.
+QString CPFCNPJImpresso(const std::string& valor) {
+  const QString v = Q(valor).trimmed(), d = Digitos(v);
+  if (d.size() == 11) return QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
+  if (d.size() == 14)
+    return QStringLiteral("%1.%2.%3/%4-%5").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+  return v;
+}
+
+// A CEP of 8 digits as 00000-000; anything else as it came.
+QString CEPImpresso(const std::string& valor) {
+  const QString v = Q(valor).trimmed(), d = Digitos(v);
+  return d.size() == 8 ? d.left(5) + u'-' + d.mid(5) : v;
+}
 
 struct TMontagem {
   TTabelaRelatorio& t;
@@ -70,7 +94,7 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
     m.Campo("Modalidade", Texto(ced.Modalidade, 20));
     m.Campo("Convenio", Texto(ced.Convenio, 20));
     m.Campo("ResponEmissao", static_cast<int64_t>(ced.ResponEmissao));
-    m.Campo("CNPJCPF", Texto(ced.CNPJCPF(), 18));
+    m.Campo("CNPJCPF", Texto(CPFCNPJImpresso(ced.CNPJCPF()), 18));
     m.Campo("TipoInscricao", static_cast<int64_t>(ced.TipoInscricao));
     m.Campo("Logradouro", Texto(ced.Logradouro, 100));
     m.Campo("NumeroRes", Texto(ced.NumeroRes, 10));
@@ -78,7 +102,7 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
     m.Campo("Bairro", Texto(ced.Bairro, 100));
     m.Campo("Cidade", Texto(ced.Cidade, 100));
     m.Campo("UF", Texto(ced.UF, 2));
-    m.Campo("CEP", Texto(ced.CEP, 9));
+    m.Campo("CEP", Texto(CEPImpresso(ced.CEP), 9));
     m.Campo("Telefone", Texto(ced.Telefone, 15));
     m.Fim();
   }
@@ -88,10 +112,14 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
   for (int i = 0; i < b.ListadeBoletos.Count(); ++i) {
     if (indice >= 0 && i != indice) continue;
     TTitulo& t = b.ListadeBoletos[i];
-    std::vector<std::string> mensagens = t.Mensagem;
-    b.AdicionarMensagensPadroes(t, mensagens);
-    QStringList mensagem;
-    for (const auto& l : mensagens) mensagem << Q(l);
+    std::vector<std::string> padrao;
+    b.AdicionarMensagensPadroes(t, padrao);
+    QStringList proprias, padroes;
+    for (const auto& l : t.Mensagem) proprias << Q(l);
+    for (const auto& l : padrao) padroes << Q(l);
+    // The título's lines as they are; the standard lines apart from each
+    // other by a break that the instruction box may run together.
+    if (!padroes.isEmpty()) proprias << padroes.join(kQuebraPadrao);
     const std::string barras = banco.MontarCodigoBarras(t);
     const TSacado& s = t.Sacado;
     const TSacadoAvalista& av = s.SacadoAvalista;
@@ -107,14 +135,16 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
     m.Campo("TotalParcelas", static_cast<int64_t>(t.TotalParcelas()));
     m.Campo("Parcela", static_cast<int64_t>(t.Parcela()));
     m.Campo("EspecieDoc", Texto(t.EspecieDoc, 10));
-    m.Campo("EspecieMod", Texto(t.EspecieMod, 10));
+    // The currency of every boleto of this program is the real.
+    m.Campo("EspecieMod", Texto(Trim(t.EspecieMod).empty() ? std::string("R$") : t.EspecieMod, 10));
     m.Campo("UsoBanco", Texto(t.UsoBanco, 4));
     m.Campo("Aceite", Texto(banco.BancoClass().DefineLetraAceiteSimNao(t), 3));
     m.Campo("DataProcessamento", t.DataProcessamento);
     m.Campo("NossoNumero", Texto(t.NossoNumero(), 20));
     m.Campo("Carteira", Texto(banco.MontarCampoCarteira(t), 20));
     m.Campo("ValorDocumento", t.ValorDocumento());
-    m.Campo("LocalPagamento", Texto(t.LocalPagamento, 100));
+    // Not cut either: its box fits it or refuses the output.
+    m.Campo("LocalPagamento", Q(t.LocalPagamento));
     m.Campo("ValorMoraJuros", t.ValorMoraJuros.ArredondarABNT(4));
     m.Campo("ValorDesconto", t.ValorDesconto);
     m.Campo("ValorAbatimento", t.ValorAbatimento);
@@ -123,7 +153,8 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
     m.Campo("DataAbatimento", t.DataAbatimento);
     m.Campo("DataProtesto", t.DataProtesto());
     m.Campo("PercentualMulta", t.PercentualMulta.ComoDouble());
-    m.Campo("Mensagem", Texto(mensagem.join(u'\n'), 600));
+    // Not cut: the instruction box fits it, or refuses the output.
+    m.Campo("Mensagem", proprias.join(u'\n'));
     // Identifies the título's occurrence while the program runs: its
     // position in the list, from 1.
     m.Campo("OcorrenciaOriginal", static_cast<int64_t>(i + 1));
@@ -135,25 +166,25 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
     m.Campo("EMV", QString());     // none of our banks issues PIX codes
     m.Campo("ArquivoLogoEmp", Texto(t.ArquivoLogoEmp, 300));
     m.Campo("Sacado_NomeSacado", Texto(s.NomeSacado, 100));
-    m.Campo("Sacado_CNPJCPF", Texto(s.CNPJCPF, 18));
+    m.Campo("Sacado_CNPJCPF", Texto(CPFCNPJImpresso(s.CNPJCPF), 18));
     m.Campo("Sacado_Logradouro", Texto(s.Logradouro, 100));
     m.Campo("Sacado_Complemento", Texto(s.Complemento, 100));
     m.Campo("Sacado_Numero", Texto(s.Numero, 10));
     m.Campo("Sacado_Bairro", Texto(s.Bairro, 100));
     m.Campo("Sacado_Cidade", Texto(s.Cidade, 100));
     m.Campo("Sacado_UF", Texto(s.UF, 2));
-    m.Campo("Sacado_CEP", Texto(s.CEP, 9));
+    m.Campo("Sacado_CEP", Texto(CEPImpresso(s.CEP), 9));
     m.Campo("Sacado_Fone", Texto(s.Fone, 100));
     m.Campo("Sacado_Avalista", Texto(s.Avalista(), 100));
     m.Campo("Sacado_Avalista_Nome", Texto(av.NomeAvalista, 100));
-    m.Campo("Sacado_Avalista_CNPJCPF", Texto(av.CNPJCPF, 18));
+    m.Campo("Sacado_Avalista_CNPJCPF", Texto(CPFCNPJImpresso(av.CNPJCPF), 18));
     m.Campo("Sacado_Avalista_Logradouro", Texto(av.Logradouro, 100));
     m.Campo("Sacado_Avalista_Numero", Texto(av.Numero, 10));
     m.Campo("Sacado_Avalista_Complemento", Texto(av.Complemento, 100));
     m.Campo("Sacado_Avalista_Bairro", Texto(av.Bairro, 100));
     m.Campo("Sacado_Avalista_Cidade", Texto(av.Cidade, 100));
     m.Campo("Sacado_Avalista_UF", Texto(av.UF, 2));
-    m.Campo("Sacado_Avalista_CEP", Texto(av.CEP, 9));
+    m.Campo("Sacado_Avalista_CEP", Texto(CEPImpresso(av.CEP), 9));
     m.Fim();
   }
   return r;

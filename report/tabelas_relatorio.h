@@ -9,6 +9,11 @@
 
 class TBoleto;
 
+// Between the standard instruction lines of "Mensagem": a line break (the
+// Unicode line separator) that the fitting of a text may turn into a blank
+// to save lines. The título's own lines are apart with "\n" and stay so.
+inline constexpr char16_t kQuebraPadrao = u'\u2028';
+
 // A value of the report tables: text, integer, money, date or real.
 using TValorRelatorio = std::variant<QString, int64_t, Dinheiro, TDateTime, double>;
 

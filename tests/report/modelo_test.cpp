@@ -76,6 +76,12 @@ class ModeloTeste : public QObject {
     QTest::newRow("atributo desconhecido")
         << kCabecalho + QStringLiteral("linha x=1 y=1 x2=5 y2=1 grossura=2\n")
         << QStringLiteral("Modelo de relatório, linha 3: atributo desconhecido: grossura");
+    QTest::newRow("condição sem campo")
+        << kCabecalho + QStringLiteral("texto x=1 y=1 l=1 a=1 se=TotalParcelas \"A\"\n")
+        << QStringLiteral("Modelo de relatório, linha 3: condição inválida em se: \"TotalParcelas\" (escreva Tabela.Campo)");
+    QTest::newRow("ajustar sem largura")
+        << kCabecalho + QStringLiteral("texto x=1 y=1 a=4 ajustar \"[Titulo.Mensagem]\"\n")
+        << QStringLiteral("Modelo de relatório, linha 3: texto com ajustar precisa de largura (l)");
     QTest::newRow("sem banda")
         << QStringLiteral("pagina largura=100 altura=50\n")
         << QStringLiteral("Modelo de relatório, linha 1: falta a linha \"banda\" com altura e por-pagina");
@@ -117,6 +123,10 @@ class ModeloTeste : public QObject {
     QTest::newRow("tabela desconhecida") << QStringLiteral("a[Conta.Numero]b") << 0 << QStringLiteral("ab");
     QTest::newRow("campo desconhecido") << QStringLiteral("a[Titulo.Nada]b") << 0 << QStringLiteral("ab");
     QTest::newRow("sem fechamento") << QStringLiteral("a[Titulo.Parcela") << 0 << QStringLiteral("a[Titulo.Parcela");
+    QTest::newRow("chave escrita") << QStringLiteral("{{[Titulo.Parcela]}") << 0 << QStringLiteral("{1}");
+    QTest::newRow("separador sem fechamento") << QStringLiteral("[Titulo.Parcela]{ - ") << 0 << QStringLiteral("1{ - ");
+    QTest::newRow("partes vazias saem") << QStringLiteral("[Titulo.Sacado_Avalista]{ / }[Titulo.NumeroDocumento]{, }x[Titulo.Nada]")
+                                        << 0 << QStringLiteral("NF-1001/A");
   }
   void Expressoes() {
     QFETCH(QString, conteudo);
@@ -125,6 +135,62 @@ class ModeloTeste : public QObject {
     TCenarioBB s;
     const TTabelasRelatorio t = PreencherTabelas(s.boleto, -1, QString());
     QCOMPARE(ExpandirConteudo(conteudo, t, QStringLiteral("Titulo"), linha), texto);
+  }
+
+  // What the templates print for payer, guarantor and beneficiary, whatever
+  // way the ERP keeps CPF, CNPJ and CEP: masked, and addresses joined with
+  // no separator left beside an empty part, no doubled blank, nothing at
+  // all for an empty address. Every template prints them alike.
+  void CamposImpressos_data() {
+    QTest::addColumn<QStringList>("dados");     // CPF/CNPJ, rua, número, complemento, bairro, cidade, UF, CEP, avalista, CEP do beneficiário
+    QTest::addColumn<QStringList>("impresso");  // CPF/CNPJ, endereço, cidade, avalista, cidade do beneficiário
+    QTest::newRow("só dígitos") << QStringList{"52998224725", "Rua Moreira César", "976", "", "Icaraí", "Niterói", "RJ",
+                                               "24230052", "11222333000181", "13050000"}
+                                << QStringList{"CPF/CNPJ: 529.982.247-25", "Rua Moreira César, 976 - Icaraí",
+                                               "Niterói/RJ - CEP 24230-052", "11.222.333/0001-81",
+                                               "Campinas/SP - CEP 13050-000"};
+    QTest::newRow("já com máscara") << QStringList{"11.222.333/0001-81", "Av. Goiás", "10", "Sala 2", "Centro", "Goiânia",
+                                                   "GO", "74115-030", "529.982.247-25", "13050-000"}
+                                    << QStringList{"CPF/CNPJ: 11.222.333/0001-81", "Av. Goiás, 10 Sala 2 - Centro",
+                                                   "Goiânia/GO - CEP 74115-030", "529.982.247-25",
+                                                   "Campinas/SP - CEP 13050-000"};
+    QTest::newRow("endereço vazio") << QStringList{"", "", "", "", "", "", "", "", "", ""}
+                                    << QStringList{"CPF/CNPJ: ", "", "", "", "Campinas/SP"};
+    QTest::newRow("partes soltas") << QStringList{" 529.982.24725 ", " Rua das Flores ", "", "Casa 2 ", "", "Niterói", "",
+                                                  "", "", ""}
+                                   << QStringList{"CPF/CNPJ: 529.982.247-25", "Rua das Flores Casa 2", "Niterói", "",
+                                                  "Campinas/SP"};
+    QTest::newRow("dígitos de menos") << QStringList{"1234567", "", "S/N", "", "Zona Rural", "", "SP", "7411503", "", ""}
+                                      << QStringList{"CPF/CNPJ: 1234567", "S/N - Zona Rural", "SP - CEP 7411503", "",
+                                                     "Campinas/SP"};
+  }
+  void CamposImpressos() {
+    QFETCH(QStringList, dados);
+    QFETCH(QStringList, impresso);
+    TCenarioBB s;
+    TSacado& p = s.Titulo(0).Sacado;
+    std::string* campos[] = {&p.CNPJCPF, &p.Logradouro, &p.Numero, &p.Complemento, &p.Bairro, &p.Cidade, &p.UF, &p.CEP,
+                             &p.SacadoAvalista.CNPJCPF, &s.boleto.Cedente.CEP};
+    for (int i = 0; i < dados.size(); ++i) *campos[i] = dados[i].toStdString();
+    const TTabelasRelatorio t = PreencherTabelas(s.boleto, 0, QString());
+    const char* quadros[] = {"CPF/CNPJ do pagador", "Endereço do pagador", "Cidade do pagador",
+                             "CPF/CNPJ do sacador/avalista", "Cidade do beneficiário"};
+    // Each template has these boxes once or twice (receipt and slip).
+    for (const char* arquivo : {"BoletoFR.fr3", "BoletoCarne.fr3"}) {
+      QFile f(QStringLiteral(PROJETO_DIR "/resources/Report/") + QString::fromLatin1(arquivo));
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      const TModeloRelatorio m = LerModeloRelatorio(QString::fromUtf8(f.readAll()));
+      for (size_t k = 0; k < std::size(quadros); ++k) {
+        int achados = 0;
+        for (const TObjetoRelatorio& o : m.banda.objetos) {
+          const QString nome = QString::fromUtf8(quadros[k]);
+          if (o.nome != nome && !o.nome.startsWith(nome + QStringLiteral(" ("))) continue;
+          ++achados;
+          QCOMPARE(ExpandirConteudo(o.conteudo, t, QStringLiteral("Titulo"), 0), impresso[int(k)]);
+        }
+        QVERIFY2(achados > 0, qPrintable(QString::fromLatin1(arquivo) + u' ' + QString::fromUtf8(quadros[k])));
+      }
+    }
   }
 
   // Digit 1 is wide-narrow-narrow-narrow-wide on the bars, digit 2

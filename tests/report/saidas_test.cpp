@@ -2,6 +2,7 @@
 // bank would use: the barcode by a real reader, the PDF's information and
 // protection, the HTML pages and the JPEG pictures.
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -197,16 +198,17 @@ class SaidasTeste : public QObject {
     const QString texto = Ler(html);
     QCOMPARE(texto.count(QStringLiteral("class=\"pagina\"")), 2);
     for (const QString& esperado : {QStringLiteral("Maria da Silva"), s.LinhaDigitavel(0),
-                                    QStringLiteral("<span>Comercial ") + QString(90, u'X') + QStringLiteral("</span>"),
+                                    QStringLiteral(">Comercial ") + QString(90, u'X') + QStringLiteral("</div>"),
                                     s.LinhaDigitavel(1)})
       QVERIFY2(texto.contains(esperado), qPrintable(esperado));
-    QVERIFY(!texto.contains(QStringLiteral("Ltda</span>")));
+    QVERIFY(!texto.contains(QStringLiteral("Ltda</div>")));
   }
 
-  // One picture per page at 160 dpi in shades of grey; one file per page.
+  // One picture per page at 160 dpi, in colour; one file per page.
   void JpegPorPagina() {
     QTemporaryDir pasta;
     TCenarioBB s;
+    s.relatorio->FastReportFile = kModeloPequeno + QStringLiteral("caixa x=0 y=40 l=120 a=10 espessura=0 preenchimento=#1f5fa8\n");
     s.relatorio->SetNomeArquivo(pasta.filePath(QStringLiteral("boletos.pdf")).toStdString());
     s.relatorio->GerarJPG();
     QCOMPARE(Q(s.relatorio->NomeArquivo()), pasta.filePath(QStringLiteral("boletos.jpg")));
@@ -217,8 +219,12 @@ class SaidasTeste : public QObject {
       QVERIFY2(!img.isNull(), nome);
       // 120 x 50 mm at 160 dpi.
       QCOMPARE(img.size(), QSize(756, 315));
-      QCOMPARE(img.format(), QImage::Format_Grayscale8);
+      QCOMPARE(img.format(), QImage::Format_RGB32);
       QCOMPARE(qRound(img.dotsPerMeterX() * 0.0254), 160);
+      // The blue band, 40 to 50 mm from the top, is still blue.
+      const QColor azul = img.pixelColor(378, 283);
+      QVERIFY2(qAbs(azul.red() - 0x1f) < 12 && qAbs(azul.green() - 0x5f) < 12 && qAbs(azul.blue() - 0xa8) < 12,
+               qPrintable(azul.name()));
       // Something was drawn: the bars, 20 to 35 mm from the top, are black
       // on white.
       QVERIFY(img.pixelColor(0, 0).lightness() > 200);
@@ -233,6 +239,74 @@ class SaidasTeste : public QObject {
     s.relatorio->IndiceImprimirIndividual = 1;
     s.relatorio->GerarJPG();
     QCOMPARE(ArquivosDa(outra.path()), QStringList{QStringLiteral("um.jpg")});
+  }
+
+  // A browser prints the HTML 1:1 on A4. The page rule gives the sheet and
+  // no margin (the browser's own margin made it shrink the page to 91 %,
+  // and the thinner bars no longer read), colours and bars print, and
+  // each boleto has its own sheet. The barcode keeps the size the layout
+  // gives it: 405 narrow elements of 0.254 mm with wide ones three times
+  // as wide, 102.87 mm, by 13 mm; its bars, drawn again from the HTML,
+  // read as the título's barcode.
+  void HtmlImprimeEmA4SemEscala() {
+    QTemporaryDir pasta;
+    TCenarioBB s;
+    s.relatorio->FastReportFile = kModeloBoletoFR;
+    const QString arquivo = pasta.filePath(QStringLiteral("boletos.html"));
+    s.relatorio->SetNomeArquivo(arquivo.toStdString());
+    s.boleto.GerarHTML();
+    const QString html = Ler(arquivo);
+
+    QVERIFY(html.contains(QStringLiteral("@page{size:A4;margin:0}")));
+    QVERIFY(html.contains(QStringLiteral("*{-webkit-print-color-adjust:exact;print-color-adjust:exact}")));
+    QVERIFY(html.contains(QStringLiteral(".pagina+.pagina{break-before:page}")));
+    QCOMPARE(html.count(QStringLiteral("<div class=\"pagina\" style=\"width:210.000mm;height:297.000mm\">")), 2);
+
+    static const QRegularExpression simbolo(QStringLiteral(
+        "<svg class=\"barras\" style=\"left:([0-9.]+)mm;top:([0-9.]+)mm;width:([0-9.]+)mm;height:([0-9.]+)mm;\"[^>]*>"
+        "<path fill=\"#000\" d=\"([^\"]*)\"/></svg>"));
+    static const QRegularExpression barra(QStringLiteral("M([0-9.]+) 0h([0-9.]+)v([0-9.]+)h-[0-9.]+z"));
+    QStringList lidos;
+    int pagina = 0;
+    for (auto it = simbolo.globalMatch(html); it.hasNext(); ++pagina) {
+      const QRegularExpressionMatch m = it.next();
+      QCOMPARE(m.captured(1) + u' ' + m.captured(2) + u' ' + m.captured(3) + u' ' + m.captured(4),
+               QStringLiteral("15.000 270.000 102.870 13.000"));
+      // The bars at 300 dpi, 5 mm of quiet zone around them.
+      const double px = 300 / 25.4;
+      QImage img(qRound(112.87 * px), qRound(23 * px), QImage::Format_RGB32);
+      img.fill(Qt::white);
+      QPainter p(&img);
+      int barras = 0;
+      for (auto b = barra.globalMatch(m.captured(5)); b.hasNext(); ++barras) {
+        const QRegularExpressionMatch bm = b.next();
+        const double largura = bm.captured(2).toDouble();
+        QVERIFY2(qAbs(largura - 0.254) < 1e-3 || qAbs(largura - 0.762) < 1e-3, qPrintable(bm.captured(0)));
+        p.fillRect(QRectF((5 + bm.captured(1).toDouble()) * px, 5 * px, largura * px, 13 * px), Qt::black);
+      }
+      p.end();
+      QCOMPARE(barras, 114);  // start 2, 22 pairs of digits 5 each, stop 2
+      const QString png = pasta.filePath(QStringLiteral("barras-%1.png").arg(pagina));
+      QVERIFY(img.save(png));
+      const TResultadoProcesso z = Executar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png});
+      QVERIFY2(z.codigo == 0, qPrintable(z.erros));
+      lidos << z.saida.trimmed();
+    }
+    QCOMPARE(lidos, (QStringList{QStringLiteral("I2/5:") + s.CodigoBarras(0), QStringLiteral("I2/5:") + s.CodigoBarras(1)}));
+  }
+
+  // "Parcela n/m" only for a título in instalments, never "0/0".
+  void ParcelaSoDeTituloParcelado() {
+    QTemporaryDir pasta;
+    TCenarioBB s;
+    s.relatorio->FastReportFile = QStringLiteral(PROJETO_DIR "/resources/Report/BoletoCarne.fr3");
+    const QString pdf = pasta.filePath(QStringLiteral("carne.pdf"));
+    s.relatorio->SetNomeArquivo(pdf.toStdString());
+    s.boleto.GerarPDF();
+    const QString texto = TextoDoPdf(pdf);
+    QCOMPARE(texto.count(QStringLiteral("Parcela")), 1);
+    QCOMPARE(texto.count(QStringLiteral(" 1/3 ")), 1);
+    QVERIFY(!texto.contains(QStringLiteral(" 0/0 ")));
   }
 
   // The bank's logo: the PNG before the BMP, nothing without either, and

@@ -84,10 +84,9 @@ class TabelasTeste : public QObject {
         {"DataAbatimento", kSemData},
         {"DataProtesto", kSemData},
         {"PercentualMulta", 2.0},
-        {"Mensagem", T("Não aceitar pagamento em cheque\n"
-                       "Conceder desconto de R$ 10,00 para pagamento até 05/03/2025\n"
-                       "Cobrar juros de R$ 0,50 por dia de atraso para pagamento após o vencimento.\n"
-                       "Cobrar multa de 2,00%  para pagamento após o vencimento.")},
+        // The título's own line, then the standard lines (discount,
+        // interest, fine) apart by the break the fitting may run together.
+        {"Mensagem", T("Não aceitar pagamento em cheque\n") + Padroes(s, 0).join(kQuebraPadrao)},
         {"OcorrenciaOriginal", Inteiro(t, linha, "OcorrenciaOriginal")},
         {"Instrucao1", T("01")},
         {"Instrucao2", T("")},
@@ -133,7 +132,7 @@ class TabelasTeste : public QObject {
         {"TotalParcelas", I(0)},
         {"Parcela", I(0)},
         {"EspecieDoc", T("DM")},
-        {"EspecieMod", T("")},
+        {"EspecieMod", T("R$")},  // none given: the real
         {"UsoBanco", T("ABCD")},
         {"Aceite", T("S")},
         {"DataProcessamento", Data(2025, 3, 2)},
@@ -149,8 +148,7 @@ class TabelasTeste : public QObject {
         {"DataAbatimento", Data(2025, 4, 1)},
         {"DataProtesto", Data(2025, 4, 15)},
         {"PercentualMulta", 0.0},
-        {"Mensagem", T("Protestar em 5 dias corridos após o vencimento\n"
-                       "Conceder abatimento de R$ 5,00 para pagamento ate 01/04/2025")},
+        {"Mensagem", Padroes(s, 1).join(kQuebraPadrao)},
         {"OcorrenciaOriginal", Inteiro(t, linha, "OcorrenciaOriginal")},
         {"Instrucao1", T("")},
         {"Instrucao2", T("06")},
@@ -180,6 +178,15 @@ class TabelasTeste : public QObject {
         {"Sacado_Avalista_UF", T("SP")},
         {"Sacado_Avalista_CEP", T("13270-000")},
     };
+  }
+
+  // The standard lines the engine adds to a título, as it words them.
+  static QStringList Padroes(TCenarioBB& s, int titulo) {
+    std::vector<std::string> linhas;
+    s.boleto.AdicionarMensagensPadroes(s.Titulo(titulo), linhas);
+    QStringList r;
+    for (const auto& l : linhas) r << Q(l);
+    return r;
   }
 
   static TValorRelatorio Inteiro(const TTabelaRelatorio& t, int linha, const char* campo) {
@@ -255,12 +262,18 @@ class TabelasTeste : public QObject {
     }
   }
 
-  // A message of any length is cut to its field.
-  void MensagemCortada() {
+  // A message longer than the 600 characters the field used to keep is
+  // kept whole, standard lines included: its box fits it or refuses the
+  // output, but nothing is lost on the way. The payment place likewise.
+  void MensagemELocalInteiros() {
     TCenarioBB s;
-    s.Titulo(0).Mensagem = {std::string(590, 'a'), "fim da primeira parte", "nunca impresso"};
+    s.Titulo(0).Mensagem = {std::string(590, 'a'), "fim da primeira parte", "também impresso"};
+    s.Titulo(0).LocalPagamento = std::string(120, 'b');
     const TTabelasRelatorio t = PreencherTabelas(s.boleto, 0, QString());
-    QCOMPARE(Campo(t.Titulo, 0, "Mensagem"), Esperado("Mensagem", QString(590, u'a') + QStringLiteral("\nfim da pr")));
+    QCOMPARE(Campo(t.Titulo, 0, "Mensagem"),
+             Esperado("Mensagem", QString(590, u'a') + QStringLiteral("\nfim da primeira parte\ntambém impresso\n") +
+                                      Padroes(s, 0).join(kQuebraPadrao)));
+    QCOMPARE(Campo(t.Titulo, 0, "LocalPagamento"), Esperado("LocalPagamento", QString(120, u'b')));
   }
 
   // The engine turned off standard messages: only the título's own lines.

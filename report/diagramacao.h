@@ -1,0 +1,60 @@
+#pragma once
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "modelo_relatorio.h"
+
+// Texts are laid out once, measured at a fine resolution of their own, and
+// every output draws the lines as they were laid out: the PDF, the printer,
+// the pictures and the HTML break the same lines at the same size, so a
+// text that fits one fits all.
+inline constexpr double kDpiDiagramacao = 1200;
+
+// One line of a laid-out text: a box as wide as the object and one line
+// high, and what it shows.
+struct TLinhaTexto {
+  QRectF caixa;
+  QString texto;
+};
+
+// A text as laid out: the size its letters take and its lines, in
+// millimetres from the top-left corner of the page. Outputs neither wrap
+// nor shrink it again; they draw each line in its box, aligned as the
+// object says, and show nothing outside the object's box.
+struct TTextoDiagramado {
+  QRectF caixa;
+  double tamanho = 0;  // points
+  std::vector<TLinhaTexto> linhas;
+};
+
+// What a fitted text lacks, at its smallest letters.
+struct TFaltaDeEspaco {
+  int linhas = 0;  // lines the text needs
+  int cabem = 0;   // lines the box holds
+  double tamanho = 0;
+};
+
+// Lays `texto` out in `caixa`. Lines break at "\n" and at the breaks
+// between standard instruction lines, and, with `quebra` or `ajustar`, at
+// word boundaries to the box's width (inside a word too long for a line).
+// Without `ajustar`, lines beyond the box's height are not shown and a long
+// line is cut at the box's edge. With `ajustar`, the text is tried at its
+// size and then half a point smaller down to `minimo`, first with every
+// line apart and then with the standard instruction lines run together;
+// the first try whose lines all fit is kept. When none fits the result is
+// false and `falta` tells by how much.
+bool DiagramarTexto(const QString& texto, const QRectF& caixa, const TObjetoRelatorio& estilo, TTextoDiagramado& saida,
+                    TFaltaDeEspaco* falta = nullptr);
+
+// The object's font at a size, hinting off so that widths scale with it.
+QFont FonteDoTexto(const TObjetoRelatorio& estilo, double tamanho);
+
+// Millimetres per point between two lines of the object's font, and the
+// height of one line (ascent and descent) per point. A box of n lines of
+// size s needs (n − 1) × entrelinha × s + altura × s.
+struct TMedidasLinha {
+  double entrelinha = 0, altura = 0;
+};
+TMedidasLinha MedidasDaLinha(const TObjetoRelatorio& estilo);
