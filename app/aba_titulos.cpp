@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "delegado_grade.h"
-
 std::vector<TColunaGrade> ColunasGradeTitulo(int largCliente, int largReg) {
   return {{QStringLiteral("C"), QStringLiteral("   "), 24},
           {QStringLiteral("NUM_TITULO"), QStringLiteral("Título"), 79},
@@ -41,7 +39,6 @@ TAbaTitulos::TAbaTitulos(TDm_Boleto& dm, QWidget* pai) : QWidget(pai) {
 
   TituloGrid = new TGrade(dm.Titulo_Grid_Cad, ColunasGradeTitulo(345, 81), this);
   TituloGrid->setObjectName(QStringLiteral("TituloGrid"));
-  TituloGrid->setItemDelegate(new TDelegadoGrade(TituloGrid->Modelo(), {}, TituloGrid));
   raiz->addWidget(TituloGrid, 1);
 
   auto* base = new QHBoxLayout;

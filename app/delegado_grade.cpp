@@ -4,8 +4,23 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "formato_br.h"
+
 TDelegadoGrade::TDelegadoGrade(TModeloCadeia& modelo, TRealce realce, QObject* pai)
     : QStyledItemDelegate(pai), fModelo(modelo), fRealce(std::move(realce)) {}
+
+void TDelegadoGrade::initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const {
+  QStyledItemDelegate::initStyleOption(opcao, indice);
+  const TCadeia& cadeia = fModelo.Cadeia();
+  const int coluna = indice.column();
+  if (coluna < 0 || coluna >= cadeia.Campos().size()) return;
+  const QVariant valor = cadeia.Campo(indice.row(), cadeia.Campos()[coluna]);
+  const bool decimal = cadeia.Decimal(coluna);
+  if (decimal || valor.typeId() == QMetaType::QDate || valor.typeId() == QMetaType::QDateTime)
+    opcao->text = TextoDaCelula(valor, decimal);
+  // Amounts line up on their cents.
+  if (decimal) opcao->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
 
 void TDelegadoGrade::paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
   const bool selecionada = opcao.state & QStyle::State_Selected;

@@ -2,14 +2,20 @@
 
 #include <QHeaderView>
 
+#include "delegado_grade.h"
+
 TGrade::TGrade(TCadeia& cadeia, std::vector<TColunaGrade> colunas, QWidget* pai)
     : QTableView(pai), fModelo(new TModeloCadeia(cadeia, this)), fColunas(std::move(colunas)) {
   setModel(fModelo);
+  setItemDelegate(new TDelegadoGrade(*fModelo, {}, this));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   verticalHeader()->setVisible(false);
   verticalHeader()->setDefaultSectionSize(20);
+  // A selected row would turn every title bold, and bold titles no longer
+  // fit their columns.
+  horizontalHeader()->setHighlightSections(false);
   connect(fModelo, &QAbstractItemModel::modelReset, this, &TGrade::Arrumar);
   Arrumar();
 }
@@ -32,6 +38,10 @@ void TGrade::Arrumar() {
     setColumnHidden(col, oculto);
     fModelo->setHeaderData(col, Qt::Horizontal, c.titulo.isEmpty() ? c.campo : c.titulo);
     horizontalHeader()->moveSection(horizontalHeader()->visualIndex(col), visual++);
-    if (c.largura > 0) setColumnWidth(col, c.largura);
+    if (oculto) continue;
+    // The title's and the values' widths are those of this grid's font and
+    // of the values as they are painted.
+    const int largura = std::max({c.largura, horizontalHeader()->sectionSizeHint(col), sizeHintForColumn(col)});
+    setColumnWidth(col, largura);
   }
 }

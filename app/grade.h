@@ -8,11 +8,14 @@
 struct TColunaGrade {
   QString campo;
   QString titulo;  // empty: the field name
-  int largura = 0;  // 0: default width
+  int largura = 0;  // the least width; 0: none
 };
 
-// A grid bound to a chain's data source. Columns are laid out again each
-// time the chain is re-queried (the fields arrive with the rows).
+// A grid bound to a chain's data source, painted the program's way (money,
+// dates, tick column: TDelegadoGrade). Columns are laid out again each time
+// the chain is re-queried (the fields arrive with the rows): each as wide as
+// its title and its values need, never narrower than its listed width, so
+// no title or value is cut; a grid wider than its place scrolls.
 class TGrade : public QTableView {
   Q_OBJECT
  public:

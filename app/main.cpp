@@ -2,11 +2,15 @@
 
 #include "dialogos.h"
 #include "dm_boleto.h"
+#include "formato_br.h"
 #include "recuperacao_remessa.h"
 #include "velbor_boleto.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Without Qt's Portuguese texts the program still works; only Qt's own
+  // buttons and dialogs stay in English.
+  AdotarConvencoesBrasileiras(app);
   QApplication::setApplicationDisplayName(QStringLiteral("Velbor - Boleto"));
   const TAmbiente ambiente = TAmbiente::DoExecutavel();
   TDialogosQt dialogos;

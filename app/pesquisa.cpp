@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "delegado_grade.h"
 #include "erro_erp.h"
 #include "marcas.h"
 #include "mensagem_erro.h"
@@ -40,7 +39,6 @@ TF_Pesquisa::TF_Pesquisa(TDm_Boleto& dm, TDialogos& dialogos, TCadeia& cadeia, c
   setFont(fonte);
   auto* raiz = new QVBoxLayout(this);
   Grade = new TGrade(cadeia, ColunasPesquisa(), this);
-  Grade->setItemDelegate(new TDelegadoGrade(Grade->Modelo(), {}, Grade));
   raiz->addWidget(Grade, 1);
   auto* base = new QHBoxLayout;
   chkMarcaTudo = new QCheckBox(QStringLiteral("Marcar Tudo"), this);
