@@ -22,6 +22,10 @@ class TVisualizacao : public QDialog {
   double Zoom() const { return fZoom; }
   void IrParaPagina(int pagina);
   void SetZoom(double zoom);
+  // Sizes the window, frame included, to that part of the screen: as wide
+  // as the page needs and as tall as there is room, never larger; the page
+  // scrolls, down to its barcode, and the operator may resize the window.
+  void AjustarATela(const QRect& disponivel);
   // Exports through the report; returns the file written, or empty.
   QString Exportar(const QString& tipo);
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -105,6 +107,40 @@ class VisualizacaoTeste : public QObject {
                           QStringLiteral("Página 2 de 2 — 80%"),
                           QStringLiteral("Página 1 de 2 — 80%"),
                       }));
+  }
+
+  // On a screen of 1366 x 768 (with or without a task bar) and on a larger
+  // one the preview fits whole, frame included, shows the page's whole
+  // width, and scrolls down to the page's end, where the barcode is.
+  void CabeNaTela_data() {
+    QTest::addColumn<QRect>("disponivel");
+    QTest::newRow("1366x768") << QRect(0, 0, 1366, 768);
+    QTest::newRow("1366x768 com barra de tarefas") << QRect(0, 0, 1366, 728);
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080);
+  }
+  void CabeNaTela() {
+    QFETCH(QRect, disponivel);
+    TCenarioBB s;
+    TBoletoRelatorio& r = *s.relatorio;
+    r.FastReportFile = kModeloBoletoFR;
+    int chamadas = 0;
+    r.AoMostrarPreview = [&](TVisualizacao& v) {
+      ++chamadas;
+      v.show();
+      v.AjustarATela(disponivel);
+      QCoreApplication::processEvents();
+      QVERIFY(disponivel.contains(v.frameGeometry()));
+      QVERIFY(v.minimumSize().height() < v.height());
+      auto* rolagem = v.findChild<QScrollArea*>();
+      QWidget* pagina = rolagem->widget();
+      QVERIFY(pagina->height() > 1000);  // an A4 page at full size
+      QVERIFY(pagina->width() <= rolagem->viewport()->width());
+      rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+      QCoreApplication::processEvents();
+      QVERIFY(pagina->mapTo(rolagem->viewport(), QPoint(0, pagina->height())).y() <= rolagem->viewport()->height());
+    };
+    r.Imprimir();
+    QCOMPARE(chamadas, 1);
   }
 
   // Without preview, or with it off, there is no preview at all.
