@@ -26,32 +26,44 @@ TAmbiente TAmbiente::DoExecutavel() {
 
 namespace {
 
-QPixmap Faixa() {
-  QPixmap px(725, 72);
-  QPainter p(&px);
-  QLinearGradient g(0, 0, 725, 0);
-  g.setColorAt(0, QColor(16, 58, 110));
-  g.setColorAt(1, QColor(120, 170, 220));
-  p.fillRect(px.rect(), g);
-  QFont f = p.font();
-  f.setPixelSize(30);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(px.rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Velbor - Boleto"));
-  return px;
-}
+// The banner: the program's name on a gradient as wide as the window.
+class TFaixa : public QWidget {
+ public:
+  explicit TFaixa(QWidget* pai) : QWidget(pai) {
+    setFixedHeight(56);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QLinearGradient g(0, 0, width(), 0);
+    g.setColorAt(0, QColor(16, 58, 110));
+    g.setColorAt(1, QColor(120, 170, 220));
+    p.fillRect(rect(), g);
+    QFont f = p.font();
+    f.setPixelSize(28);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Velbor - Boleto"));
+  }
+};
+
+// What a window's frame takes around it before the window system has shown
+// it: a title bar and thin borders.
+const QSize kMolduraEstimada(16, 40);
 
 }  // namespace
 
 TF_VelborBoleto::TF_VelborBoleto(TAmbiente ambiente, TDm_Boleto& dm, TDialogos& dialogos, QWidget* pai)
-    : QWidget(pai, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QWidget(pai, Qt::Window),
       BoletoRelatorio1(ambiente.pastaPrograma), Progresso(this), fAmbiente(std::move(ambiente)), fDm(dm),
       fDialogos(dialogos) {
   setObjectName(QStringLiteral("F_VelborBoleto"));
-  setWindowTitle(QStringLiteral("Velbor - Boleto "));
-  setFixedSize(733, 632);
+  // The window system adds the application's display name to a title that
+  // does not already end with it: this one is shown once.
+  setWindowTitle(QStringLiteral("Velbor - Boleto"));
   AjustarMotor();
   Boleto1.Cedente.TipoInscricao = pJuridica;
   Boleto1.Cedente.IdentDistribuicao = tbBancoDistribui;
@@ -64,10 +76,7 @@ TF_VelborBoleto::TF_VelborBoleto(TAmbiente ambiente, TDm_Boleto& dm, TDialogos& 
 
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(4, 4, 4, 4);
-  auto* faixa = new QLabel(this);
-  faixa->setPixmap(Faixa());
-  faixa->setAlignment(Qt::AlignCenter);
-  raiz->addWidget(faixa);
+  raiz->addWidget(new TFaixa(this));
 
   pagBoleto = new TPaginas(this);
   pagBoleto->setObjectName(QStringLiteral("pagBoleto"));
@@ -91,12 +100,23 @@ TF_VelborBoleto::TF_VelborBoleto(TAmbiente ambiente, TDm_Boleto& dm, TDialogos& 
   // The window sees every key before the focused control.
   qApp->installEventFilter(this);
 
-  if (const QScreen* tela = QGuiApplication::primaryScreen())
-    move(tela->availableGeometry().center() - rect().center());
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) AjustarATela(tela->availableGeometry());
   FormCreate();
 }
 
 TF_VelborBoleto::~TF_VelborBoleto() { qApp->removeEventFilter(this); }
+
+void TF_VelborBoleto::AjustarATela(const QRect& disponivel) {
+  // Room for the return grid's columns up to the description, and for a
+  // page of títulos; on a smaller screen, all of it.
+  const QSize preferido(1366, 800);
+  const QSize moldura = isVisible() ? frameGeometry().size() - size() : kMolduraEstimada;
+  const QSize cabe = (disponivel.size() - moldura).expandedTo(QSize(1, 1));
+  setMinimumSize(minimumSizeHint().boundedTo(cabe));
+  resize(preferido.boundedTo(cabe));
+  move(disponivel.topLeft() + QPoint((disponivel.width() - width() - moldura.width()) / 2,
+                                     (disponivel.height() - height() - moldura.height()) / 2));
+}
 
 void TF_VelborBoleto::Proteger(const std::function<void()>& acao, const QString& operacao) {
   try {

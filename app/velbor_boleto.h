@@ -45,6 +45,10 @@ class TF_VelborBoleto : public QWidget {
   TAbaConfiguracoes* tabConfiguracoes;
   TAbaOculta* tabOculto;
 
+  // Sizes the window, frame included, to that part of the screen: roomy
+  // where there is room, never larger than it; the operator may resize it.
+  void AjustarATela(const QRect& disponivel);
+
   enum TIndiceAba { abaTitulos, abaRemessa, abaRemessasCriadas, abaRetorno, abaConfiguracoes, abaOculta };
 
   void LerConfiguracao();

@@ -1,11 +1,20 @@
 // The main window on a real embedded ERP database: first start, the
-// bank-account choice, saving, tab changes and closing.
+// bank-account choice, saving, tab changes and closing; how it looks to a
+// Brazilian operator on a screen of 1366 x 768, whatever the locale.
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "apoio_erp.h"
 #include "configuracao.h"
+#include "delegado_grade.h"
+#include "formato_br.h"
 #include "velbor_boleto.h"
+
+// The machine's locale is the C locale, as on a server or a bare install.
+static const bool kLocaleC = qputenv("LC_ALL", "C");
 
 namespace {
 
@@ -64,10 +73,12 @@ class JanelaTeste : public QObject {
     QVERIFY(!s.janela->pagBoleto->isTabVisible(TF_VelborBoleto::abaOculta));
     QCOMPARE(s.janela->Boleto1.Banco.TipoCobranca(), cobNenhum);
     QCOMPARE(s.janela->Boleto1.Cedente.Conta(), std::string());
-    QCOMPARE(s.janela->windowTitle(), QStringLiteral("Velbor - Boleto "));
-    QCOMPARE(s.janela->size(), QSize(733, 632));
+    // The window system adds the display name to a title that does not
+    // already end with it: this one is shown once.
+    QCOMPARE(s.janela->windowTitle(), QStringLiteral("Velbor - Boleto"));
     // The return grid got its headers at creation.
-    QCOMPARE(s.janela->tabRetorno->gridTitulosRecebidos->item(0, 14)->text(), QStringLiteral("Valor Abatimento"));
+    QCOMPARE(s.janela->tabRetorno->gridTitulosRecebidos->horizontalHeaderItem(14)->text(),
+             QStringLiteral("Valor Abatimento"));
   }
 
   void PartidaConfigurada() {
@@ -238,6 +249,126 @@ class JanelaTeste : public QObject {
     s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessa);
     QCOMPARE(s.erp.dmBoleto->GridRemessa_Cad.Count(), 60);
     QVERIFY(s.janela->tabRemessa->chkMarcaTudoRem->isHidden());
+  }
+
+  // Qt's own buttons and dialogs in Portuguese once the program adopts
+  // Brazil's conventions, as it does at start-up.
+  void TextosDoQtEmPortugues() {
+    QVERIFY(AdotarConvencoesBrasileiras(*QCoreApplication::instance()));
+    QMessageBox caixa(QMessageBox::Question, QStringLiteral("Baixa de títulos."),
+                      QStringLiteral("Confirmar baixa dos títulos ?"), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(caixa.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
+    QCOMPARE(caixa.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                 .arg(QStringLiteral("retorno.ret")),
+             QStringLiteral("retorno.ret já existe.\nDeseja substituí-la?"));
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
+    QCOMPARE(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // Under the C locale every grid shows money as "1.234,56" to the right
+  // and dates as dd/mm/aaaa.
+  void GradesNoFormatoBrasileiro() {
+    QLocale::setDefault(QLocale::c());
+    TCenario s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessa);
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessasCriadas);
+    TGrade* arquivos = s.janela->tabRemessasCriadas->GridArquivoRemessa;
+    QCOMPARE(arquivos->Cadeia().Campo(0, QStringLiteral("NOME_ARQUIVO")).toString(), QStringLiteral("cb121201.rem"));
+    emit arquivos->clicked(arquivos->model()->index(0, 1));
+    struct TCaso {
+      TGrade* grade;
+      QString chave, valorChave, campo, texto;
+      bool direita;
+    };
+    const TCaso casos[] = {
+        {s.janela->tabTitulo->TituloGrid, "NUM_TITULO", "100012/1", "VALOR", "1.000,28", true},
+        {s.janela->tabTitulo->TituloGrid, "NUM_TITULO", "100012/1", "DT_VENCIMENTO", "30/07/2027", false},
+        {s.janela->tabTitulo->TituloGrid, "NUM_TITULO", "100001/2", "VALOR", "129,19", true},
+        {s.janela->tabRemessa->GridRemessa, "NUM_TITULO", "100373/2", "VALOR", "2.087,87", true},
+        {s.janela->tabRemessa->GridRemessa, "NUM_TITULO", "100373/2", "DT_VENCIMENTO", "20/12/2026", false},
+        {arquivos, "NOME_ARQUIVO", "cb121201.rem", "HORA", "12/12/2026 09:15:00", false},
+        {s.janela->tabRemessasCriadas->GridTitEmRemessa, "NUM_TITULO", "100361/2", "VALOR", "1.137,59", true},
+    };
+    for (const TCaso& c : casos) {
+      TGrade* g = c.grade;
+      int linha = 0;
+      while (linha < g->Cadeia().Count() && g->Cadeia().Campo(linha, c.chave).toString() != c.valorChave) ++linha;
+      QVERIFY2(linha < g->Cadeia().Count(), qPrintable(c.valorChave));
+      const QModelIndex i = g->model()->index(linha, g->Modelo().ColunaDoCampo(c.campo));
+      const QStyleOptionViewItem celula = qobject_cast<TDelegadoGrade*>(g->itemDelegate())->Celula(i);
+      QCOMPARE(celula.text, c.texto);
+      QCOMPARE(bool(celula.displayAlignment & Qt::AlignRight), c.direita);
+    }
+  }
+
+  // On a screen of 1366 x 768 (with or without a task bar) and on a larger
+  // one the window fits whole, frame included, and stays resizable.
+  void JanelaCabeNaTela_data() {
+    QTest::addColumn<QRect>("disponivel");
+    QTest::newRow("1366x768") << QRect(0, 0, 1366, 768);
+    QTest::newRow("1366x768 com barra de tarefas") << QRect(0, 0, 1366, 728);
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080);
+  }
+  void JanelaCabeNaTela() {
+    QFETCH(QRect, disponivel);
+    TCenario s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    s.janela->AjustarATela(disponivel);
+    QVERIFY(disponivel.contains(QRect(s.janela->pos(), s.janela->size() + QSize(16, 40))));
+    s.janela->show();
+    s.janela->AjustarATela(disponivel);
+    QVERIFY2(disponivel.contains(s.janela->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(s.janela->frameGeometry().x())
+                                                                         .arg(s.janela->frameGeometry().y())
+                                                                         .arg(s.janela->frameGeometry().width())
+                                                                         .arg(s.janela->frameGeometry().height())));
+    // The room a small screen has is taken.
+    QVERIFY(s.janela->width() >= std::min(1280, disponivel.width() - 16));
+    QVERIFY(s.janela->minimumSize().width() < s.janela->width());
+    QVERIFY(s.janela->maximumSize().width() > s.janela->width());
+  }
+
+  // Every grid's titles and values fit their columns, and selecting a row
+  // leaves the titles as they were (no bold titles cut short).
+  void ColunasLegiveis() {
+    TCenario s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    s.janela->show();
+    s.janela->AjustarATela(QRect(0, 0, 1366, 768));
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessa);
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessasCriadas);
+    TGrade* arquivos = s.janela->tabRemessasCriadas->GridArquivoRemessa;
+    emit arquivos->clicked(arquivos->model()->index(0, 1));
+    QCoreApplication::processEvents();
+    int grades = 0;
+    for (TGrade* g : s.janela->findChildren<TGrade*>()) {
+      if (g->Cadeia().Count() == 0) continue;
+      ++grades;
+      auto* delegado = qobject_cast<TDelegadoGrade*>(g->itemDelegate());
+      for (int c = 0; c < g->model()->columnCount(); ++c) {
+        if (g->isColumnHidden(c)) continue;
+        const QString onde = g->objectName() + u' ' + g->Cadeia().Campos()[c];
+        QVERIFY2(g->columnWidth(c) >= g->horizontalHeader()->sectionSizeHint(c), qPrintable(onde));
+        for (int l = 0; l < g->Cadeia().Count(); ++l) {
+          const QString texto = delegado->Celula(g->model()->index(l, c)).text;
+          QVERIFY2(g->fontMetrics().horizontalAdvance(texto) + 6 <= g->columnWidth(c), qPrintable(onde + u' ' + texto));
+        }
+      }
+    }
+    QCOMPARE(grades, 5);  // the four of the tabs and the account grid
+
+    QHeaderView* titulos = arquivos->horizontalHeader();
+    const QImage antes = titulos->grab().toImage();
+    arquivos->selectRow(0);
+    QCoreApplication::processEvents();
+    QVERIFY(arquivos->selectionModel()->isRowSelected(0, {}));
+    QCOMPARE(titulos->grab().toImage(), antes);
   }
 
   void DiasSoAceitamDigitosEAsterisco() {

@@ -3,9 +3,13 @@
 // return records, the postings and the renamed file are read back.
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QTest>
 
 #include "apoio_ciclo.h"
+
+// The machine's locale is the C locale: the grid shows Brazil's all the same.
+static const bool kLocaleC = qputenv("LC_ALL", "C");
 
 namespace {
 
@@ -39,19 +43,34 @@ class RetornoTeste : public QObject {
 
     AbrirRetorno(s, arquivo);
     QCOMPARE(s.dialogos.erros.join(u'|'), QString());
-    // Registrations of the three, then the two payments right after theirs.
+    // The file registers the three, then pays two right after theirs: one
+    // row per título, in the file's order, its nosso número as the boleto
+    // printed it, the payment shown over the registration.
+    QTableWidget* g = s.janela->tabRetorno->gridTitulosRecebidos;
+    QCOMPARE(g->rowCount(), 3);
     QStringList linhas;
-    for (int l = 1; l <= 6; ++l) linhas << Celula(s, l, 0) + u' ' + Celula(s, l, 4) + u' ' + Celula(s, l, 7);
-    const QString valor3 = s.Coluna(3, QStringLiteral("cast(tar_titvlro as numeric(15,2))")).replace(u'.', QLocale::system().decimalPoint());
+    for (int l = 0; l < g->rowCount(); ++l) {
+      QStringList celulas;
+      for (int c = 0; c < g->columnCount(); ++c) celulas << Celula(s, l, c);
+      linhas << celulas.join(u'|');
+    }
+    const QString registro = QStringLiteral("02-Confirmação de Entrada de Título");
     QCOMPARE(linhas, (QStringList{
-                         QStringLiteral("0000000003 0.00 02-Confirmação de Entrada de Título"),
-                         QStringLiteral("0000000003 %1 06-Liquidação Normal").arg(valor3),
-                         QStringLiteral("0000000007 0.00 02-Confirmação de Entrada de Título"),
-                         QStringLiteral("0000000007 100.00 06-Liquidação Normal"),
-                         QStringLiteral("0000000150 0.00 02-Confirmação de Entrada de Título"),
-                         QStringLiteral("  "),
+                         QStringLiteral("12345670000000003|17|09/05/2027|287,57|287,57|21/12/2026|0,00|06-Liquidação Normal "
+                                        "(também: %1)|2,50|0|0|DM|0,00|0,00|0,00")
+                             .arg(registro),
+                         QStringLiteral("12345670000000007|17|07/12/2027|604,33|100,00|21/12/2026|0,00|06-Liquidação Normal "
+                                        "(também: %1)|2,50|0|0|DM|0,00|0,00|0,00")
+                             .arg(registro),
+                         QStringLiteral("12345670000000150|17|20/01/2027|1.928,50|0,00||0,00|%1|0,00|0|0|DM|0,00|0,00|0,00")
+                             .arg(registro),
                      }));
+    // Amounts line up to the right; every occurrence is in the tip.
+    for (int c : {3, 4, 6, 8, 12, 13, 14}) QVERIFY(g->item(0, c)->textAlignment() & Qt::AlignRight);
+    QVERIFY(!(g->item(0, 0)->textAlignment() & Qt::AlignRight));
+    QCOMPARE(g->item(0, 7)->toolTip(), QStringLiteral("21/12/2026 %1\n21/12/2026 06-Liquidação Normal").arg(registro));
 
+    const QString valor3 = s.Coluna(3, QStringLiteral("cast(tar_titvlro as numeric(15,2))"));
     Baixar(s);
     QCOMPARE(s.dialogos.erros.join(u'|'), QString());
     QCOMPARE(s.dialogos.perguntas.last(), QStringLiteral("Baixa de títulos. | Confirmar baixa dos títulos ?"));
@@ -70,7 +89,8 @@ class RetornoTeste : public QObject {
     // The posted file keeps its folder, under a name with the moment.
     QVERIFY(!QFile::exists(arquivo));
     QVERIFY(QFile::exists(s.Pasta() + QStringLiteral("/retornos/(13.12.2026 - 10.00.00)retorno.ret")));
-    QCOMPARE(Celula(s, 2, 0), QString());
+    // Every título of the file was dealt with: its row is emptied.
+    for (int l = 0; l < 3; ++l) QCOMPARE(Celula(s, l, 0), QString());
 
     // The same data posted again posts nothing twice.
     s.dialogos.informacoes.clear();
@@ -123,7 +143,8 @@ class RetornoTeste : public QObject {
     QVERIFY(QFile::exists(arquivo));
   }
 
-  // Every título of the file is shown, and nothing of the file before.
+  // Every título of the file is shown, also beyond the nineteen rows the
+  // grid once had, and nothing of the file before.
   void GradeMostraOArquivoTodo() {
     TCenarioJanela s;
     s.ConfigurarBancoDoBrasil();
@@ -134,13 +155,35 @@ class RetornoTeste : public QObject {
     const QString pequeno = Retorno(s, GerarComRemessa(s, {3}), {}, QStringLiteral("pequeno.ret"));
     AbrirRetorno(s, grande);
     QTableWidget* g = s.janela->tabRetorno->gridTitulosRecebidos;
-    QCOMPARE(g->rowCount(), 26);
-    QCOMPARE(Celula(s, 25, 0), QStringLiteral("0000000035"));
+    QCOMPARE(g->rowCount(), 25);
+    for (int l = 0; l < 25; ++l) QCOMPARE(Celula(s, l, 0), QStringLiteral("1234567%1").arg(11 + l, 10, 10, QChar(u'0')));
     AbrirRetorno(s, pequeno);
-    QCOMPARE(g->rowCount(), 20);
-    QCOMPARE(Celula(s, 1, 0), QStringLiteral("0000000003"));
-    for (int l = 2; l < 20; ++l) QCOMPARE(Celula(s, l, 0), QString());
-    QCOMPARE(Celula(s, 0, 0), QStringLiteral("Nosso Número"));
+    QCOMPARE(g->rowCount(), 1);
+    QCOMPARE(Celula(s, 0, 0), QStringLiteral("12345670000000003"));
+    QCOMPARE(g->horizontalHeaderItem(0)->text(), QStringLiteral("Nosso Número"));
+  }
+
+  // At 1366 x 768 the occurrence is in sight without scrolling, and no
+  // title or value is cut (a long description is read whole in its tip).
+  void GradeNaTela() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    AbrirRetorno(s, Retorno(s, GerarComRemessa(s, {3, 7, 150}), {Pago(3), Pago(7)}));
+    s.janela->show();
+    s.janela->AjustarATela(QRect(0, 0, 1366, 768));
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRetorno);
+    QCoreApplication::processEvents();
+    QTableWidget* g = s.janela->tabRetorno->gridTitulosRecebidos;
+    const int descricao = TAbaRetorno::colDescricao;
+    QVERIFY(g->columnViewportPosition(descricao) + g->columnWidth(descricao) <= g->viewport()->width());
+    for (int c = 0; c < g->columnCount(); ++c) {
+      QVERIFY2(g->columnWidth(c) >= g->horizontalHeader()->sectionSizeHint(c), qPrintable(QString::number(c)));
+      // Row 2 holds the registration alone, a description of one occurrence.
+      for (int l = 0; l < g->rowCount(); ++l)
+        if (c != descricao || l == 2)
+          QVERIFY2(g->fontMetrics().horizontalAdvance(Celula(s, l, c)) + 6 <= g->columnWidth(c), qPrintable(Celula(s, l, c)));
+    }
   }
 
   // Reading leaves the configured beneficiary and account key as they were,
@@ -168,10 +211,11 @@ class RetornoTeste : public QObject {
     linha.replace(76, 3, "341");
     f.write(linha + "\r\n");
     f.close();
-    const QString antes = Celula(s, 1, 0);
+    const QString antes = Celula(s, 0, 0);
+    QCOMPARE(antes, QStringLiteral("12345670000000003"));
     AbrirRetorno(s, outro);
     QCOMPARE(s.dialogos.erros, QStringList{QStringLiteral("Arquivo de retorno de banco diferente do Cedente")});
-    QCOMPARE(Celula(s, 1, 0), antes);
+    QCOMPARE(Celula(s, 0, 0), antes);
     QCOMPARE(s.janela->ChaveConta(), chave);
     QCOMPARE(s.janela->Boleto1.Cedente.CodigoCedente, codigo);
   }
