@@ -2,10 +2,21 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <utility>
 
 namespace {
 
 QString Mm(double v) { return QString::number(v, 'f', 3) + QStringLiteral("mm"); }
+
+// The Liberation fonts have the widths of the fonts Windows ships: a
+// browser without them still breaks no line of the layout.
+QString Familias(const QString& fonte) {
+  const std::pair<const char*, const char*> gemeas[] = {
+      {"Liberation Sans", "Arial,sans-serif"}, {"Liberation Serif", "'Times New Roman',serif"}, {"Liberation Mono", "'Courier New',monospace"}};
+  for (const auto& [liberation, windows] : gemeas)
+    if (fonte == QLatin1String(liberation)) return QStringLiteral("'%1',%2").arg(fonte, QLatin1String(windows));
+  return QStringLiteral("'%1',sans-serif").arg(fonte);
+}
 
 QString Caixa(const QRectF& c) {
   return QStringLiteral("left:%1;top:%2;width:%3;height:%4;").arg(Mm(c.left()), Mm(c.top()), Mm(c.width()), Mm(c.height()));
@@ -27,9 +38,9 @@ void TSaidaHtml::Texto(const TTextoDiagramado& t, const TObjetoRelatorio& e) {
   if (t.linhas.empty()) return;
   const char* alinha = e.alinhamento == TAlinhamento::Centro ? "center" : e.alinhamento == TAlinhamento::Direita ? "right" : "left";
   fCorpo += QStringLiteral(
-                "<div class=\"t\" style=\"%1text-align:%2;font-family:'%3',sans-serif;font-size:%4pt;font-weight:%5;"
+                "<div class=\"t\" style=\"%1text-align:%2;font-family:%3;font-size:%4pt;font-weight:%5;"
                 "font-style:%6;color:%7\">")
-                .arg(Caixa(t.caixa), QString::fromLatin1(alinha), e.fonte, QString::number(t.tamanho, 'g', 4),
+                .arg(Caixa(t.caixa), QString::fromLatin1(alinha), Familias(e.fonte).toHtmlEscaped(), QString::number(t.tamanho, 'g', 4),
                      e.negrito ? QStringLiteral("bold") : QStringLiteral("normal"),
                      e.italico ? QStringLiteral("italic") : QStringLiteral("normal"), e.cor.name());
   // The lines as laid out, each in its place: the browser neither wraps
