@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <cmath>
+#include <limits>
 
 #include "tabelas_relatorio.h"
 
@@ -83,7 +84,7 @@ QStringList Quebrar(const QString& paragrafo, const QFont& fonte, double largura
 
 QStringList Linhas(const QString& texto, const QRectF& caixa, const TObjetoRelatorio& e, double tamanho, bool juntar) {
   const QStringList paragrafos = Paragrafos(texto, juntar);
-  if (!e.quebra && !e.ajustar) return paragrafos;
+  if ((!e.quebra && !e.ajustar) || caixa.width() <= 0) return paragrafos;
   const QFont fonte = FonteDoTexto(e, tamanho);
   QStringList r;
   for (const QString& p : paragrafos) r += Quebrar(p, fonte, caixa.width() * kFolgaLargura);
@@ -91,8 +92,9 @@ QStringList Linhas(const QString& texto, const QRectF& caixa, const TObjetoRelat
 }
 
 // Lines that fit the box at a size; the first line always does, as a box
-// lower than one line still shows it.
+// lower than one line still shows it. A box of no height has no limit.
 int Cabem(const QRectF& caixa, const TMedidasLinha& m, double tamanho) {
+  if (caixa.height() <= 0) return std::numeric_limits<int>::max();
   const double livre = caixa.height() + kFolgaAltura - m.altura * tamanho;
   if (livre < 0) return 1;
   return 1 + static_cast<int>(std::floor(livre / (m.entrelinha * tamanho)));

@@ -180,8 +180,8 @@ TModeloRelatorio LerModeloRelatorio(const QString& texto) {
     if (o.tipo == TTipoObjeto::Barras && o.a <= 0) o.a = 13;
     if (o.tipo == TTipoObjeto::Texto && (o.tamanho <= 0 || o.minimo <= 0))
       Falha(n, QStringLiteral("tamanho e minimo da letra devem ser maiores que zero"));
-    if (o.tipo == TTipoObjeto::Texto && o.ajustar && o.l <= 0)
-      Falha(n, QStringLiteral("texto com ajustar precisa de largura (l)"));
+    if (o.tipo == TTipoObjeto::Texto && o.ajustar && (o.l <= 0 || o.a <= 0))
+      Falha(n, QStringLiteral("texto com ajustar precisa de largura (l) e altura (a)"));
     if (temBanda) m.banda.objetos.push_back(std::move(o));
     else m.pagina.push_back(std::move(o));
   }

@@ -39,10 +39,11 @@ void TSaidaHtml::Texto(const TTextoDiagramado& t, const TObjetoRelatorio& e) {
   const char* alinha = e.alinhamento == TAlinhamento::Centro ? "center" : e.alinhamento == TAlinhamento::Direita ? "right" : "left";
   fCorpo += QStringLiteral(
                 "<div class=\"t\" style=\"%1text-align:%2;font-family:%3;font-size:%4pt;font-weight:%5;"
-                "font-style:%6;color:%7\">")
+                "font-style:%6;color:%7%8\">")
                 .arg(Caixa(t.caixa), QString::fromLatin1(alinha), Familias(e.fonte).toHtmlEscaped(), QString::number(t.tamanho, 'g', 4),
                      e.negrito ? QStringLiteral("bold") : QStringLiteral("normal"),
-                     e.italico ? QStringLiteral("italic") : QStringLiteral("normal"), e.cor.name());
+                     e.italico ? QStringLiteral("italic") : QStringLiteral("normal"), e.cor.name(),
+                     t.caixa.width() > 0 && t.caixa.height() > 0 ? QString() : QStringLiteral(";overflow:visible"));
   // The lines as laid out, each in its place: the browser neither wraps
   // nor moves them.
   for (const TLinhaTexto& l : t.linhas) {

@@ -81,7 +81,7 @@ class ModeloTeste : public QObject {
         << QStringLiteral("Modelo de relatório, linha 3: condição inválida em se: \"TotalParcelas\" (escreva Tabela.Campo)");
     QTest::newRow("ajustar sem largura")
         << kCabecalho + QStringLiteral("texto x=1 y=1 a=4 ajustar \"[Titulo.Mensagem]\"\n")
-        << QStringLiteral("Modelo de relatório, linha 3: texto com ajustar precisa de largura (l)");
+        << QStringLiteral("Modelo de relatório, linha 3: texto com ajustar precisa de largura (l) e altura (a)");
     QTest::newRow("sem banda")
         << QStringLiteral("pagina largura=100 altura=50\n")
         << QStringLiteral("Modelo de relatório, linha 1: falta a linha \"banda\" com altura e por-pagina");
