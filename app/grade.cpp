@@ -39,9 +39,14 @@ void TGrade::Arrumar() {
     fModelo->setHeaderData(col, Qt::Horizontal, c.titulo.isEmpty() ? c.campo : c.titulo);
     horizontalHeader()->moveSection(horizontalHeader()->visualIndex(col), visual++);
     if (oculto) continue;
+    // A column without a title to read (the tick column) keeps its width:
+    // its check box is drawn across the cell.
+    if (c.titulo.trimmed().isEmpty() && !c.titulo.isEmpty() && c.largura > 0) {
+      setColumnWidth(col, c.largura);
+      continue;
+    }
     // The title's and the values' widths are those of this grid's font and
     // of the values as they are painted.
-    const int largura = std::max({c.largura, horizontalHeader()->sectionSizeHint(col), sizeHintForColumn(col)});
-    setColumnWidth(col, largura);
+    setColumnWidth(col, std::max({c.largura, horizontalHeader()->sectionSizeHint(col), sizeHintForColumn(col)}));
   }
 }

@@ -15,7 +15,8 @@ struct TColunaGrade {
 // dates, tick column: TDelegadoGrade). Columns are laid out again each time
 // the chain is re-queried (the fields arrive with the rows): each as wide as
 // its title and its values need, never narrower than its listed width, so
-// no title or value is cut; a grid wider than its place scrolls.
+// no title or value is cut (the untitled tick column keeps its width); a
+// grid wider than its place scrolls.
 class TGrade : public QTableView {
   Q_OBJECT
  public:

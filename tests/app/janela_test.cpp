@@ -354,7 +354,9 @@ class JanelaTeste : public QObject {
       for (int c = 0; c < g->model()->columnCount(); ++c) {
         if (g->isColumnHidden(c)) continue;
         const QString onde = g->objectName() + u' ' + g->Cadeia().Campos()[c];
-        QVERIFY2(g->columnWidth(c) >= g->horizontalHeader()->sectionSizeHint(c), qPrintable(onde));
+        // The tick column's title is blanks: nothing to cut.
+        if (!g->model()->headerData(c, Qt::Horizontal).toString().trimmed().isEmpty())
+          QVERIFY2(g->columnWidth(c) >= g->horizontalHeader()->sectionSizeHint(c), qPrintable(onde));
         for (int l = 0; l < g->Cadeia().Count(); ++l) {
           const QString texto = delegado->Celula(g->model()->index(l, c)).text;
           QVERIFY2(g->fontMetrics().horizontalAdvance(texto) + 6 <= g->columnWidth(c), qPrintable(onde + u' ' + texto));
