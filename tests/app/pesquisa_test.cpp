@@ -1,8 +1,10 @@
 // The two search dialogs on a real ERP database: the literal, case-sensitive
 // prefix match, ticking, "Marcar Tudo", OK and Cancela.
+#include <QHeaderView>
 #include <QTest>
 
 #include "apoio_janela.h"
+#include "delegado_grade.h"
 
 namespace {
 
@@ -63,6 +65,21 @@ class PesquisaTeste : public QObject {
     QVERIFY(esperados > 0);
     QCOMPARE(d->Grade->model()->rowCount(), esperados);
     for (const QString& n : Nomes(s.erp.dmBoleto->LikeGridTit_Cad)) QVERIFY(n.startsWith(QStringLiteral("Maria da")));
+    // Brazilian money to the right and dates; under the dialog's small font
+    // every title whole.
+    TGrade* g = d->Grade;
+    const QModelIndex i = s.Linha(g, QStringLiteral("NUM_TITULO"), QStringLiteral("100021/1"));
+    QVERIFY(i.isValid());
+    auto* delegado = qobject_cast<TDelegadoGrade*>(g->itemDelegate());
+    const QStyleOptionViewItem valor = delegado->Celula(i.siblingAtColumn(g->Modelo().ColunaDoCampo(QStringLiteral("VALOR"))));
+    QCOMPARE(valor.text, QStringLiteral("1.712,99"));
+    QVERIFY(valor.displayAlignment & Qt::AlignRight);
+    QCOMPARE(delegado->Celula(i.siblingAtColumn(g->Modelo().ColunaDoCampo(QStringLiteral("DT_VENCIMENTO")))).text,
+             QStringLiteral("20/10/2027"));
+    for (const char* campo : {"NUM_TITULO", "DT_VENCIMENTO", "VALOR", "NOME", "COD_CLIENTE"}) {
+      const int c = g->Modelo().ColunaDoCampo(QString::fromLatin1(campo));
+      QVERIFY2(g->columnWidth(c) >= g->horizontalHeader()->sectionSizeHint(c), campo);
+    }
 
     PesquisarTitulos(s, QStringLiteral("maria da"));
     QCOMPARE(DialogoTitulos(s)->Grade->model()->rowCount(), 0);
