@@ -39,6 +39,9 @@ TAbaRemessa::TAbaRemessa(TDm_Boleto& dm, QWidget* pai) : QWidget(pai) {
 
   auto* base = new QHBoxLayout;
   base->addStretch(1);
+  btnSegundaVia = new QPushButton(QStringLiteral("Segunda Via"), this);
+  btnSegundaVia->setObjectName(QStringLiteral("btnSegundaVia"));
+  base->addWidget(btnSegundaVia);
   btnGerarRemessa = new QPushButton(QStringLiteral("Gerar Remessa"), this);
   btnGerarRemessa->setObjectName(QStringLiteral("btnGerarRemessa"));
   base->addWidget(btnGerarRemessa);

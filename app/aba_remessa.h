@@ -21,4 +21,6 @@ class TAbaRemessa : public QWidget {
   QPushButton* btnPesquisarRemessa;
   TGrade* GridRemessa;
   QPushButton* btnGerarRemessa;
+  // A second copy of issued boletos.
+  QPushButton* btnSegundaVia;
 };

@@ -185,7 +185,10 @@ TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progr
       for (int tentativa = 1;; ++tentativa) {
         try {
           switch (BaixarTitulo(dm, boleto, t)) {
-            case TDesfecho::Baixado: ++r.baixados; break;
+            case TDesfecho::Baixado:
+              ++r.baixados;
+              r.recebido += t.ValorRecebido;
+              break;
             case TDesfecho::JaBaixado: r.jaBaixados << nossoNumero; break;
             case TDesfecho::SemTitulo: r.semTitulo << nossoNumero; break;
           }

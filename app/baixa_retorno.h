@@ -9,6 +9,7 @@
 struct TResultadoBaixa {
   int pagos = 0;          // títulos of the file with a received value
   int baixados = 0;       // postings written now
+  Dinheiro recebido;      // what the títulos posted now received
   QStringList semTitulo;  // paid nosso números no receivable of the ERP carries
   QStringList jaBaixados;  // paid nosso números whose receivable was posted before (or meanwhile, by another operator)
   QStringList emConflito;  // paid nosso números left unposted: other units kept changing the same rows

@@ -2,17 +2,36 @@
 
 #include "erro_erp.h"
 #include "transacao.h"
+#include "travamento.h"
 #include "valores_erp.h"
 
+namespace {
+
+// Why a receivable, as locked and read again, may not get a boleto now;
+// empty when it may.
+QString MotivoSemBoleto(const TCadeia& registro) {
+  if (registro.Texto(QStringLiteral("TAR_STATUSTITABERTO")).trimmed() == QLatin1String("N"))
+    return QStringLiteral("fechado no ERP");
+  if (const QString ns = registro.Texto(QStringLiteral("TAR_BOLNOSSONO")).trimmed(); !ns.isEmpty())
+    return QStringLiteral("já tem boleto (nosso número %1)").arg(ns);
+  if (const QVariant r = registro.Campo(QStringLiteral("REMESSA_ATIVA")); !r.isNull())
+    return QStringLiteral("já está na remessa %1").arg(r.toString().trimmed());
+  return {};
+}
+
+}  // namespace
+
 void ConstruirTitulosMarcados(TDm_Boleto& dm, TBoleto& boleto, const TDadosGeracao& dados,
-                              TFinalidadeTitulo finalidade, TProgresso& progresso) {
+                              TFinalidadeTitulo finalidade, const QList<int>& ids, TProgresso& progresso) {
   boleto.ListadeBoletos.Clear();
   TCadeia& marcados = dm.Titulo_Cad;
-  marcados.Reabrir();
-  TEtapaProgresso etapa(progresso, QStringLiteral("Montando boletos"), marcados.Count());
+  TEtapaProgresso etapa(progresso, QStringLiteral("Montando boletos"), static_cast<int>(ids.size()));
+  int ultima = -1;
   try {
     for (marcados.Primeiro(); !marcados.Eof(); marcados.Proximo()) {
+      if (!ids.contains(marcados.Campo(QStringLiteral("ID")).toInt())) continue;
       const TTitulo& t = ConstruirTitulo(boleto, marcados, dados, finalidade);
+      ultima = marcados.Linha();
       etapa.Avancar(t.ValorDocumento());
     }
   } catch (...) {
@@ -21,8 +40,7 @@ void ConstruirTitulosMarcados(TDm_Boleto& dm, TBoleto& boleto, const TDadosGerac
     boleto.ListadeBoletos.Clear();
     throw;
   }
-  // The current row is the last one, as generation leaves it.
-  if (marcados.Count() > 0) marcados.IrPara(marcados.Count() - 1);
+  marcados.IrPara(ultima);
 }
 
 void GravarBoletosErp(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso) {
@@ -31,11 +49,19 @@ void GravarBoletosErp(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso) {
   TTransacaoErp unidade(dm.Dm());
   TEtapaProgresso etapa(progresso, QStringLiteral("Gravando boletos"), boleto.ListadeBoletos.Count());
   TCadeia& registro = dm.AtualizarCheckGrid_Cad;
+  QStringList recusados;
   for (const auto& t : boleto.ListadeBoletos) {
     const int id = IdDoTitulo(*t);
     const QString nossoNumero = Q(boleto.Banco.MontarCampoNossoNumero(*t));
+    if (!TravarLinha(dm.Dm(), QStringLiteral("FIN_TITAR"), QStringLiteral("TAR_ID"), id))
+      throw EErp(QStringLiteral("O título %1 não existe mais no ERP.").arg(id));
     registro.Reabrir({id});
     if (registro.Count() == 0) throw EErp(QStringLiteral("O título %1 não existe mais no ERP.").arg(id));
+    const QString numero = Q(t->NumeroDocumento);
+    if (const QString motivo = MotivoSemBoleto(registro); !motivo.isEmpty()) {
+      recusados << QStringLiteral("%1: %2").arg(numero, motivo);
+      continue;
+    }
     registro.SetCampo(QStringLiteral("TAR_BOLCC"), conta);
     registro.SetCampo(QStringLiteral("TAR_BOLNOSSONO"), nossoNumero);
     registro.SetCampo(QStringLiteral("TAR_BOLCODCEDENTE"), codigo);
@@ -44,7 +70,17 @@ void GravarBoletosErp(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso) {
     registro.Apply();
     etapa.Avancar(t->ValorDocumento());
   }
+  if (!recusados.isEmpty())
+    throw EErp(QStringLiteral("Nenhum boleto foi gerado: outro usuário alterou estes títulos depois que foram "
+                              "escolhidos, e nada foi gravado:\r\n%1")
+                   .arg(recusados.join(QStringLiteral("\r\n"))));
   unidade.Confirmar();
+}
+
+Dinheiro TotalDosBoletos(const TBoleto& boleto) {
+  Dinheiro soma;
+  for (const auto& t : boleto.ListadeBoletos) soma += t->ValorDocumento();
+  return soma;
 }
 
 QString BoletosSemRemessa(const TBoleto& boleto, const QString& motivo) {

@@ -3,12 +3,17 @@
 // títulos, cancellation.
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "boletos_erp.h"
 #include "caminhos_programa.h"
 #include "cancelamento_remessa.h"
 #include "marcas.h"
+#include "mensagens_operacao.h"
 #include "remessa_erp.h"
+#include "segunda_via.h"
+#include "selecao_titulos.h"
+#include "valores_erp.h"
 #include "velbor_boleto.h"
 
 void TF_VelborBoleto::rdBtnRemGeradaClick() {
@@ -67,11 +72,14 @@ void TF_VelborBoleto::btnGerarRemessaClick() {
     fDialogos.Informar(QStringLiteral("É necessário realizar as configurações inicias antes de gerar uma Remessa!"));
     return;
   }
-  if (fDm.Titulo_Cad.Count() == 0) {
-    fDialogos.Informar(QStringLiteral("Precisa escolher um título para gerar uma Remessa."));
+  const TSelecaoTitulos selecao = SelecionarMarcados(fDm, fDm.GridRemessa_Cad);
+  if (const QString deixados = selecao.Deixados(); !deixados.isEmpty()) fDialogos.Informar(deixados);
+  if (selecao.titulos.empty()) {
+    fDialogos.Informar(QStringLiteral("Precisa escolher um título para gerar uma Remessa.") + selecao.NotaForaDaGrade());
     return;
   }
-  if (!fDialogos.Perguntar(QStringLiteral("Remessa"), QStringLiteral("Gerar remessa ?"))) {
+  const TDadosGeracao dados = DadosGeracao();
+  if (!fDialogos.Perguntar(QStringLiteral("Remessa"), selecao.Confirmacao(QStringLiteral("Gerar remessa ?")))) {
     tabRemessa->chkMarcaTudoRem->setChecked(false);
     return;
   }
@@ -88,18 +96,77 @@ void TF_VelborBoleto::btnGerarRemessaClick() {
     }
   } atualizar{this};
 
-  const TDadosGeracao dados = DadosGeracao();
-  ConstruirTitulosMarcados(fDm, Boleto1, dados, TFinalidadeTitulo::RemessaBaixa, Progresso);
+  ConstruirTitulosMarcados(fDm, Boleto1, dados, TFinalidadeTitulo::RemessaBaixa, selecao.Ids(), Progresso);
+  TRemessaGravada r;
   try {
-    GravarRemessaErp(fDm, Boleto1, fAmbiente.pastaPrograma, banco, tabConfiguracoes->edtCarteira->text(), ChaveConta(),
-                     TMarcacaoRemessa::AbaRemessa, Progresso);
+    r = GravarRemessaErp(fDm, Boleto1, fAmbiente.pastaPrograma, banco, tabConfiguracoes->edtCarteira->text(), ChaveConta(),
+                         TMarcacaoRemessa::AbaRemessa, Progresso);
   } catch (...) {
     Boleto1.ListadeBoletos.Clear();
     throw;
   }
-  fDialogos.Informar(QStringLiteral("REMESSA GERADA !"));
+  fDialogos.Informar(MensagemArquivoGerado(QStringLiteral("REMESSA GERADA"),
+                                           CaminhoLocal(fAmbiente.pastaPrograma, r.caminho),
+                                           Boleto1.ListadeBoletos.Count(), TotalDosBoletos(Boleto1)));
   Boleto1.ListadeBoletos.Clear();
   tabRemessa->chkMarcaTudoRem->setChecked(false);
+}
+
+QList<int> TF_VelborBoleto::TitulosDaSegundaVia() const {
+  TGrade* g = tabRemessa->GridRemessa;
+  const TCadeia& grade = g->Cadeia();
+  QList<int> ids;
+  // Ticks count only where the operator sees them: the tick column is
+  // hidden while the títulos in remittances are listed.
+  if (tabRemessa->RadioButton2->isChecked())
+    for (int i = 0; i < grade.Count(); ++i)
+      if (grade.Campo(i, QStringLiteral("C")).toString() == QLatin1String("T"))
+        ids << grade.Campo(i, QStringLiteral("ID")).toInt();
+  if (!ids.isEmpty()) return ids;
+  QModelIndexList linhas = g->selectionModel() ? g->selectionModel()->selectedRows() : QModelIndexList{};
+  if (linhas.isEmpty() && g->currentIndex().isValid()) linhas << g->currentIndex();
+  std::sort(linhas.begin(), linhas.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  for (const QModelIndex& l : linhas)
+    if (l.row() < grade.Count()) ids << grade.Campo(l.row(), QStringLiteral("ID")).toInt();
+  return ids;
+}
+
+void TF_VelborBoleto::btnSegundaViaClick() {
+  if (tabConfiguracoes->edtBanco->text().isEmpty()) {
+    fDialogos.Informar(QStringLiteral("É necessário realizar as configurações iniciais antes de imprimir a segunda via!"));
+    return;
+  }
+  const QList<int> ids = TitulosDaSegundaVia();
+  if (ids.isEmpty()) {
+    fDialogos.Informar(QStringLiteral("Marque ou selecione um título com boleto para imprimir a segunda via."));
+    return;
+  }
+  const TDadosGeracao dados = DadosGeracao();
+  // The engine holds the copies only while they are printed.
+  struct TLimpar {
+    TBoleto& b;
+    ~TLimpar() { b.ListadeBoletos.Clear(); }
+  } limpar{Boleto1};
+  const QStringList recusados = MontarSegundaVia(fDm, Boleto1, dados, ids, ChaveConta());
+  if (!recusados.isEmpty())
+    fDialogos.Informar(QStringLiteral("Sem segunda via, para não imprimir um boleto diferente do emitido:\r\n- ") +
+                       recusados.join(QStringLiteral("\r\n- ")));
+  const int quantidade = Boleto1.ListadeBoletos.Count();
+  if (quantidade == 0) return;
+  const Dinheiro total = TotalDosBoletos(Boleto1);
+  QStringList numeros;
+  for (const auto& t : Boleto1.ListadeBoletos) numeros << Q(t->NumeroDocumento);
+  if (!fDialogos.Perguntar(QStringLiteral("Segunda Via"),
+                           QStringLiteral("Imprimir a segunda via ?\r\n\r\n%1 título(s), total de %2:\r\n%3")
+                               .arg(quantidade)
+                               .arg(Reais(total), ListaDeTitulos(numeros))))
+    return;
+  BoletoRelatorio1.FastReportFile = ArquivoModelo(fAmbiente.pastaPrograma, QStringLiteral("BoletoFR.fr3"));
+  Boleto1.Imprimir();
+  const TTitulo& ultimo = Boleto1.ListadeBoletos[quantidade - 1];
+  const QString pdf = GerarPdf(PastaPdf(fAmbiente.pastaPrograma, tabConfiguracoes->edtBanco->text()),
+                               QStringLiteral("Boleto_%1_segunda_via.pdf").arg(IdDoTitulo(ultimo)));
+  fDialogos.Informar(MensagemArquivoGerado(QStringLiteral("SEGUNDA VIA GERADA"), pdf, quantidade, total));
 }
 
 void TF_VelborBoleto::GridArquivoRemessaCellClick(const QModelIndex& celula) {

@@ -4,6 +4,7 @@
 
 #include "baixa_retorno.h"
 #include "leitura_retorno.h"
+#include "mensagens_operacao.h"
 #include "permissoes_arquivos.h"
 #include "valores_erp.h"
 #include "velbor_boleto.h"
@@ -64,10 +65,14 @@ void TF_VelborBoleto::bntGravarClick() {
                              "o nome; pressione \"Baixa\" de novo para baixá-los. Nosso número: %2")
                   .arg(r.emConflito.size())
                   .arg(Lista(r.emConflito));
+  const QString baixados = QStringLiteral("%1 título(s), total recebido de %2.").arg(r.baixados).arg(Reais(r.recebido));
   if (avisos.isEmpty()) {
-    fDialogos.Informar(QStringLiteral("Títulos baixados com sucesso !"));
+    fDialogos.Informar(QStringLiteral("Títulos baixados com sucesso: ") + baixados);
     return;
   }
-  avisos.prepend(QStringLiteral("%1 de %2 título(s) pago(s) baixado(s).").arg(r.baixados).arg(r.pagos));
+  avisos.prepend(QStringLiteral("%1 de %2 título(s) pago(s) baixado(s), total recebido de %3.")
+                     .arg(r.baixados)
+                     .arg(r.pagos)
+                     .arg(Reais(r.recebido)));
   fDialogos.Informar(avisos.join(QStringLiteral("\r\n\r\n")));
 }

@@ -8,7 +8,9 @@
 #include "erro_erp.h"
 #include "marcas.h"
 #include "mensagem_erro.h"
+#include "mensagens_operacao.h"
 #include "remessa_erp.h"
+#include "selecao_titulos.h"
 #include "transacao.h"
 #include "valores_erp.h"
 #include "velbor_boleto.h"
@@ -82,11 +84,14 @@ void TF_VelborBoleto::btnImprimirClick() {
     fDialogos.Informar(QStringLiteral("É necessário realizar as configurações iniciais antes de gerar um boleto!"));
     return;
   }
-  if (fDm.Titulo_Cad.Count() == 0) {
-    fDialogos.Informar(QStringLiteral("Precisa escolher um título para gerar o boleto."));
+  const TSelecaoTitulos selecao = SelecionarMarcados(fDm, fDm.Titulo_Grid_Cad);
+  if (const QString deixados = selecao.Deixados(); !deixados.isEmpty()) fDialogos.Informar(deixados);
+  if (selecao.titulos.empty()) {
+    fDialogos.Informar(QStringLiteral("Precisa escolher um título para gerar o boleto.") + selecao.NotaForaDaGrade());
     return;
   }
-  if (!fDialogos.Perguntar(QStringLiteral("Boleto"), QStringLiteral("Gerar o boleto ?"))) {
+  const TDadosGeracao dados = DadosGeracao();
+  if (!fDialogos.Perguntar(QStringLiteral("Boleto"), selecao.Confirmacao(QStringLiteral("Gerar o boleto ?")))) {
     tabTitulo->chkMarcaTudo->setChecked(false);
     return;
   }
@@ -101,27 +106,31 @@ void TF_VelborBoleto::btnImprimirClick() {
     }
   } atualizar{this};
 
-  btnIncluirBolClick();
+  IncluirBoletos(dados, selecao.Ids());
+  const int quantidade = Boleto1.ListadeBoletos.Count();
+  const Dinheiro total = TotalDosBoletos(Boleto1);
   BoletoRelatorio1.FastReportFile = ArquivoModelo(fAmbiente.pastaPrograma, QStringLiteral("BoletoFR.fr3"));
   Boleto1.Imprimir();
   if (tabTitulo->chkRemessa->isChecked()) {
+    TRemessaGravada r;
     try {
-      GravarRemessaErp(fDm, Boleto1, fAmbiente.pastaPrograma, banco, tabConfiguracoes->edtCarteira->text(),
-                       ChaveConta(), TMarcacaoRemessa::Geracao, Progresso);
+      r = GravarRemessaErp(fDm, Boleto1, fAmbiente.pastaPrograma, banco, tabConfiguracoes->edtCarteira->text(),
+                           ChaveConta(), TMarcacaoRemessa::Geracao, Progresso);
     } catch (const std::exception& e) {
       // The boletos were committed before the remittance was tried: the
       // operator must know which títulos still wait for a remittance.
       throw EErp(BoletosSemRemessa(Boleto1, MensagemDeErro(e, QStringLiteral("a geração da remessa"))));
     }
-    fDialogos.Informar(QStringLiteral("REMESSA GERADA !"));
+    fDialogos.Informar(MensagemArquivoGerado(QStringLiteral("REMESSA GERADA"),
+                                             CaminhoLocal(fAmbiente.pastaPrograma, r.caminho), quantidade, total));
   }
   if (tabOculto->chkHtml->isChecked()) {
     GerarHtml();
     fDialogos.Informar(QStringLiteral("HTML GERADO !"));
   }
   if (tabTitulo->chkPdf->isChecked()) {
-    btnGerarPdfClick();
-    fDialogos.Informar(QStringLiteral("PDF GERADO !"));
+    const QString pdf = GerarPdfDosBoletos();
+    fDialogos.Informar(MensagemArquivoGerado(QStringLiteral("PDF GERADO"), pdf, quantidade, total));
   }
   btnLimparListaClick();
   tabOculto->chkHtml->setChecked(false);
@@ -131,8 +140,11 @@ void TF_VelborBoleto::btnImprimirClick() {
 }
 
 void TF_VelborBoleto::btnIncluirBolClick() {
-  const TDadosGeracao dados = DadosGeracao();
-  ConstruirTitulosMarcados(fDm, Boleto1, dados, TFinalidadeTitulo::Boleto, Progresso);
+  IncluirBoletos(DadosGeracao(), SelecionarMarcados(fDm, fDm.Titulo_Grid_Cad).Ids());
+}
+
+void TF_VelborBoleto::IncluirBoletos(const TDadosGeracao& dados, const QList<int>& ids) {
+  ConstruirTitulosMarcados(fDm, Boleto1, dados, TFinalidadeTitulo::Boleto, ids, Progresso);
   GravarBoletosErp(fDm, Boleto1, Progresso);
 }
 
@@ -143,17 +155,22 @@ QString TF_VelborBoleto::IdTituloCorrente() const {
   return marcados.Campo(linha, QStringLiteral("ID")).toString();
 }
 
-void TF_VelborBoleto::GerarPdf(const QString& pastaPdf) {
+QString TF_VelborBoleto::GerarPdf(const QString& pastaPdf, const QString& nome) {
   if (Boleto1.ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
   if (!QDir().mkpath(pastaPdf)) throw EBoleto("Diretório inválido:\r\n" + S(pastaPdf));
-  // Named after the ticked set's current row: after generation, the last
-  // título.
-  BoletoRelatorio1.SetNomeArquivo(S(pastaPdf + QStringLiteral("Boleto_%1.pdf").arg(IdTituloCorrente())));
+  const QString caminho = pastaPdf + nome;
+  BoletoRelatorio1.SetNomeArquivo(S(caminho));
   Boleto1.GerarPDF();
+  return caminho;
 }
 
-void TF_VelborBoleto::btnGerarPdfClick() {
-  GerarPdf(PastaPdf(fAmbiente.pastaPrograma, tabConfiguracoes->edtBanco->text()));
+QString TF_VelborBoleto::GerarPdfDosBoletos() {
+  // Named after the ticked set's current row: after generation, the last
+  // título built.
+  return GerarPdf(PastaPdf(fAmbiente.pastaPrograma, tabConfiguracoes->edtBanco->text()),
+                  QStringLiteral("Boleto_%1.pdf").arg(IdTituloCorrente()));
 }
+
+void TF_VelborBoleto::btnGerarPdfClick() { GerarPdfDosBoletos(); }
 
 void TF_VelborBoleto::btnLimparListaClick() { Boleto1.ListadeBoletos.Clear(); }

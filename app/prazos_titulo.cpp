@@ -1,12 +1,33 @@
 #include "prazos_titulo.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace {
 
-int Inteiro(const QString& texto) {
-  bool ok = false;
-  const int n = texto.trimmed().toInt(&ok);
-  if (!ok) throw EPrazoInvalido(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto).toStdString());
-  return n;
+struct TCampoPrazo {
+  const char* nome;
+  int maximo;
+  const char* vazio;  // what an empty count means
+};
+
+constexpr TCampoPrazo kMora{"Dias para juros/mora", TPrazosTitulo::kMaximoMora, "vazio: sem data de juros/mora"};
+constexpr TCampoPrazo kDesconto{"Dias para desconto", TPrazosTitulo::kMaximoDesconto, "vazio: sem data de desconto"};
+constexpr TCampoPrazo kAbatimento{"Dias para abatimento", TPrazosTitulo::kMaximoAbatimento,
+                                  "vazio: sem data de abatimento"};
+constexpr TCampoPrazo kProtesto{"Dias para protesto", TPrazosTitulo::kMaximoProtesto, "0 ou vazio: sem protesto"};
+
+// The count, or none when empty; a wrong one adds its line to `erros`.
+std::optional<int> LerPrazo(const TCampoPrazo& campo, const QString& texto, QStringList& erros) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
+  if (digitos.match(t).hasMatch() && t.toInt() <= campo.maximo) return t.toInt();
+  erros << QStringLiteral("- %1: \"%2\" não é válido; informe um número inteiro de dias de 0 a %3 (%4).")
+               .arg(QString::fromUtf8(campo.nome), texto)
+               .arg(campo.maximo)
+               .arg(QString::fromUtf8(campo.vazio));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -14,26 +35,23 @@ int Inteiro(const QString& texto) {
 TPrazosTitulo TPrazosTitulo::Ler(const QString& mora, const QString& desconto, const QString& abatimento,
                                  const QString& protesto) {
   TPrazosTitulo p;
-  if (mora.isEmpty() && desconto.isEmpty() && abatimento.isEmpty() && protesto.isEmpty()) return p;
-  p.semDatas = false;
-  p.mora = Inteiro(mora);
-  p.desconto = Inteiro(desconto);
-  p.abatimento = Inteiro(abatimento);
-  p.protesto = Inteiro(protesto);
+  QStringList erros;
+  p.mora = LerPrazo(kMora, mora, erros);
+  p.desconto = LerPrazo(kDesconto, desconto, erros);
+  p.abatimento = LerPrazo(kAbatimento, abatimento, erros);
+  p.protesto = LerPrazo(kProtesto, protesto, erros);
+  if (!erros.isEmpty())
+    throw EPrazoInvalido(
+        (QStringLiteral("Prazo(s) inválido(s) em \"CONFIGURAÇÕES\", \"Calcular dias para Acréscimos / Descontos\":\r\n") +
+         erros.join(QStringLiteral("\r\n")))
+            .toStdString());
   return p;
 }
 
 void TPrazosTitulo::Aplicar(TTitulo& t) const {
-  if (semDatas) {
-    t.DataMoraJuros = TDateTime();
-    t.DataDesconto = TDateTime();
-    t.DataAbatimento = TDateTime();
-    t.SetDataProtesto(TDateTime());
-    return;
-  }
   const TDateTime v = t.Vencimento();
-  t.DataMoraJuros = v + mora;
-  t.DataDesconto = v + -desconto;
-  t.DataAbatimento = v + abatimento;
-  t.SetDataProtesto(v + protesto);
+  t.DataMoraJuros = mora ? v + *mora : TDateTime();
+  t.DataDesconto = desconto ? v + -*desconto : TDateTime();
+  t.DataAbatimento = abatimento ? v + *abatimento : TDateTime();
+  t.SetDataProtesto(protesto && *protesto > 0 ? v + *protesto : TDateTime());
 }

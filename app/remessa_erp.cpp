@@ -12,7 +12,9 @@
 #include "erro.h"
 #include "erro_erp.h"
 #include "recuperacao_remessa.h"
+#include "selecao_titulos.h"
 #include "transacao.h"
+#include "travamento.h"
 #include "valores_erp.h"
 
 namespace {
@@ -65,6 +67,33 @@ bool NomeRegistrado(TDm_Boleto& dm, const QString& pastaPrograma, const QString&
         CaminhoLocal(pastaPrograma, tab.Campo(i, QStringLiteral("CAMINHO")).toString()) == local)
       return true;
   return false;
+}
+
+// A título goes to the bank once: none of the list may be closed in the ERP
+// or held by a remittance not cancelled. Another station may have sent them
+// after the operator chose them; its remittance committed before this unit
+// took the sequence, and each receivable, locked, is read as it left it.
+void ConferirTitulosLivres(TDm_Boleto& dm, const TBoleto& boleto) {
+  TCadeia& registro = dm.AtualizarCheckGrid_Cad;
+  QStringList fechados, emRemessa;
+  for (const auto& t : boleto.ListadeBoletos) {
+    const int id = IdDoTitulo(*t);
+    if (!TravarLinha(dm.Dm(), QStringLiteral("FIN_TITAR"), QStringLiteral("TAR_ID"), id))
+      throw EErp(QStringLiteral("O título %1 não existe mais no ERP.").arg(id));
+    registro.Reabrir({id});
+    const QString numero = Q(t->NumeroDocumento);
+    if (registro.Texto(QStringLiteral("TAR_STATUSTITABERTO")).trimmed() == QLatin1String("N"))
+      fechados << numero;
+    else if (const QVariant r = registro.Campo(QStringLiteral("REMESSA_ATIVA")); !r.isNull())
+      emRemessa << TituloEmRemessa(numero, r.toString().trimmed());
+  }
+  if (fechados.isEmpty() && emRemessa.isEmpty()) return;
+  QStringList linhas{QStringLiteral("A remessa não foi gerada, e nada dela foi gravado:")};
+  if (!fechados.isEmpty())
+    linhas << QStringLiteral("- fechado(s) no ERP: %1").arg(fechados.join(QStringLiteral(", ")));
+  if (!emRemessa.isEmpty())
+    linhas << QStringLiteral("- já em remessa ativa, não vão para outra: %1").arg(emRemessa.join(QStringLiteral(", ")));
+  throw EErp(linhas.join(QStringLiteral("\r\n")));
 }
 
 // The hidden files of one generation. Whatever ends before the commit is
@@ -155,6 +184,7 @@ TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString&
     }
   }
   etapa(TEtapaRemessa::Sequencia);
+  ConferirTitulosLivres(dm, boleto);
   TArquivosDaGeracao arquivos;
   r.nome = EscolherNome(dm, boleto, pastaPrograma, dir, arquivos.reservas, r.caminho);
 

@@ -48,7 +48,9 @@ using TAoConcluirEtapaRemessa = std::function<void(TEtapaRemessa)>;
 // at start-up and first thing here, finishes or undoes it). The file's name
 // is chosen once the sequence is held, so that two stations sharing the
 // folder never get one name; a name that a remittance not cancelled still
-// records is passed by as well.
+// records is passed by as well. A título closed in the ERP or held by a
+// remittance not cancelled (another station's, say) refuses the whole
+// remittance, naming them, before anything is written.
 TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaPrograma, const QString& banco,
                                  const QString& carteira, const QString& chaveConta, TMarcacaoRemessa marcacao,
                                  TProgresso& progresso, const TAoConcluirEtapaRemessa& aoConcluirEtapa = {});

@@ -1,6 +1,9 @@
 #include "salvar_configuracao.h"
 
+#include "prazos_titulo.h"
+
 void SalvarConfiguracaoErp(TDm_Boleto& dm, const TConfiguracao& c, TDialogos& dialogos) {
+  TPrazosTitulo::Ler(c[cfgDataJuros], c[cfgDataDesconto], c[cfgDataAbatimento], c[cfgDataProtesto]);
   TCadeia& conf = dm.BoletoConf_Cad;
   conf.Reabrir();
   const QVariant id = conf.Count() > 0 ? conf.Campo(QStringLiteral("BOL_ID")) : QVariant();

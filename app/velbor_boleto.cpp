@@ -162,6 +162,7 @@ void TF_VelborBoleto::Conectar() {
   caixa(tabRemessa->chkMarcaTudoRem, &TF_VelborBoleto::chkMarcaTudoRemClick, marcacoes);
   botao(tabRemessa->btnPesquisarRemessa, &TF_VelborBoleto::btnPesquisarRemessaClick, QStringLiteral("a pesquisa"));
   botao(tabRemessa->btnGerarRemessa, &TF_VelborBoleto::btnGerarRemessaClick, QStringLiteral("a geração da remessa"));
+  botao(tabRemessa->btnSegundaVia, &TF_VelborBoleto::btnSegundaViaClick, QStringLiteral("a segunda via dos boletos"));
 
   grade(tabRemessasCriadas->GridArquivoRemessa, &TF_VelborBoleto::GridArquivoRemessaCellClick,
         QStringLiteral("a lista dos títulos da remessa"));

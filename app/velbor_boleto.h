@@ -75,6 +75,9 @@ class TF_VelborBoleto : public QWidget {
   void Button3Click();
   void btnImprimirClick();
   void btnIncluirBolClick();
+  // The título-building step for these ticked títulos, and their receivables
+  // written.
+  void IncluirBoletos(const TDadosGeracao& dados, const QList<int>& ids);
   void btnGerarPdfClick();
   void btnLimparListaClick();
 
@@ -85,6 +88,8 @@ class TF_VelborBoleto : public QWidget {
   void chkMarcaTudoRemClick();
   void btnPesquisarRemessaClick();
   void btnGerarRemessaClick();
+  // Prints again the boletos already issued, writing nothing in the ERP.
+  void btnSegundaViaClick();
 
   // "REMESSAS GERADAS"
   void GridArquivoRemessaCellClick(const QModelIndex& celula);
@@ -125,10 +130,16 @@ class TF_VelborBoleto : public QWidget {
   void AjustarMotor();
   // Ticks or unticks every row of a grid's chain, in one unit.
   void MarcarTodos(TCadeia& grade, const QString& marca);
-  void GerarPdf(const QString& pastaPdf);
+  // One PDF of the engine's títulos, under that name in that folder; its path.
+  QString GerarPdf(const QString& pastaPdf, const QString& nome);
+  // The generation's PDF, named after the last título built; its path.
+  QString GerarPdfDosBoletos();
   // The ID of the ticked set's current row (its last row once walked).
   QString IdTituloCorrente() const;
   void GerarHtml();
+  // The títulos of "TÍTULOS EM REMESSA" a second copy is for: the ticked ones
+  // the grid shows, or else the selected rows.
+  QList<int> TitulosDaSegundaVia() const;
   // The installments of every ticked título; false when the operator gave up.
   bool IncluirParcelas();
   void ReabrirGrades();

@@ -67,30 +67,52 @@ inline constexpr const char* SQL_Titulo_Grid_Cad =
     L(TITULO_ABERTO)
     "and ((tr.tar_bolnossono is null) or (tr.tar_bolnossono = ''))";
 
+// The remittance not cancelled that holds the título, by its file name (or
+// its id, for a row without one); null when none does.
+#define REMESSA_ATIVA                                                                          \
+  "(select coalesce(rem.rem_nome_arquivo, 'id ' || rem.rem_id) from fin_bol_remessa rem"       \
+  " where rem.rem_id = tr.tar_fkbolremessa_id"                                                  \
+  " and (rem.rem_status is null or rem.rem_status <> 'Cancelado'))"
+
+// The fields a título is built from, and what decides whether it may have a
+// boleto or go into a remittance: open or closed in the ERP, its stored
+// nosso número and account, the active remittance that already holds it.
+#define TITULO_CONSTRUCAO                                    \
+  L("select tr.tar_id AS ID,")                               \
+  L("       tr.tar_titnumero AS NUM_TITULO,")                \
+  L("       tr.tar_titdtemissao AS DT_EMISSAO,")             \
+  L("       tr.tar_titdtvencimento AS DT_VENCIMENTO,")       \
+  L("       Cast(tr.tar_titvlro as numeric(15,2)) AS VALOR,") \
+  L("       e.ent_nome AS NOME,")                            \
+  L("       e.ent_cnpjcpf AS CPF_CNPJ,")                     \
+  L("       ende.ente_end ENDERECO,")                        \
+  L("       ende.ente_no AS NUMERO,")                        \
+  L("       ende.ente_compl AS COMPLEMENTO,")                \
+  L("       ende.ente_bai AS BAIRRO,")                       \
+  L("       c.cid_nome AS CIDADE,")                          \
+  L("       u.uf_apelido AS UF,")                            \
+  L("       e.ent_email AS EMAIL,")                          \
+  L("       ende.ente_cep AS CEP,")                          \
+  L("       tr.tar_titjurospercdia AS VALOR_MORA,")          \
+  L("       tr.tar_titmultaperc AS PERC_MULTA,")             \
+  L("       tr.tar_titvlrdesconto AS VALOR_DESCONTO,")       \
+  L("       tr.tar_titmultavlr AS VALOR_MULTA,")             \
+  L("       tr.tar_titvlrabatimento AS VALOR_ABATIMENTO,")   \
+  L("       tr.tar_bol_remesssa_gera AS REMGERADO,")         \
+  L("       tr.tar_statustitaberto AS ABERTO,")              \
+  L("       tr.tar_bolnossono AS NS,")                       \
+  L("       tr.tar_bolcc AS CONTA,")                         \
+  L("       " REMESSA_ATIVA " AS REMESSA_ATIVA")              \
+  JUNCAO_TITULO
+
 inline constexpr const char* SQL_Titulo_Cad =
-    L("select tr.tar_id AS ID,")
-    L("       tr.tar_titnumero AS NUM_TITULO,")
-    L("       tr.tar_titdtemissao AS DT_EMISSAO,")
-    L("       tr.tar_titdtvencimento AS DT_VENCIMENTO,")
-    L("       Cast(tr.tar_titvlro as numeric(15,2)) AS VALOR,")
-    L("       e.ent_nome AS NOME,")
-    L("       e.ent_cnpjcpf AS CPF_CNPJ,")
-    L("       ende.ente_end ENDERECO,")
-    L("       ende.ente_no AS NUMERO,")
-    L("       ende.ente_compl AS COMPLEMENTO,")
-    L("       ende.ente_bai AS BAIRRO,")
-    L("       c.cid_nome AS CIDADE,")
-    L("       u.uf_apelido AS UF,")
-    L("       e.ent_email AS EMAIL,")
-    L("       ende.ente_cep AS CEP,")
-    L("       tr.tar_titjurospercdia AS VALOR_MORA,")
-    L("       tr.tar_titmultaperc AS PERC_MULTA,")
-    L("       tr.tar_titvlrdesconto AS VALOR_DESCONTO,")
-    L("       tr.tar_titmultavlr AS VALOR_MULTA,")
-    L("       tr.tar_titvlrabatimento AS VALOR_ABATIMENTO,")
-    L("       tr.tar_bol_remesssa_gera AS REMGERADO")
-    JUNCAO_TITULO
+    TITULO_CONSTRUCAO
     "WHERE e.ent_idclasse = 'CLI' and tr.tar_fkdoc_id = 13 and tr.tar_bol_check <> 'F'";
+
+// One título by its id, ticked or not, for a second copy of its boleto.
+inline constexpr const char* SQL_TituloEmitido =
+    TITULO_CONSTRUCAO
+    "WHERE e.ent_idclasse = 'CLI' and tr.tar_fkdoc_id = 13 and tr.tar_id = :ID";
 
 inline constexpr const char* SQL_Cedente_Cad =
     L("select e.ent_nome AS NOME,")
@@ -184,7 +206,9 @@ inline constexpr const char* SQL_AtualizarCheckGrid_Cad =
     L("       tr.tar_bolcartno,")
     L("       tr.tar_bol_check,")
     L("       tr.tar_bol_remesssa_gera,")
-    L("       tr.tar_fkbolremessa_id")
+    L("       tr.tar_fkbolremessa_id,")
+    L("       tr.tar_statustitaberto,")
+    L("       " REMESSA_ATIVA " as REMESSA_ATIVA")
     L("FROM fin_titar tr")
     "WHERE tr.tar_id = :ID";
 
@@ -230,4 +254,6 @@ inline constexpr const char* SQL_GridTitArquivo_Cad =
     L(TITULO_ABERTO)
     "and ((tr.tar_bolnossono is not null) and (tr.tar_bolnossono <> '')) and tr.tar_fkbolremessa_id =:FKARQUIVO";
 
+#undef REMESSA_ATIVA
+#undef TITULO_CONSTRUCAO
 #undef L

@@ -308,8 +308,9 @@ END^
              448-455 of those in remittance 1
     456-465  clients, other document types, in all states
     466-475  suppliers, document 13, in all states
-  Ticked: 3, 7, 150, 305, 333, 410 and closed 430 (clients, document 13),
-  plus 457 (other document) and 467 (supplier).
+  Ticked, all of them open: 3, 7 and 150 (shown on "TÍTULOS"), 305 and 333
+  (boleto, no remittance), 410 (already in remittance 2: a generation names
+  it and leaves it out), plus 457 (other document) and 467 (supplier).
 */
 EXECUTE BLOCK AS
   DECLARE i INTEGER;
@@ -378,7 +379,7 @@ BEGIN
       remessa = 4;
     IF (remessa IS NOT NULL) THEN gera = 'S';
 
-    marca = IIF(i IN (3, 7, 150, 305, 333, 410, 430, 457, 467), 'T', 'F');
+    marca = IIF(i IN (3, 7, 150, 305, 333, 410, 457, 467), 'T', 'F');
 
     /* dates from December 2026 through December 2027, amounts with cents */
     venc = DATEADD(MOD(i * 53, 395) DAY TO DATE '2026-12-01');

@@ -9,6 +9,7 @@
 
 #include "apoio_janela.h"
 #include "conta_cobranca.h"
+#include "mensagens_operacao.h"
 #include "simulacao_retorno.h"
 
 // The account of that bank entity, chosen and confirmed as on the
@@ -28,7 +29,7 @@ inline QString GerarComRemessa(TCenarioJanela& s, const QList<int>& ids) {
   s.janela->tabTitulo->chkRemessa->setChecked(true);
   s.dialogos.respostas = {true};
   s.janela->tabTitulo->btnImprimir->click();
-  s.dialogos.informacoes.removeAll(QStringLiteral("REMESSA GERADA !"));
+  s.dialogos.informacoes.removeIf([](const QString& m) { return m.startsWith(QLatin1String("REMESSA GERADA: ")); });
   return s.erp.Valor(QStringLiteral("select rem_cam_arquivo from fin_bol_remessa where rem_id = (select max(rem_id)"
                                     " from fin_bol_remessa)"))
       .toString();
@@ -94,7 +95,12 @@ inline void CicloDoBanco(int idBanco, const QList<int>& ids, const QList<int>& p
   QCOMPARE(s.dialogos.erros.join(u'|'), QString());
   Baixar(s);
   QCOMPARE(s.dialogos.erros.join(u'|'), QString());
-  QCOMPARE(s.dialogos.informacoes, QStringList{QStringLiteral("Títulos baixados com sucesso !")});
+  // How many were posted and what they received, as the return records hold it.
+  const Dinheiro recebido = DinheiroDoErp(s.erp.Valor(QStringLiteral("select sum(ret_vlr_pag) from fin_boletoret")));
+  QCOMPARE(s.dialogos.informacoes, QStringList{QStringLiteral("Títulos baixados com sucesso: %1 título(s), total recebido "
+                                                              "de %2.")
+                                                   .arg(pagos.size())
+                                                   .arg(Reais(recebido))});
   QList<int> esperados = pagos;
   std::sort(esperados.begin(), esperados.end());
   QCOMPARE(Baixados(s), esperados);

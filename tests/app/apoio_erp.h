@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "cadeia.h"
 #include "dialogos.h"
@@ -158,8 +160,12 @@ class TDialogosRoteiro : public TDialogos {
   std::deque<bool> respostas;  // for the questions, in order; No when empty
 
   void Informar(const QString& texto) override { informacoes << texto; }
+  // Runs while the next question is open: what another operator does
+  // between the operator's choice and the work.
+  std::function<void()> aoPerguntar;
   bool Perguntar(const QString& titulo, const QString& texto) override {
     perguntas << titulo + QStringLiteral(" | ") + texto;
+    if (aoPerguntar) std::exchange(aoPerguntar, {})();
     if (respostas.empty()) return false;
     bool r = respostas.front();
     respostas.pop_front();

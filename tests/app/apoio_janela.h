@@ -64,6 +64,13 @@ struct TCenarioJanela {
     GravarConfiguracaoArquivo(ArquivoIni(), c);
   }
 
+  // "TÍTULOS EM REMESSA" listing the títulos with a boleto and no
+  // remittance: the list the tab's remittance takes its ticked títulos from.
+  void ListarSemRemessa() {
+    janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessa);
+    janela->tabRemessa->RadioButton2->click();
+  }
+
   // Leaves exactly these receivables ticked.
   void Marcar(const QList<int>& ids) {
     QVERIFY(erp.Executar(QStringLiteral("update fin_titar set tar_bol_check = 'F'")));
@@ -78,6 +85,17 @@ struct TCenarioJanela {
     return erp.Valor(QStringLiteral("select %1 from fin_titar where tar_id = ?").arg(coluna), {id}).toString().trimmed();
   }
   int Contar(const QString& sql, const QVariantList& params = {}) { return erp.Valor(sql, params).toInt(); }
+  // Every boleto and remittance column of these receivables, for "nothing
+  // changed".
+  QString EstadoBoleto(const QList<int>& ids) {
+    QStringList r;
+    for (int id : ids)
+      r << Coluna(id, QStringLiteral("tar_id || '|' || tar_statustitaberto || '|' || coalesce(tar_bolcc, '') || '|' ||"
+                                     " coalesce(tar_bolnossono, '') || '|' || coalesce(tar_bolcodcedente, '') || '|' ||"
+                                     " coalesce(tar_bolcartno, '') || '|' || tar_bol_check || '|' ||"
+                                     " tar_bol_remesssa_gera || '|' || coalesce(tar_fkbolremessa_id, 0)"));
+    return r.join(u' ');
+  }
 
   // The row of a grid's chain whose field has that value.
   QModelIndex Linha(TGrade* g, const QString& campo, const QVariant& valor, int coluna = 1) {

@@ -39,8 +39,9 @@ class CadeiasTeste : public QObject {
                                                "NUMERO",      "COMPLEMENTO",    "BAIRRO",      "CIDADE",
                                                "UF",          "EMAIL",          "CEP",         "VALOR_MORA",
                                                "PERC_MULTA",  "VALOR_DESCONTO", "VALOR_MULTA", "VALOR_ABATIMENTO",
-                                               "REMGERADO"}
-                                << 7;
+                                               "REMGERADO",   "ABERTO",         "NS",          "CONTA",
+                                               "REMESSA_ATIVA"}
+                                << 6;
     QTest::newRow("Cedente_Cad") << "Cedente_Cad" << QVariantList{}
                                  << QStringList{"NOME",   "CNPJ", "LOGRADOURO", "NUMERO_RES", "COMPLEMENTO",
                                                 "BAIRRO", "CIDADE", "UF",       "CEP",        "TELEFONE"}
@@ -97,7 +98,8 @@ class CadeiasTeste : public QObject {
     QTest::newRow("AtualizarCheckGrid_Cad")
         << "AtualizarCheckGrid_Cad" << QVariantList{361}
         << QStringList{"TAR_ID",        "TAR_BOLCC",     "TAR_BOLNOSSONO",        "TAR_BOLCODCEDENTE",
-                       "TAR_BOLCARTNO", "TAR_BOL_CHECK", "TAR_BOL_REMESSSA_GERA", "TAR_FKBOLREMESSA_ID"}
+                       "TAR_BOLCARTNO", "TAR_BOL_CHECK", "TAR_BOL_REMESSSA_GERA", "TAR_FKBOLREMESSA_ID",
+                       "TAR_STATUSTITABERTO", "REMESSA_ATIVA"}
         << 1;
     QTest::newRow("LikeGridTit_Cad") << "LikeGridTit_Cad" << QVariantList{} << kGradeTitulo << 300;
     QTest::newRow("LikeGridRemessa_Cad") << "LikeGridRemessa_Cad" << QVariantList{"00068093501"}
@@ -162,7 +164,7 @@ class CadeiasTeste : public QObject {
     QCOMPARE(erp.Valor("select tar_bol_check from fin_titar where tar_id = 301").toString().trimmed(), QStringLiteral("T"));
     QCOMPARE(erp.Valor("select tar_bolnossono from fin_titar where tar_id = 301").toString(),
              QStringLiteral("12345678901234567890"));
-    QCOMPARE(erp.Valor("select count(*) from fin_titar where tar_bol_check = 'T'").toInt(), 10);
+    QCOMPARE(erp.Valor("select count(*) from fin_titar where tar_bol_check = 'T'").toInt(), 9);
     // A grid chain edits its rows in memory only.
     TCadeia& g = erp.dmBoleto->Titulo_Grid_Cad;
     g.Reabrir();
@@ -192,6 +194,21 @@ class CadeiasTeste : public QObject {
     QCOMPARE(erp.Valor("select rem_status from fin_bol_remessa where rem_id = ?", {id}).toString(),
              QStringLiteral("Cancelado"));
     QCOMPARE(erp.Valor("select count(*) from fin_bol_remessa where rem_status = 'Cancelado'").toInt(), 2);
+  }
+
+  // The remittance that holds a título, when it is not cancelled: named by
+  // its file; a status left empty by an older ERP counts as active.
+  void RemessaAtiva() {
+    TErpTeste erp;
+    QVERIFY(erp.Executar("update fin_titar set tar_fkbolremessa_id = 3, tar_bol_remesssa_gera = 'S' where tar_id = 305"));
+    TCadeia& a = erp.dmBoleto->AtualizarCheckGrid_Cad;
+    const std::pair<int, QVariant> casos[] = {
+        {3, QVariant()}, {410, "cb121202.rem"}, {424, "cb101201.rem"}, {305, QVariant()}};
+    for (const auto& [id, remessa] : casos) {
+      a.Reabrir({id});
+      QCOMPARE(a.Campo("REMESSA_ATIVA").isNull(), remessa.isNull());
+      QCOMPARE(a.Campo("REMESSA_ATIVA").toString().trimmed(), remessa.toString());
+    }
   }
 
   // A row that vanished between reading and applying is an error, not a

@@ -55,11 +55,11 @@ struct TRelato {
 
 TRelato Ler(const QString& mensagem, int pagos) {
   TRelato r;
-  if (mensagem == QStringLiteral("Títulos baixados com sucesso !")) {
+  if (mensagem.startsWith(QStringLiteral("Títulos baixados com sucesso: %1 título(s), total recebido de R$ ").arg(pagos))) {
     r.baixados = pagos;
     return r;
   }
-  const auto feitos = QRegularExpression(QStringLiteral("^(\\d+) de (\\d+) título\\(s\\) pago\\(s\\) baixado\\(s\\)\\.")).match(mensagem);
+  const auto feitos = QRegularExpression(QStringLiteral("^(\\d+) de (\\d+) título\\(s\\) pago\\(s\\) baixado\\(s\\), total recebido de R\\$ [0-9.]+,\\d\\d\\.")).match(mensagem);
   if (feitos.hasMatch() && feitos.captured(2).toInt() == pagos) r.baixados = feitos.captured(1).toInt();
   const auto antes = QRegularExpression(QStringLiteral("(\\d+) título\\(s\\) já baixado\\(s\\) anteriormente")).match(mensagem);
   if (antes.hasMatch()) r.jaBaixados = antes.captured(1).toInt();
@@ -279,7 +279,8 @@ class ConcorrenciaTeste : public QObject {
     QCOMPARE(s.dialogos.erros, QStringList{});
     QCOMPARE(s.dialogos.informacoes,
              QStringList{QStringLiteral(
-                 "1 de 2 título(s) pago(s) baixado(s).\r\n\r\n1 título(s) pago(s) não baixado(s): outro usuário alterava "
+                 "1 de 2 título(s) pago(s) baixado(s), total recebido de R$ 287,57.\r\n\r\n1 título(s) pago(s) não "
+                 "baixado(s): outro usuário alterava "
                  "os mesmos registros ao mesmo tempo. Nada desses títulos foi gravado, nem pela metade, e o arquivo de "
                  "retorno manteve o nome; pressione \"Baixa\" de novo para baixá-los. Nosso número: 0000000007")});
     QCOMPARE(Baixados(s), QList<int>{3});

@@ -8,6 +8,7 @@
 #include "configuracao.h"
 #include "configurar_motor.h"
 #include "erro.h"
+#include "prazos_titulo.h"
 #include "split_text.h"
 
 class ConfiguracaoTeste : public QObject {
@@ -91,6 +92,36 @@ class ConfiguracaoTeste : public QObject {
     QFETCH(QString, texto);
     QFETCH(QStringList, pecas);
     QCOMPARE(::SplitText(texto, QStringLiteral("-")), pecas);
+  }
+
+  // Each count at the edges of its range: empty sets no date, 0 of protest
+  // is no protest, one beyond the range or anything but digits is refused.
+  void Prazos_data() {
+    QTest::addColumn<QStringList>("dias");  // mora, desconto, abatimento, protesto
+    QTest::addColumn<QString>("lidos");     // the counts read, "-" for none; or the field refused
+    QTest::newRow("vazios") << QStringList{"", "", "", ""} << "- - - -";
+    QTest::newRow("máximos") << QStringList{"999", "999", "999", "99"} << "999 999 999 99";
+    QTest::newRow("zeros e brancos") << QStringList{" 0", "00", "0 ", "000"} << "0 0 0 0";
+    QTest::newRow("protesto 100") << QStringList{"", "", "", "100"} << "Dias para protesto";
+    QTest::newRow("mora 1000") << QStringList{"1000", "", "", ""} << "Dias para juros/mora";
+    QTest::newRow("sinal") << QStringList{"", "-1", "", ""} << "Dias para desconto";
+    QTest::newRow("mais") << QStringList{"", "", "+5", ""} << "Dias para abatimento";
+  }
+  void Prazos() {
+    QFETCH(QStringList, dias);
+    QFETCH(QString, lidos);
+    QString r;
+    try {
+      const TPrazosTitulo p = TPrazosTitulo::Ler(dias[0], dias[1], dias[2], dias[3]);
+      QStringList l;
+      for (const auto& d : {p.mora, p.desconto, p.abatimento, p.protesto}) l << (d ? QString::number(*d) : "-");
+      r = l.join(u' ');
+    } catch (const EPrazoInvalido& e) {
+      const QStringList linhas = QString::fromUtf8(e.what()).split(QStringLiteral("\r\n"));
+      QCOMPARE(linhas.size(), 2);
+      r = linhas[1].mid(2).section(u':', 0, 0);
+    }
+    QCOMPARE(r, lidos);
   }
 
   void BancoDoErp_data() {

@@ -14,6 +14,7 @@ const QString kPastaRemessaBB = QStringLiteral("Arquivos Boleto/Arquivo de remes
 
 QString NossoNumeroBB7(int id) { return QStringLiteral("1234567") + QString::number(id).rightJustified(10, u'0'); }
 
+
 }  // namespace
 
 class GeracaoTeste : public QObject {
@@ -88,28 +89,50 @@ class GeracaoTeste : public QObject {
     s.Marcar({});
     s.janela->tabTitulo->chkMarcaTudo->setChecked(true);
     s.janela->tabTitulo->btnImprimir->click();
-    QCOMPARE(s.dialogos.perguntas, QStringList{QStringLiteral("Boleto | Gerar o boleto ?")});
+    QCOMPARE(s.dialogos.perguntas.size(), 1);
+    QVERIFY2(s.dialogos.perguntas[0].startsWith(QStringLiteral("Boleto | Gerar o boleto ?\r\n\r\n300 título(s), total de R$ ")),
+             qPrintable(s.dialogos.perguntas[0]));
+    QVERIFY2(s.dialogos.perguntas[0].endsWith(QStringLiteral(" e mais 280")), qPrintable(s.dialogos.perguntas[0]));
     QVERIFY(!s.janela->tabTitulo->chkMarcaTudo->isChecked());
     QCOMPARE(s.erp.dmBoleto->Titulo_Cad.Count(), 0);
     QCOMPARE(s.previews, 0);
   }
 
-  // The whole generation: ERP columns, preview, remittance file and row,
-  // PDF, messages, and everything reset afterwards.
+  // The whole generation: only the ticked títulos the grid shows, as
+  // confirmed; ERP columns, preview, remittance file and row, PDF,
+  // messages, and everything reset afterwards. A closed título and one
+  // already in a remittance are named and left as they were; a título
+  // ticked on the other tab is left ticked.
   void GerarComRemessaEPdf() {
     TCenarioJanela s;
     s.ConfigurarBancoDoBrasil();
     s.Abrir();
-    s.Marcar({3, 7, 410});
+    s.Marcar({3, 7, 150, 305, 410, 430});
+    const QString foraAntes = s.EstadoBoleto({305, 410, 430});
     s.janela->tabTitulo->chkRemessa->setChecked(true);
     s.janela->tabTitulo->chkPdf->setChecked(true);
     s.janela->tabTitulo->edtEspecieDoc->setCurrentText(QStringLiteral("DS"));
     s.dialogos.respostas = {true};
     s.janela->tabTitulo->btnImprimir->click();
     QCOMPARE(s.dialogos.erros.join(u'|'), QString());
-    QCOMPARE(s.dialogos.informacoes, (QStringList{QStringLiteral("REMESSA GERADA !"), QStringLiteral("PDF GERADO !")}));
+    QCOMPARE(s.dialogos.perguntas,
+             QStringList{QStringLiteral("Boleto | Gerar o boleto ?\r\n\r\n3 título(s), total de R$ 2.820,40:\r\n"
+                                        "100003/1, 100007/2, 100150/1\r\n\r\n1 outro(s) título(s) marcado(s) fora desta "
+                                        "lista não entra(m) e continua(m) marcado(s).")});
+    const QString arquivo = s.Pasta() + u'/' + kPastaRemessaBB + QStringLiteral("/cb131201.rem");
+    const QString pdf = s.Pasta() + QStringLiteral("/Arquivos Boleto/Pdfs Gerados/BANCO DO BRASIL S.A./Boleto_150.pdf");
+    QCOMPARE(s.dialogos.informacoes,
+             (QStringList{QStringLiteral("Título(s) marcado(s) deixado(s) de fora, sem nenhuma alteração:\r\n"
+                                         "- fechado(s) no ERP, não recebe(m) boleto nem entra(m) em remessa: 100430/2\r\n"
+                                         "- já em remessa ativa, não entra(m) em outra remessa: 100410/3 (remessa "
+                                         "cb121202.rem)"),
+                          QStringLiteral("REMESSA GERADA: cb131201.rem\r\nArquivo: %1\r\n3 título(s), total de R$ 2.820,40.")
+                              .arg(QDir::toNativeSeparators(arquivo)),
+                          QStringLiteral("PDF GERADO: Boleto_150.pdf\r\nArquivo: %1\r\n3 título(s), total de R$ 2.820,40.")
+                              .arg(QDir::toNativeSeparators(pdf))}));
     QCOMPARE(s.previews, 1);
-    QCOMPARE(s.mostrados.value(0).size(), 3);
+    QCOMPARE(s.mostrados, (QList<QStringList>{{QStringLiteral("0000000003"), QStringLiteral("0000000007"),
+                                              QStringLiteral("0000000150")}}));
     // The progress went through every título of the last step.
     QCOMPARE(s.janela->Progresso.Feitos(), 3);
     QCOMPARE(s.janela->Progresso.Total(), 3);
@@ -121,10 +144,9 @@ class GeracaoTeste : public QObject {
                          {idRemessa})
                  .toString(),
              QStringLiteral("cb131201.rem|Ativo|") + kContaBB);
-    const QString arquivo = s.Pasta() + u'/' + kPastaRemessaBB + QStringLiteral("/cb131201.rem");
     QCOMPARE(s.erp.Valor(QStringLiteral("select rem_cam_arquivo from fin_bol_remessa where rem_id = ?"), {idRemessa}).toString(),
              QDir::toNativeSeparators(arquivo));
-    for (int id : {3, 7, 410}) {
+    for (int id : {3, 7, 150}) {
       QCOMPARE(s.erp.Valor(QStringLiteral("select tar_bolcc || '|' || tar_bolnossono || '|' || tar_bolcodcedente || '|' ||"
                                           " tar_bolcartno || '|' || tar_bol_check || '|' || tar_bol_remesssa_gera || '|' ||"
                                           " tar_fkbolremessa_id from fin_titar where tar_id = ?"),
@@ -132,6 +154,7 @@ class GeracaoTeste : public QObject {
                    .toString(),
                QStringLiteral("%1|%2|6809350|17|F|S|%3").arg(kContaBB, NossoNumeroBB7(id)).arg(idRemessa));
     }
+    QCOMPARE(s.EstadoBoleto({305, 410, 430}), foraAntes);
     // The file: header with the first number of the ERP's sequence, one
     // detail per título (each with its nosso número and the registration
     // command), their fine records, trailer.
@@ -142,18 +165,68 @@ class GeracaoTeste : public QObject {
     for (const QString& l : linhas)
       if (l.startsWith(u'7')) detalhes << l.mid(63, 17) + u' ' + l.mid(108, 2);
     QCOMPARE(detalhes, (QStringList{NossoNumeroBB7(3) + QStringLiteral(" 01"), NossoNumeroBB7(7) + QStringLiteral(" 01"),
-                                    NossoNumeroBB7(410) + QStringLiteral(" 01")}));
+                                    NossoNumeroBB7(150) + QStringLiteral(" 01")}));
     QCOMPARE(s.Contar(QStringLiteral("select bol_cont_remessa from fin_boletoconf")), 1);
-    // The PDF is named after the last título of the ticked set.
-    const QString pdf = s.Pasta() + QStringLiteral("/Arquivos Boleto/Pdfs Gerados/BANCO DO BRASIL S.A./Boleto_410.pdf");
+    // The PDF is named after the last título generated.
     QVERIFY2(QFileInfo(pdf).size() > 1000, qPrintable(pdf));
 
     QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
     QVERIFY(!s.janela->tabTitulo->chkRemessa->isChecked());
     QVERIFY(!s.janela->tabTitulo->chkPdf->isChecked());
-    QCOMPARE(s.erp.dmBoleto->Titulo_Cad.Count(), 0);
+    QCOMPARE(s.erp.dmBoleto->Titulo_Cad.Count(), 3);
     // 3 and 7 left the títulos without boleto.
     QVERIFY(!s.Linha(s.janela->tabTitulo->TituloGrid, QStringLiteral("ID"), 3).isValid());
+  }
+
+  // Ticks that only other lists show are no generation of this tab: nothing
+  // is asked and nothing changes.
+  void SoMarcasForaDaLista() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    s.Marcar({305, 333});
+    const QString antes = s.EstadoBoleto({305, 333});
+    s.janela->tabTitulo->btnImprimir->click();
+    QCOMPARE(s.dialogos.informacoes,
+             QStringList{QStringLiteral("Precisa escolher um título para gerar o boleto.\r\n\r\n2 outro(s) título(s) "
+                                        "marcado(s) fora desta lista não entra(m) e continua(m) marcado(s).")});
+    QVERIFY(s.dialogos.perguntas.isEmpty());
+    QCOMPARE(s.EstadoBoleto({305, 333}), antes);
+  }
+
+  // Another operator changes a chosen título between the confirmation and
+  // the work: the boletos' unit finds it locked and read again, and writes
+  // none of them.
+  void OutroUsuarioNoMeio_NadaGravado_data() {
+    QTest::addColumn<QString>("alteracao");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("fechado") << "update fin_titar set tar_statustitaberto = 'N' where tar_id = 7"
+                             << "100007/2: fechado no ERP";
+    QTest::newRow("boleto de outra estação")
+        << "update fin_titar set tar_bolnossono = '12345670000000007' where tar_id = 7"
+        << "100007/2: já tem boleto (nosso número 12345670000000007)";
+    QTest::newRow("em remessa") << "update fin_titar set tar_fkbolremessa_id = 2, tar_bol_remesssa_gera = 'S' where tar_id = 7"
+                                << "100007/2: já está na remessa cb121202.rem";
+  }
+
+  void OutroUsuarioNoMeio_NadaGravado() {
+    QFETCH(QString, alteracao);
+    QFETCH(QString, motivo);
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    s.Marcar({3, 7});
+    s.janela->tabTitulo->chkRemessa->setChecked(true);
+    s.dialogos.respostas = {true};
+    s.dialogos.aoPerguntar = [&] { QVERIFY(s.erp.Executar(alteracao)); };
+    const QString antes = s.EstadoBoleto({3});
+    s.janela->tabTitulo->btnImprimir->click();
+    QCOMPARE(s.dialogos.erros, QStringList{QStringLiteral("Nenhum boleto foi gerado: outro usuário alterou estes títulos "
+                                                          "depois que foram escolhidos, e nada foi gravado:\r\n") +
+                                           motivo});
+    QCOMPARE(s.EstadoBoleto({3}), antes);
+    QCOMPARE(s.previews, 0);
+    QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_bol_remessa")), 4);
   }
 
   // Each remittance file carries the next number of the ERP's sequence.
@@ -182,6 +255,10 @@ class GeracaoTeste : public QObject {
     QTest::addColumn<QList<int>>("esperado");  // days from the due date; -1: no date
     QTest::newRow("todos vazios") << QStringList{"", "", "", ""} << QList<int>{-1, -1, -1, -1};
     QTest::newRow("preenchidos") << QStringList{"2", "3", "0", "15"} << QList<int>{2, -3, 0, 15};
+    // An empty count sets no such date; the others still count.
+    QTest::newRow("abatimento vazio") << QStringList{"5", "2", "", "30"} << QList<int>{5, -2, -1, 30};
+    // 0 days of protest is no protest, not a protest on the due date.
+    QTest::newRow("protesto 000") << QStringList{"0", "0", "0", "000"} << QList<int>{0, 0, 0, -1};
   }
 
   void Prazos() {
@@ -208,18 +285,40 @@ class GeracaoTeste : public QObject {
     QCOMPARE(lidos, esperado);
   }
 
-  // A day count that is not a number stops the generation before anything
-  // is written.
+  // A day count out of its range stops the generation before the question:
+  // the error names every wrong field and its range; nothing is written.
+  void PrazoInvalido_NadaGravado_data() {
+    QTest::addColumn<QStringList>("dias");  // mora, desconto, abatimento, protesto
+    QTest::addColumn<QStringList>("erros");
+    QTest::newRow("protesto acima de 99") << QStringList{"5", "", "", "100"}
+                                          << QStringList{"- Dias para protesto: \"100\" não é válido; informe um número "
+                                                         "inteiro de dias de 0 a 99 (0 ou vazio: sem protesto)."};
+    QTest::newRow("asterisco e protesto")
+        << QStringList{"5", "*", "", "1*"}
+        << QStringList{"- Dias para desconto: \"*\" não é válido; informe um número inteiro de dias de 0 a 999 (vazio: "
+                       "sem data de desconto).",
+                       "- Dias para protesto: \"1*\" não é válido; informe um número inteiro de dias de 0 a 99 (0 ou "
+                       "vazio: sem protesto)."};
+  }
+
   void PrazoInvalido_NadaGravado() {
+    QFETCH(QStringList, dias);
+    QFETCH(QStringList, erros);
     TCenarioJanela s;
     s.ConfigurarBancoDoBrasil();
     s.Abrir();
-    s.janela->tabConfiguracoes->edtDataMora->setText(QStringLiteral("5"));
-    s.janela->tabConfiguracoes->edtDataProtesto->setText(QStringLiteral("*"));
+    TAbaConfiguracoes* k = s.janela->tabConfiguracoes;
+    k->edtDataMora->setText(dias[0]);
+    k->edtDataDesconto->setText(dias[1]);
+    k->edtDataAbatimento->setText(dias[2]);
+    k->edtDataProtesto->setText(dias[3]);
     s.Marcar({3, 7});
     s.dialogos.respostas = {true};
     s.janela->tabTitulo->btnImprimir->click();
-    QCOMPARE(s.dialogos.erros, QStringList{QStringLiteral("'' não é um valor inteiro válido")});
+    QCOMPARE(s.dialogos.erros, QStringList{QStringLiteral("Prazo(s) inválido(s) em \"CONFIGURAÇÕES\", \"Calcular dias para "
+                                                          "Acréscimos / Descontos\":\r\n") +
+                                           erros.join(QStringLiteral("\r\n"))});
+    QVERIFY(s.dialogos.perguntas.isEmpty());
     QCOMPARE(s.Coluna(3, QStringLiteral("coalesce(tar_bolnossono, '-')")), QStringLiteral("-"));
     QCOMPARE(s.erp.dmBoleto->Titulo_Cad.Count(), 2);
     QCOMPARE(s.previews, 0);

@@ -210,11 +210,43 @@ class JanelaTeste : public QObject {
     QCOMPARE(s.dialogos.informacoes.contains(QStringLiteral("Configurações Salvas!")), avisou);
   }
 
+  // Day counts out of their ranges are refused when saved, naming each field
+  // and its range: no database row, no file, the program stays open.
+  void Salvar_PrazoInvalido() {
+    TCenario s;
+    s.ConfigurarBancoDoBrasil();
+    const QByteArray arquivo = [&] {
+      QFile f(s.ArquivoIni());
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    s.Abrir();
+    s.janela->show();
+    s.janela->tabConfiguracoes->edtDataMora->setText(QStringLiteral("30"));
+    s.janela->tabConfiguracoes->edtDataAbatimento->setText(QStringLiteral("*"));
+    s.janela->tabConfiguracoes->edtDataProtesto->setText(QStringLiteral("120"));
+    s.dialogos.respostas = {true};
+    s.janela->tabConfiguracoes->btnSalvarConfig->click();
+    QCOMPARE(s.dialogos.erros,
+             QStringList{QStringLiteral(
+                 "Prazo(s) inválido(s) em \"CONFIGURAÇÕES\", \"Calcular dias para Acréscimos / Descontos\":\r\n"
+                 "- Dias para abatimento: \"*\" não é válido; informe um número inteiro de dias de 0 a 999 (vazio: sem "
+                 "data de abatimento).\r\n"
+                 "- Dias para protesto: \"120\" não é válido; informe um número inteiro de dias de 0 a 99 (0 ou vazio: sem "
+                 "protesto).")});
+    QVERIFY(s.dialogos.perguntas.isEmpty());
+    QCOMPARE(s.erp.Valor(QStringLiteral("select count(*) from FIN_BOLETOCONF")).toInt(), 0);
+    QFile f(s.ArquivoIni());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), arquivo);
+    QVERIFY(s.janela->isVisible());
+  }
+
   // Closing clears the marks of what the títulos grid and the remittance grid
   // (as last listed) show; other marks stay.
   void FecharLimpaMarcasListadas() {
     TCenario s;
     s.ConfigurarBancoDoBrasil();
+    QVERIFY(s.erp.Executar(QStringLiteral("update fin_titar set tar_bol_check = 'T' where tar_id = 430")));
     s.Abrir();
     s.janela->show();
     s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessa);  // lists the account's remitted títulos

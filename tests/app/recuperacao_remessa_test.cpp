@@ -26,7 +26,9 @@ namespace {
 const QString kPastaRemessaBB = QStringLiteral("Arquivos Boleto/Arquivo de remessa/BANCO DO BRASIL S.A.");
 
 // The child: "--filho gerar|cancelar PASTA ETAPA morrer|esperar [ID]". At
-// the step it dies at once, or says "parado" and waits for a line.
+// the step it dies at once, or says "parado" and waits for a line. To
+// generate, ID is the títulos' ids, separated by commas (all ticked ones
+// when absent).
 int Filho(const QStringList& a) {
   const QString operacao = a.value(0), pasta = a.value(1), modo = a.value(3);
   const int etapa = a.value(2).toInt();
@@ -48,7 +50,13 @@ int Filho(const QStringList& a) {
       TDialogosRoteiro dialogos;
       TF_VelborBoleto janela(TAmbiente{pasta, pasta + QStringLiteral("/VelborBoleto.ini")}, dmBoleto, dialogos);
       janela.Boleto1.Agora = &TCenarioJanela::Agora;
-      ConstruirTitulosMarcados(dmBoleto, janela.Boleto1, janela.DadosGeracao(), TFinalidadeTitulo::RemessaBaixa,
+      // The títulos as the remittance tab would confirm them.
+      dmBoleto.Titulo_Cad.Reabrir();
+      QList<int> ids;
+      for (const QString& id : a.value(4).split(u',', Qt::SkipEmptyParts)) ids << id.toInt();
+      if (ids.isEmpty())
+        for (int i = 0; i < dmBoleto.Titulo_Cad.Count(); ++i) ids << dmBoleto.Titulo_Cad.Campo(i, QStringLiteral("ID")).toInt();
+      ConstruirTitulosMarcados(dmBoleto, janela.Boleto1, janela.DadosGeracao(), TFinalidadeTitulo::RemessaBaixa, ids,
                                janela.Progresso);
       GravarRemessaErp(dmBoleto, janela.Boleto1, pasta, janela.tabConfiguracoes->edtBanco->text(),
                        janela.tabConfiguracoes->edtCarteira->text(), janela.ChaveConta(), TMarcacaoRemessa::AbaRemessa,
@@ -184,6 +192,7 @@ class RecuperacaoRemessaTeste : public QObject {
 
     s.Abrir();
     s.Marcar({303, 312});
+    s.ListarSemRemessa();
     s.dialogos.respostas = {true};
     s.janela->tabRemessa->btnGerarRemessa->click();
     QCOMPARE(s.dialogos.erros, QStringList{});
@@ -230,29 +239,50 @@ class RecuperacaoRemessaTeste : public QObject {
 
   // Two stations on one database and one folder: the second waits for the
   // first's commit, then takes the next number and the next name, although
-  // the first's file is still hidden. Only a server lets two processes open
-  // the database.
+  // the first's file is still hidden. A título the first one has just sent
+  // is not sent again: the second is refused whole, naming it. Only a
+  // server lets two processes open the database.
+  void DuasEstacoes_data() {
+    QTest::addColumn<QString>("titulos");  // the second station's títulos
+    QTest::addColumn<QString>("recusa");   // what refuses it; empty when it goes through
+    QTest::newRow("outros títulos") << "303,312" << "";
+    QTest::newRow("título já enviado") << "303,311"
+                                       << "A remessa não foi gerada, e nada dela foi gravado:\n- já em remessa ativa, não "
+                                          "vão para outra: 100311/3 (remessa cb131201.rem)";
+  }
+
   void DuasEstacoes() {
+    QFETCH(QString, titulos);
+    QFETCH(QString, recusa);
     TCenarioJanela s;
     s.ConfigurarBancoDoBrasil();
-    s.Marcar({302, 311});
+    s.Marcar({302, 311, 303, 312});
     if (!s.erp.dm->NomeBanco().contains(u':')) QSKIP("o banco embutido não aceita dois processos");
     QVERIFY(s.erp.Executar(QStringLiteral("insert into fin_boletoconf (bol_id, bol_banco, bol_cont_remessa)"
                                           " values (1, 'BANCO DO BRASIL S.A.', 41)")));
     Soltar(s);
     QProcess primeira, segunda;
     IniciarFilho(primeira, s, QStringLiteral("gerar"), static_cast<int>(TEtapaRemessa::ArquivoSincronizado),
-                 QStringLiteral("esperar"));
+                 QStringLiteral("esperar"), QStringLiteral("302,311"));
     QVERIFY(primeira.waitForReadyRead(120000));
-    IniciarFilho(segunda, s, QStringLiteral("gerar"), -1, QStringLiteral("esperar"));
+    IniciarFilho(segunda, s, QStringLiteral("gerar"), -1, QStringLiteral("esperar"), titulos);
     QVERIFY(!segunda.waitForFinished(3000));  // held by the sequence
     primeira.write("\n");
-    for (QProcess* p : {&primeira, &segunda}) {
-      QVERIFY(p->waitForFinished(120000));
-      QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0, p->readAllStandardError().constData());
-    }
+    QVERIFY(primeira.waitForFinished(120000));
+    QVERIFY2(primeira.exitStatus() == QProcess::NormalExit && primeira.exitCode() == 0,
+             primeira.readAllStandardError().constData());
+    QVERIFY(segunda.waitForFinished(120000));
+    QCOMPARE(segunda.exitStatus(), QProcess::NormalExit);
+    // Qt may say something of its own on the same channel first.
+    const QString erro = QString::fromUtf8(segunda.readAllStandardError()).remove(u'\r').trimmed();
+    QVERIFY2(recusa.isEmpty() || erro.endsWith(recusa), qPrintable(erro));
+    QVERIFY2(segunda.exitCode() == (recusa.isEmpty() ? 0 : 3), qPrintable(erro));
     Retomar(s);
-    Consistente(s, {QStringLiteral("cb131201.rem"), QStringLiteral("cb131202.rem")}, 41);
+    QStringList feitas{QStringLiteral("cb131201.rem")};
+    if (recusa.isEmpty()) feitas << QStringLiteral("cb131202.rem");
+    Consistente(s, feitas, 41);
+    // Refused, its títulos are as they were.
+    if (!recusa.isEmpty()) QCOMPARE(Marcas(s, 303), QStringLiteral("TN0"));
   }
 
   // A name is passed by while another station holds it or while a
@@ -274,6 +304,7 @@ class RecuperacaoRemessaTeste : public QObject {
     QVERIFY(outraEstacao);
 
     s.Marcar({302});
+    s.ListarSemRemessa();
     s.dialogos.respostas = {true};
     s.janela->tabRemessa->btnGerarRemessa->click();
     QCOMPARE(s.dialogos.erros, QStringList{});

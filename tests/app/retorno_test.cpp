@@ -74,7 +74,8 @@ class RetornoTeste : public QObject {
     Baixar(s);
     QCOMPARE(s.dialogos.erros.join(u'|'), QString());
     QCOMPARE(s.dialogos.perguntas.last(), QStringLiteral("Baixa de títulos. | Confirmar baixa dos títulos ?"));
-    QCOMPARE(s.dialogos.informacoes, QStringList{QStringLiteral("Títulos baixados com sucesso !")});
+    QCOMPARE(s.dialogos.informacoes,
+             QStringList{QStringLiteral("Títulos baixados com sucesso: 2 título(s), total recebido de R$ 387,57.")});
     QCOMPARE(s.erp.Valor(QStringLiteral("select list(ret_nosso_num || ':' || cast(ret_vlr_pag as numeric(15,2)) || ':' ||"
                                         " cast(ret_tarifa as numeric(15,2)) || ':' || ret_dt_pag, ' ') from"
                                         " (select * from fin_boletoret order by ret_nosso_num)"))
@@ -98,7 +99,8 @@ class RetornoTeste : public QObject {
     QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_titar_bx")), 2);
     QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_boletoret")), 2);
     QCOMPARE(s.dialogos.informacoes.size(), 1);
-    QVERIFY2(s.dialogos.informacoes[0].startsWith(QStringLiteral("0 de 2 título(s) pago(s) baixado(s).")),
+    QVERIFY2(s.dialogos.informacoes[0].startsWith(
+                 QStringLiteral("0 de 2 título(s) pago(s) baixado(s), total recebido de R$ 0,00.\r\n\r\n")),
              qPrintable(s.dialogos.informacoes[0]));
     QVERIFY2(s.dialogos.informacoes[0].contains(QStringLiteral("já baixado(s) anteriormente")), qPrintable(s.dialogos.informacoes[0]));
   }
@@ -115,7 +117,7 @@ class RetornoTeste : public QObject {
     Baixar(s);
     QCOMPARE(s.dialogos.informacoes.size(), 1);
     QCOMPARE(s.dialogos.informacoes[0].split(QStringLiteral("\r\n\r\n")).mid(0, 2),
-             (QStringList{QStringLiteral("1 de 2 título(s) pago(s) baixado(s)."),
+             (QStringList{QStringLiteral("1 de 2 título(s) pago(s) baixado(s), total recebido de R$ 287,57."),
                           QStringLiteral("1 título(s) pago(s) sem título correspondente no ERP, não baixado(s). Nosso número: "
                                          "0000000007")}));
     QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_boletoret")), 2);
