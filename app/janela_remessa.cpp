@@ -149,7 +149,7 @@ void TF_VelborBoleto::btnSegundaViaClick() {
   } limpar{Boleto1};
   const QStringList recusados = MontarSegundaVia(fDm, Boleto1, dados, ids, ChaveConta());
   if (!recusados.isEmpty())
-    fDialogos.Informar(QStringLiteral("Sem segunda via, para não imprimir um boleto diferente do emitido:\r\n- ") +
+    fDialogos.Informar(QStringLiteral("Sem segunda via para estes títulos:\r\n- ") +
                        recusados.join(QStringLiteral("\r\n- ")));
   const int quantidade = Boleto1.ListadeBoletos.Count();
   if (quantidade == 0) return;

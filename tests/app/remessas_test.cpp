@@ -256,8 +256,8 @@ class RemessasTeste : public QObject {
     QCOMPARE(s.dialogos.erros.join(u'|'), QString());
     QCOMPARE(s.dialogos.informacoes.size(), 1);
     QVERIFY2(s.dialogos.informacoes[0].startsWith(QStringLiteral(
-                 "Sem segunda via, para não imprimir um boleto diferente do emitido:\r\n- 100361/2: foi emitido com o "
-                 "nosso número 12345670000000361, e a configuração atual dá 12345600361")),
+                 "Sem segunda via para estes títulos:\r\n- 100361/2: foi emitido com o nosso número "
+                 "12345670000000361, e a configuração atual dá 12345600361")),
              qPrintable(s.dialogos.informacoes[0]));
     QVERIFY(s.dialogos.perguntas.isEmpty());
     QCOMPARE(s.previews, 0);
