@@ -138,6 +138,7 @@ Json Titulo(const Json& modelo, int i, TSorteio& s) {
   t["ValorDocumento"] = Valor(valor);
   t["NumeroDocumento"] = std::to_string(100000 + i) + "/" + std::to_string(1 + s.Ate(9));
   t["DataDocumento"] = Data(vencimento - 30);
+  t["DataProcessamento"] = "2027-01-05";
   t["Sacado"] = Pessoa(s, false);
   if (s.Ate(7) == 0) t["Sacado"]["SacadoAvalista"] = Pessoa(s, true);
   if (s.Ate(3) == 0) {
@@ -202,6 +203,9 @@ int main(int argc, char** argv) {
   Json titulos = Json::array();
   if (args[1] == "exemplo") {
     titulos = exemplo["Titulos"];
+    // The processing date defaults to today, which the pages print.
+    for (auto& t : titulos)
+      if (!t.contains("DataProcessamento")) t["DataProcessamento"] = "2027-01-05";
   } else {
     // One seed per bank, so that the banks do not all get the same payers.
     TSorteio s{0x9E3779B9u};
