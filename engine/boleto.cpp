@@ -1,14 +1,23 @@
 #include "boleto.h"
 
+#include <filesystem>
+#include <istream>
+
+#include "arquivo_saida.h"
 #include "campos.h"
 #include "erro.h"
+#include "obrigatorios.h"
+#include "registro_bancos.h"
+#include "remessa.h"
 
-TBoleto::TBoleto() : Banco(*this), Cedente(*this) {}
+namespace fs = std::filesystem;
 
 TBoleto::~TBoleto() {
   // The back end no longer serves an engine that is gone.
   if (fBoletoImpressao != nullptr) fBoletoImpressao->DesligarBoleto();
 }
+
+const TBancoClass& TBoleto::Banco() const { return RegrasDoTipo(TipoCobranca); }
 
 void TBoleto::SetBoletoImpressao(TBoletoImpressaoClass* impressao) {
   if (impressao != nullptr) impressao->SetBoleto(this);
@@ -16,55 +25,15 @@ void TBoleto::SetBoletoImpressao(TBoletoImpressaoClass* impressao) {
 }
 
 TTitulo& TBoleto::CriarTituloNaLista() {
-  auto t = std::make_unique<TTitulo>(*this);
-  t->LocalPagamento = Banco.LocalPagamento();
-  t->EspecieDoc = "DM";
-  t->Aceite = atNao;
-  t->DataProcessamento = Now();
-  t->TipoImpressao = tipNormal;
-  t->CaracTitulo = Cedente.CaracTitulo;
-  t->CarteiraEnvio = Cedente.ResponEmissao != tbCliEmite ? tceBanco : tceCedente;
-  TTitulo& ref = *t;
-  ListadeBoletos.Add(std::move(t));
-  return ref;
+  TTitulo& t = ListadeBoletos.Add(Banco().NovoTitulo(Cedente));
+  // A line the user gave loses what follows its last character.
+  size_t fim = LocalPagamento.size();
+  while (fim > 0 && static_cast<unsigned char>(LocalPagamento[fim - 1]) <= ' ') --fim;
+  if (fim > 0) t.LocalPagamento = LocalPagamento.substr(0, fim);
+  return t;
 }
 
-void TBoleto::ChecarDadosObrigatorios() {
-  EhObrigatorioNomeBeneficiario();
-  EhObrigatorioConta();
-  EhObrigatorioContaDV();
-  EhObrigatorioAgencia();
-  EhObrigatorioAgenciaDV();
-  EhObrigatorioNomeSacado();
-}
-
-namespace {
-
-// The título as the operator knows it: its document number, else its
-// nosso número, else its place in the list.
-std::string IdentificacaoTitulo(const TTitulo& t, int indice) {
-  if (!TrimView(t.NumeroDocumento).empty()) return "\"" + Trim(t.NumeroDocumento) + "\"";
-  if (!TrimView(t.NossoNumero()).empty()) return "de nosso número \"" + t.NossoNumero() + "\"";
-  return std::to_string(indice + 1) + " da lista";
-}
-
-}  // namespace
-
-// A boleto without a payer prints a blank where the payer goes, and a bank
-// refuses to register it: neither is printed nor sent.
-void TBoleto::EhObrigatorioNomeSacado() {
-  for (int i = 0; i < ListadeBoletos.Count(); ++i) {
-    const TTitulo& t = ListadeBoletos[i];
-    if (TrimView(t.Sacado.NomeSacado).empty())
-      throw EBoleto("Nome do sacado não informado no título " + IdentificacaoTitulo(t, i));
-  }
-}
-
-void TBoleto::EhObrigatorioNomeBeneficiario() { Banco.BancoClass().EhObrigatorioNomeBeneficiario(); }
-void TBoleto::EhObrigatorioConta() { Banco.BancoClass().EhObrigatorioConta(); }
-void TBoleto::EhObrigatorioContaDV() { Banco.BancoClass().EhObrigatorioContaDV(); }
-void TBoleto::EhObrigatorioAgencia() { Banco.BancoClass().EhObrigatorioAgencia(); }
-void TBoleto::EhObrigatorioAgenciaDV() { Banco.BancoClass().EhObrigatorioAgenciaDV(); }
+void TBoleto::ChecarDadosObrigatorios() const { ::ChecarDadosObrigatorios(Banco(), Cedente, ListadeBoletos); }
 
 void TBoleto::ExigirImpressao() const {
   if (fBoletoImpressao == nullptr) throw EBoleto("Nenhum componente \"BoletoImpressao\" associado");
@@ -72,7 +41,7 @@ void TBoleto::ExigirImpressao() const {
 
 void TBoleto::Imprimir() {
   ExigirImpressao();
-  if (Banco.Numero() == 0) throw EBoleto("Banco não definido, impossivel listar boleto");
+  if (Banco().Numero() == 0) throw EBoleto("Banco não definido, impossivel listar boleto");
   ChecarDadosObrigatorios();
   fBoletoImpressao->Imprimir();
 }
@@ -87,4 +56,52 @@ void TBoleto::GerarHTML() {
   ExigirImpressao();
   ChecarDadosObrigatorios();
   fBoletoImpressao->GerarHTML();
+}
+
+std::string TBoleto::CaminhoRemessa() const {
+  // A name set by a caller stays inside the remittance folder.
+  if (!NomeArqRemessa.empty()) {
+    ChecarNomeDeArquivo(NomeArqRemessa, "NomeArqRemessa");
+    return (fs::path(DirArqRemessa) / fs::path(NomeArqRemessa)).string();
+  }
+  return CalcularNomeArquivoRemessa(DirArqRemessa, Agora());
+}
+
+std::string TBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& saida) {
+  if (ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
+  ChecarDadosObrigatorios();
+  const std::string caminho = CaminhoRemessa();
+  EscreverRemessa(Banco(), Cedente, ListadeBoletos, NumeroRemessa, LayoutRemessa, Agora(), DataArquivo, saida);
+  return caminho;
+}
+
+std::string TBoleto::GerarRemessa(int NumeroRemessa) {
+  if (ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
+  ChecarDadosObrigatorios();
+  std::error_code erro;
+  if (!fs::is_directory(DirArqRemessa, erro)) fs::create_directories(DirArqRemessa, erro);
+  if (!fs::is_directory(DirArqRemessa, erro)) throw EBoleto("Diretório inválido:\r\n" + DirArqRemessa);
+  const std::string caminho = CaminhoRemessa();
+  // Written under a hidden name in the same folder and renamed at the end:
+  // a failure never leaves half a file, nor a name taken from the day's
+  // sequence; and the name is never something other than a file.
+  TArquivoSaida arquivo(caminho, "arquivo de remessa");
+  EscreverRemessa(Banco(), Cedente, ListadeBoletos, NumeroRemessa, LayoutRemessa, Agora(), DataArquivo,
+                  arquivo.Fluxo());
+  arquivo.Confirmar();
+  return caminho;
+}
+
+TRetornoLido TBoleto::LerRetorno(std::istream* entrada) const {
+  TOpcoesLeitura opcoes;
+  opcoes.leCedenteRetorno = LeCedenteRetorno;
+  opcoes.lerNossoNumeroCompleto = LerNossoNumeroCompleto;
+  if (entrada != nullptr) return ::LerRetorno(Banco(), Cedente, LerTudo(*entrada), opcoes);
+  if (NomeArqRetorno.empty()) throw EBoleto("NomeArqRetorno deve ser informado.");
+  std::error_code erro;
+  const std::string caminho = fs::is_regular_file(NomeArqRetorno, erro)
+                                  ? NomeArqRetorno
+                                  : (fs::path(DirArqRetorno) / NomeArqRetorno).string();
+  opcoes.nomeArquivo = NomeArqRetorno;
+  return LerRetornoArquivo(Banco(), Cedente, caminho, opcoes);
 }

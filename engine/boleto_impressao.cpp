@@ -48,12 +48,17 @@ std::string TBoletoImpressaoClass::ArquivoLogoBanco(int numeroBanco) const {
 }
 
 std::string TBoletoImpressaoClass::ArquivoLogo() const {
-  return fBoleto != nullptr ? ArquivoLogoBanco(fBoleto->Banco.Numero()) : std::string();
+  return fBoleto != nullptr ? ArquivoLogoBanco(fBoleto->Banco().Numero()) : std::string();
 }
 
 void TBoletoImpressaoClass::ChecarImpressao() const {
   if (fBoleto == nullptr) throw EBoleto("Componente não está associado a Boleto");
   if (fBoleto->ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
+  // A carnê prints "Parcela n/m": n may not pass m.
+  if (LayOut == lCarne)
+    for (const TTitulo& t : fBoleto->ListadeBoletos)
+      if (t.Parcela > t.TotalParcelas)
+        throw EBoleto("Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê");
 }
 
 // A file output: the settings of a direct, dialog-free output for the call,

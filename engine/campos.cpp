@@ -350,3 +350,13 @@ bool LerInteiro(std::string_view t, int64_t& valor) {
   valor = neg ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
   return true;
 }
+
+int64_t NumeroOu(std::string_view texto, int64_t padrao) {
+  int64_t n = 0;
+  return LerInteiro(TrimView(texto), n) ? n : padrao;
+}
+
+std::string Ultimos(std::string_view texto, size_t n) {
+  const size_t k = Caracteres(texto);
+  return k > n ? SubTexto(texto, k - n, n) : std::string(texto);
+}

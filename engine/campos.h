@@ -54,3 +54,7 @@ std::string FromAnsiCodePage(std::string_view cp1252);
 // Reads a whole (optionally signed) decimal integer; false when it is not one
 // or does not fit 64 bits. Surrounding blanks are not accepted.
 bool LerInteiro(std::string_view texto, int64_t& valor);
+// The integer a text holds once trimmed, or `padrao` when it holds none.
+int64_t NumeroOu(std::string_view texto, int64_t padrao);
+// The last n characters of a text (all of a shorter one).
+std::string Ultimos(std::string_view texto, size_t n);

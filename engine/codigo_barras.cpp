@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "banco.h"
-#include "bancoclass.h"
-#include "boleto.h"
+#include "calcdigito.h"
 #include "campo_numerico.h"
 #include "campos.h"
 #include "erro.h"
@@ -17,7 +15,7 @@ void ValidarCodigoBarras(const std::string& codigo) {
 // 3 July 2000 is factor 1000; the factor wraps from 9999 back to 1000 every
 // 9000 days (22 February 2025 starts the second cycle). Dates before
 // 8 October 1997 have no factor.
-std::string TBancoClass::DefineFatorVencimento(TDateTime vencimento) {
+std::string DefineFatorVencimento(TDateTime vencimento) {
   if (vencimento.Vazia()) return "0000";
   static const int32_t kBase = EncodeDate(2000, 7, 3).dia;
   const int n = vencimento.dia - kBase;
@@ -29,25 +27,23 @@ std::string TBancoClass::DefineFatorVencimento(TDateTime vencimento) {
 
 // FEBRABAN modulo 11 over the 43 other digits; remainders 0, 1 and 10 give 1,
 // so the digit is never 0.
-std::string TBancoClass::DefineDigitoGeralCodigoBarras(const std::string& codigo43) {
-  fpModulo.CalculoPadrao();
-  fpModulo.Documento = codigo43;
-  fpModulo.Calcular();
-  int d = fpModulo.DigitoFinal();
+std::string DefineDigitoGeralCodigoBarras(const std::string& codigo43) {
+  TCalcDigito m;
+  m.CalculoPadrao();
+  m.Documento = codigo43;
+  m.Calcular();
+  int d = m.DigitoFinal();
   return (d == 0 || d >= 10) ? "1" : std::to_string(d);
 }
 
-std::string TBancoClass::MontarCodigoBarras(const TTitulo& t) {
-  return MontarCodigoBarrasComCampoLivre(t, DefineCampoLivreCodigoBarras(t));
-}
-
-std::string TBancoClass::MontarCodigoBarrasComCampoLivre(const TTitulo& t, const std::string& campoLivre) {
+std::string MontarCodigoBarras(const TBancoClass& banco, const TCedente& cedente, const TTitulo& t) {
+  const std::string campoLivre = banco.DefineCampoLivreCodigoBarras(cedente, t);
   std::string corpo;
   corpo.reserve(44);  // room for the general digit, inserted in place
-  corpo += ZeroFillNumber(fpNumero, 3);
+  corpo += ZeroFillNumber(banco.Numero(), 3);
   corpo += '9';
-  corpo += DefineFatorVencimento(t.Vencimento());
-  corpo += ZeroFillNumberCampo(t.ValorDocumento().Centavos(), 10, "Valor do Documento");
+  corpo += DefineFatorVencimento(t.Vencimento);
+  corpo += ZeroFillNumberCampo(t.ValorDocumento.Centavos(), 10, "Valor do Documento");
   corpo += campoLivre;
   corpo.insert(4, DefineDigitoGeralCodigoBarras(corpo));
   ValidarCodigoBarras(corpo);
@@ -57,11 +53,12 @@ std::string TBancoClass::MontarCodigoBarrasComCampoLivre(const TTitulo& t, const
 // Weights 2, 1, 2, 1... from the right, products folded to one digit,
 // modulo 10. A barcode is ASCII digits, so positions are taken as bytes; a
 // short code yields short fields, as the rule has it.
-std::string TBancoClass::MontarLinhaDigitavel(const std::string& cb, const TTitulo*) {
-  fpModulo.FormulaDigito = frModulo10;
-  fpModulo.MultiplicadorInicial = 1;
-  fpModulo.MultiplicadorFinal = 2;
-  fpModulo.MultiplicadorAtual = 2;
+std::string MontarLinhaDigitavel(const std::string& cb) {
+  TCalcDigito m;
+  m.FormulaDigito = frModulo10;
+  m.MultiplicadorInicial = 1;
+  m.MultiplicadorFinal = 2;
+  m.MultiplicadorAtual = 2;
   const std::string_view v(cb);
   auto pos = [&](size_t de, size_t ate) { return de > v.size() ? std::string_view() : v.substr(de - 1, ate - de + 1); };
   char linha[64];
@@ -71,19 +68,19 @@ std::string TBancoClass::MontarLinhaDigitavel(const std::string& cb, const TTitu
     n += s.size();
   };
   auto campo = [&](size_t corte) {
-    const std::string_view doc = fpModulo.Documento;
-    fpModulo.Calcular();
+    const std::string_view doc = m.Documento;
+    m.Calcular();
     poe(doc.substr(0, 5));
     linha[n++] = '.';
     if (doc.size() > 5) poe(doc.substr(5, corte));
-    linha[n++] = static_cast<char>('0' + fpModulo.DigitoFinal());
+    linha[n++] = static_cast<char>('0' + m.DigitoFinal());
     linha[n++] = ' ';
   };
-  fpModulo.Documento.assign(pos(1, 3)).append("9").append(pos(20, 24));
+  m.Documento.assign(pos(1, 3)).append("9").append(pos(20, 24));
   campo(4);
-  fpModulo.Documento.assign(pos(25, 34));
+  m.Documento.assign(pos(25, 34));
   campo(5);
-  fpModulo.Documento.assign(pos(35, 44));
+  m.Documento.assign(pos(35, 44));
   campo(5);
   poe(pos(5, 5));
   linha[n++] = ' ';

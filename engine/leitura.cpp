@@ -167,3 +167,19 @@ TLido LerCampo(const TLinhaRetorno& linha, int de, int ate, TLeitura leitura, co
   }
   return v;
 }
+
+const TPosicaoCampo& CampoDoLayout(std::span<const TPosicaoCampo> layout, std::string_view nome) {
+  for (const auto& c : layout)
+    if (nome == c.nome) return c;
+  throw EBoleto("O registro não tem o campo " + std::string(nome));
+}
+
+std::string TextoPorNome(std::span<const TPosicaoCampo> layout, const TLinhaRetorno& linha, std::string_view nome) {
+  const TPosicaoCampo& c = CampoDoLayout(layout, nome);
+  return linha.Texto(c.de, c.ate);
+}
+
+Dinheiro CentavosPorNome(std::span<const TPosicaoCampo> layout, const TLinhaRetorno& linha, std::string_view nome) {
+  const TPosicaoCampo& c = CampoDoLayout(layout, nome);
+  return linha.Centavos(c.de, c.ate, c.nome);
+}

@@ -95,8 +95,11 @@ template <typename Alvo>
 struct TCampoLido {
   int de, ate;
   TLeitura leitura;
-  void (*alvo)(Alvo&, const TLido&);
+  void (*alvo)(Alvo&, const TLido&);  // none: a field the reader passes over
   const char* nome;
+  // How a simulator writes the field (TRegistroPorNome); by default the
+  // format that answers the reading.
+  int escrita = -1;
 };
 
 // lerInteiro reads a number by the rules of numeric fields.
@@ -113,7 +116,49 @@ void Guardar(Alvo& a, const TLido& v) {
 template <typename Alvo>
 void LerCampos(std::span<const TCampoLido<Alvo>> campos, const TLinhaRetorno& linha, Alvo& alvo) {
   for (const auto& c : campos) {
+    if (c.alvo == nullptr) continue;
     const TLido v = LerCampo(linha, c.de, c.ate, c.leitura, c.nome);
     linha.Campo(c.de, c.ate, c.nome, [&] { c.alvo(alvo, v); });
   }
 }
+
+#include "registro.h"
+
+// A reader's layout as positions, for the simulator that writes the
+// records the reader reads.
+constexpr TFormato FormatoDaLeitura(TLeitura l) {
+  switch (l) {
+    case lerInteiro: return fmtNumero;
+    case lerCentavos: return fmtCentavos;
+    case lerDdmmaa: return fmtDdmmaa;
+    case lerDdmmaaaa: return fmtDdmmaaaa;
+    default: return fmtTexto;
+  }
+}
+
+// Fields follow one another from `de` to `ate` with no gap and no overlap.
+template <typename Alvo, size_t N>
+consteval bool CobreSemFalhasLido(const TCampoLido<Alvo> (&t)[N], int de, int ate) {
+  int proximo = de;
+  for (const auto& c : t) {
+    if (c.de != proximo || c.ate < c.de) return false;
+    proximo = c.ate + 1;
+  }
+  return proximo == ate + 1;
+}
+
+template <typename Alvo, size_t N>
+constexpr std::array<TPosicaoCampo, N> PosicoesDe(const TCampoLido<Alvo> (&t)[N]) {
+  std::array<TPosicaoCampo, N> r{};
+  for (size_t i = 0; i < N; ++i)
+    r[i] = {t[i].de, t[i].ate, t[i].escrita < 0 ? FormatoDaLeitura(t[i].leitura) : static_cast<TFormato>(t[i].escrita),
+            t[i].nome};
+  return r;
+}
+
+// The field of that name of a layout (the first, when several share it);
+// raises EBoleto when there is none.
+const TPosicaoCampo& CampoDoLayout(std::span<const TPosicaoCampo> layout, std::string_view nome);
+// A field of a record by its name, as its kind reads.
+std::string TextoPorNome(std::span<const TPosicaoCampo> layout, const TLinhaRetorno& linha, std::string_view nome);
+Dinheiro CentavosPorNome(std::span<const TPosicaoCampo> layout, const TLinhaRetorno& linha, std::string_view nome);

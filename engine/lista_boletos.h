@@ -1,29 +1,26 @@
 #pragma once
-#include <memory>
+#include <span>
 #include <vector>
 
 #include "titulo.h"
 
-// Owning list of títulos; Clear frees them.
+// The títulos of one operation, held by value. A reference to one stays
+// good until the next one is added.
 class TListadeBoletos {
  public:
-  int Add(std::unique_ptr<TTitulo> t) {
-    fItens.push_back(std::move(t));
-    return static_cast<int>(fItens.size()) - 1;
-  }
-  TTitulo& operator[](int i) const { return *fItens.at(static_cast<size_t>(i)); }
-  TTitulo& GetObject(int i) const { return (*this)[i]; }
-  void SetObject(int i, std::unique_ptr<TTitulo> t) { fItens.at(static_cast<size_t>(i)) = std::move(t); }
+  TTitulo& Add(TTitulo t = {}) { return fItens.emplace_back(std::move(t)); }
+  TTitulo& operator[](int i) { return fItens.at(static_cast<size_t>(i)); }
+  const TTitulo& operator[](int i) const { return fItens.at(static_cast<size_t>(i)); }
   int Count() const { return static_cast<int>(fItens.size()); }
   void Clear() { fItens.clear(); }
-  int IndexOf(const TTitulo* t) const {
-    for (size_t i = 0; i < fItens.size(); ++i)
-      if (fItens[i].get() == t) return static_cast<int>(i);
-    return -1;
-  }
+  void Reserve(size_t n) { fItens.reserve(n); }
+  auto begin() { return fItens.begin(); }
+  auto end() { return fItens.end(); }
   auto begin() const { return fItens.begin(); }
   auto end() const { return fItens.end(); }
+  operator std::span<const TTitulo>() const { return fItens; }
+  std::span<TTitulo> Itens() { return fItens; }
 
  private:
-  std::vector<std::unique_ptr<TTitulo>> fItens;
+  std::vector<TTitulo> fItens;
 };

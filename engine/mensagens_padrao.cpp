@@ -30,7 +30,7 @@ std::string LinhaPrazo(const char* verbo, TDateTime data, int32_t dias, TTipoDia
 std::string LinhaDesconto(const TTitulo& t, Dinheiro valor, TDateTime data, TTipoDesconto tipo) {
   if (tipo == tdPercentualAteDataInformada || tipo == tdPercentualSobreValorNominalDiaCorrido ||
       tipo == tdPercentualSobreValorNominalDiaUtil)
-    valor = Dinheiro::PercentualDe(t.ValorDocumento(), valor);
+    valor = Dinheiro::PercentualDe(t.ValorDocumento, valor);
   const std::string base = "Conceder desconto de " + FormatMoneyBr(valor, kMoeda);
   const std::string corrido = base + " por dia de antecipação corrido.";
   switch (tipo) {
@@ -55,15 +55,14 @@ std::string LinhaDesconto(const TTitulo& t, Dinheiro valor, TDateTime data, TTip
 
 }  // namespace
 
-void TBoleto::AdicionarMensagensPadroes(TTitulo& t, std::vector<std::string>& linhas) {
+void TBoleto::AdicionarMensagensPadroes(const TTitulo& t, std::vector<std::string>& linhas) const {
   if (!ImprimirMensagemPadrao) return;
-  const TDateTime venc = t.Vencimento();
+  const TDateTime venc = t.Vencimento;
 
-  if (DepoisDoVencimento(t.DataProtesto(), venc))
-    linhas.push_back(LinhaPrazo("Protestar", t.DataProtesto(), t.DiasDeProtesto(), t.TipoDiasProtesto(), venc));
-  if (DepoisDoVencimento(t.DataNegativacao(), venc))
-    linhas.push_back(
-        LinhaPrazo("Negativar", t.DataNegativacao(), t.DiasDeNegativacao(), t.TipoDiasNegativacao(), venc));
+  if (DepoisDoVencimento(t.DataProtesto, venc))
+    linhas.push_back(LinhaPrazo("Protestar", t.DataProtesto, t.DiasDeProtesto, t.TipoDiasProtesto, venc));
+  if (DepoisDoVencimento(t.DataNegativacao, venc))
+    linhas.push_back(LinhaPrazo("Negativar", t.DataNegativacao, t.DiasDeNegativacao, t.TipoDiasNegativacao, venc));
 
   if (!t.ValorAbatimento.Zero()) {
     std::string l = "Conceder abatimento de " + FormatMoneyBr(t.ValorAbatimento, kMoeda);
@@ -82,12 +81,8 @@ void TBoleto::AdicionarMensagensPadroes(TTitulo& t, std::vector<std::string>& li
     if (!d.valor.Zero()) linhas.push_back(LinhaDesconto(t, d.valor, d.data, d.tipo));
 
   if (!t.ValorMoraJuros.Zero()) {
-    if (!t.CodigoMora().empty() && t.CodigoMoraJuros == cjIsento && t.ValorMoraJuros > Dinheiro()) {
-      if (t.CodigoMora() == "2" || t.CodigoMora() == "B") t.CodigoMoraJuros = cjTaxaMensal;
-      else if (t.CodigoMora() == "1") t.CodigoMoraJuros = cjValorDia;
-    }
     std::string taxa;
-    switch (t.CodigoMoraJuros) {
+    switch (CodigoMoraJurosEfetivo(t)) {
       case cjValorDia: taxa = FormatMoneyBr(t.ValorMoraJuros, "R$ #,##0.00 por dia"); break;
       case cjTaxaMensal: taxa = FormatDecimalCurto(t.ValorMoraJuros) + "% ao mês"; break;
       case cjValorMensal: taxa = FormatMoneyBr(t.ValorMoraJuros, "R$ #,##0.00 por mês"); break;

@@ -3,24 +3,17 @@
 
 #include "enumeracoes.h"
 
-class TTitulo;
-
-// A remittance command or a return event of one título; its bank code and
-// description come from the current bank rule class.
-class TOcorrencia {
- public:
-  explicit TOcorrencia(TTitulo& titulo) : fTitulo(&titulo) {}
+// A remittance command or a return event of one título. A return reader
+// fixes the bank's code and its description as it reads them, with the
+// tables of the file's bank and layout, so that they never depend on what
+// the engine is set to afterwards.
+struct TOcorrencia {
   TTipoOcorrencia Tipo = toRemessaRegistrar;
   TComplementoOcorrenciaOutrosDados ComplementoOutrosDados = TCompDesconto;
   // Set by a return reader when the bank's tables do not know the code it
   // read: such an occurrence keeps its own code and is described as
   // unknown, never as another code.
   std::string CodigoDesconhecido;
-
-  std::string CodigoBanco() const;
-  std::string Descricao() const;
-  TTitulo& Titulo() const { return *fTitulo; }
-
- private:
-  TTitulo* fTitulo;
+  std::string CodigoBanco;
+  std::string Descricao;
 };

@@ -109,3 +109,37 @@ void FormatarCampo(std::string& saida, TFormato formato, const TValorCampo& valo
   }
   saida.append(largura, ' ');
 }
+
+TRegistroPorNome& TRegistroPorNome::Com(std::string_view nome, TValorCampo valor) {
+  bool achou = false;
+  for (size_t i = 0; i < fLayout.size(); ++i)
+    if (nome == fLayout[i].nome) {
+      fValores[i] = valor;
+      achou = true;
+    }
+  if (!achou) throw EBoleto("O registro não tem o campo " + std::string(nome));
+  return *this;
+}
+
+std::string TRegistroPorNome::Montar() const {
+  std::string r;
+  r.reserve(400);
+  for (size_t i = 0; i < fLayout.size(); ++i) {
+    const TPosicaoCampo& c = fLayout[i];
+    TValorCampo v = fValores[i];
+    // A field nobody gave is written empty: blanks, or zeros for the kinds
+    // that are numbers.
+    if (std::holds_alternative<std::monostate>(v)) {
+      switch (c.formato) {
+        case fmtNumero: v = int64_t{0}; break;
+        case fmtCentavos: v = Dinheiro(); break;
+        case fmtZeros:
+        case fmtZerosFixos: v = std::string_view(); break;
+        default: break;
+      }
+    }
+    const TFormato f = c.formato == fmtFixo && std::holds_alternative<std::monostate>(v) ? fmtBrancos : c.formato;
+    FormatarCampo(r, f, v, static_cast<size_t>(c.ate - c.de + 1), c.nome);
+  }
+  return r;
+}

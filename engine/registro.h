@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "datas.h"
 #include "campos.h"
@@ -90,3 +93,40 @@ std::string MontarRegistro400(std::span<const TCampo<Ctx>> campos, const Ctx& ct
   UpperCaseAsciiInPlace(r);
   return r;
 }
+
+// A field's place in a record, for whichever side did not declare the
+// layout: a simulator reads a remittance with the remittance writer's own
+// layout, and writes a return with the return reader's, field by name.
+struct TPosicaoCampo {
+  int de, ate;
+  TFormato formato;
+  const char* nome;
+};
+
+template <typename Ctx, size_t N>
+constexpr std::array<TPosicaoCampo, N> PosicoesDe(const TCampo<Ctx> (&t)[N]) {
+  std::array<TPosicaoCampo, N> r{};
+  for (size_t i = 0; i < N; ++i) r[i] = {t[i].de, t[i].ate, t[i].formato, t[i].nome};
+  return r;
+}
+
+// One record written field by field, by the fields' names: a field not
+// given is written empty (blanks for texts, zeros for numbers, amounts and
+// dates). Fill, cutting and "does not fit" are the writer's own.
+class TRegistroPorNome {
+ public:
+  explicit TRegistroPorNome(std::span<const TPosicaoCampo> layout) : fLayout(layout), fValores(layout.size()) {}
+  // Every field of that name (a layout may repeat one). Texts given as
+  // views must outlive Montar.
+  TRegistroPorNome& Com(std::string_view nome, TValorCampo valor);
+  template <typename T>
+    requires(!std::is_same_v<std::decay_t<T>, TValorCampo>)
+  TRegistroPorNome& Com(std::string_view nome, T&& valor) {
+    return Com(nome, V(std::forward<T>(valor)));
+  }
+  std::string Montar() const;
+
+ private:
+  std::span<const TPosicaoCampo> fLayout;
+  std::vector<TValorCampo> fValores;
+};

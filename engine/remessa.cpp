@@ -1,77 +1,93 @@
+#include "remessa.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
-#include "arquivo_saida.h"
-#include "boleto.h"
 #include "campos.h"
 #include "erro.h"
+#include "obrigatorios.h"
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> TBoleto::MontarRemessa(int NumeroRemessa, std::string& caminho) {
-  if (ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
-  ChecarDadosObrigatorios();
-  // A name set by a caller stays inside the remittance folder.
-  if (!NomeArqRemessa.empty()) ChecarNomeDeArquivo(NomeArqRemessa, "NomeArqRemessa");
-  caminho = NomeArqRemessa.empty() ? Banco.CalcularNomeArquivoRemessa()
-                                   : (fs::path(DirArqRemessa) / fs::path(NomeArqRemessa)).string();
-  std::vector<std::string> itens;
-  itens.reserve(static_cast<size_t>(ListadeBoletos.Count()) * 2 + 2);
-  if (LayoutRemessa == c240) {
-    itens.push_back(Banco.GerarRegistroHeader240(NumeroRemessa));
-    for (const auto& t : ListadeBoletos) itens.push_back(Banco.GerarRegistroTransacao240(*t));
-    itens.push_back(Banco.GerarRegistroTrailler240(itens));
-  } else {
-    Banco.GerarRegistroHeader400(NumeroRemessa, itens);
-    for (const auto& t : ListadeBoletos) Banco.GerarRegistroTransacao400(*t, itens);
-    Banco.GerarRegistroTrailler400(itens);
-  }
-  return itens;
+void TSaidaRemessa::Registro(std::string_view registro) {
+  const std::string bytes = TextoRemessa(registro);
+  fSaida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  fSaida.write("\r\n", 2);
+  ++fRegistros;
 }
 
-// One line per record (a CNAB 240 item may hold several), CR LF after
-// each. Every line of every bank passes here, so no record reaches the bank
-// with lower case, accents or a symbol its validator refuses, whatever its
-// writer put in it.
-void TBoleto::EscreverRemessa(const std::vector<std::string>& itens, std::ostream& saida) const {
-  for (const auto& item : itens) {
-    size_t ini = 0;
-    while (ini <= item.size()) {
-      size_t fim = ini;
-      while (fim < item.size() && item[fim] != '\r' && item[fim] != '\n') ++fim;
-      if (fim > ini) {
-        const std::string bytes = TextoRemessa(std::string_view(item.data() + ini, fim - ini));
-        saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        saida.write("\r\n", 2);
-      }
-      if (fim + 1 < item.size() && item[fim] == '\r' && item[fim + 1] == '\n') ++fim;
-      ini = fim + 1;
-    }
-  }
+void EscreverRemessa(const TBancoClass& banco, const TCedente& cedente, std::span<const TTitulo> titulos,
+                     int numeroRemessa, TLayoutRemessa layout, TDateTime agora, TDateTime dataArquivo,
+                     std::ostream& saida) {
+  if (titulos.empty()) throw EBoleto("Lista de Boletos está vazia");
+  ChecarDadosObrigatorios(banco, cedente, titulos);
+  TSaidaRemessa s(saida);
+  banco.GerarRemessa(TArquivoRemessa{banco, cedente, titulos, numeroRemessa, layout, agora, dataArquivo}, s);
 }
 
-std::string TBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& saida) {
-  std::string caminho;
-  const std::vector<std::string> itens = MontarRemessa(NumeroRemessa, caminho);
-  EscreverRemessa(itens, saida);
-  return caminho;
-}
-
-std::string TBoleto::GerarRemessa(int NumeroRemessa) {
-  if (ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
-  ChecarDadosObrigatorios();
+std::string CalcularNomeArquivoRemessa(const std::string& pasta, TDateTime agora) {
+  constexpr int kDigitosSequencia = 2;
+  const std::string raiz = "cb" + FormatDateTime("ddmm", agora);
+  int limite = 1;
+  for (int i = 0; i < kDigitosSequencia; ++i) limite *= 10;
   std::error_code erro;
-  if (!fs::is_directory(DirArqRemessa, erro)) fs::create_directories(DirArqRemessa, erro);
-  if (!fs::is_directory(DirArqRemessa, erro)) throw EBoleto("Diretório inválido:\r\n" + DirArqRemessa);
+  std::vector<std::string> ocultos;
+  for (fs::directory_iterator e(pasta, erro); !erro && e != fs::directory_iterator(); e.increment(erro)) {
+    std::string nome = e->path().filename().string();
+    if (nome.size() > 1 && nome[0] == '.') ocultos.push_back(std::move(nome));
+  }
+  for (int n = 1; n < limite; ++n) {
+    const std::string nome = raiz + ZeroFillNumber(n, kDigitosSequencia) + ".rem";
+    const fs::path candidato = fs::path(pasta) / nome;
+    const std::string prefixo = "." + nome + ".";
+    const bool pendente =
+        std::any_of(ocultos.begin(), ocultos.end(), [&](const std::string& o) { return o.starts_with(prefixo); });
+    if (!pendente && !fs::exists(candidato, erro)) return candidato.string();
+  }
+  // A longer sequence would change a name the bank expects; refuse instead.
+  throw EBoleto("Não há nome livre para o arquivo de remessa: os " + std::to_string(limite - 1) + " nomes de " +
+                FormatDateTime("dd/mm", agora) + " já existem em " + pasta);
+}
 
-  std::string caminho;
-  const std::vector<std::string> itens = MontarRemessa(NumeroRemessa, caminho);
-  if (caminho.empty()) return caminho;
-  // Written under a hidden name in the same folder and renamed at the end:
-  // a failure never leaves half a file, nor a name taken from the day's
-  // sequence; and the name is never something other than a file.
-  TArquivoSaida arquivo(caminho, "arquivo de remessa");
-  EscreverRemessa(itens, arquivo.Fluxo());
-  arquivo.Confirmar();
-  return caminho;
+namespace {
+
+struct TPadrao {
+  const TArquivoRemessa* a = nullptr;
+  int sequencia = 0;
+};
+
+const TCedente& Ced(const TPadrao& p) { return p.a->cedente; }
+const TDadosBanco& Dados(const TPadrao& p) { return p.a->banco.Dados(); }
+
+constexpr TCampo<TPadrao> kHeader400[] = {
+    {1, 11, fmtFixo, [](const TPadrao&) { return V("01REMESSA01"); }, "Literal"},
+    {12, 26, fmtTexto, [](const TPadrao&) { return V("COBRANCA"); }, "Servico"},
+    {27, 46, fmtZeros, [](const TPadrao& p) { return V(std::string_view(Ced(p).CodigoCedente)); }, "CodigoCedente"},
+    {47, 76, fmtTexto, [](const TPadrao& p) { return V(std::string_view(Ced(p).Nome)); }, "NomeCedente"},
+    {77, 79, fmtNumero, [](const TPadrao& p) { return V(Dados(p).numero); }, "NumeroBanco"},
+    {80, 94, fmtTexto, [](const TPadrao& p) { return V(std::string_view(Dados(p).nome)); }, "NomeBanco"},
+    {95, 100, fmtDdmmaa, [](const TPadrao& p) { return V(p.a->dataArquivo.Vazia() ? p.a->agora : p.a->dataArquivo); }, "DataArquivo"},
+    {101, 107, fmtBrancos},
+    {108, 110, fmtBrancoEsq, [](const TPadrao& p) { return V(std::string_view(Dados(p).codParametroMovimento)); }, "CodParametroMovimento"},
+    {111, 117, fmtNumero, [](const TPadrao& p) { return V(p.a->numeroRemessa); }, "NumeroRemessa"},
+    {118, 394, fmtBrancos},
+    {395, 400, fmtFixo, [](const TPadrao&) { return V("000001"); }, "Sequencial"},
+};
+static_assert(CobreSemFalhas(kHeader400, 1, 400));
+
+constexpr TCampo<TPadrao> kTrailer400[] = {
+    {1, 1, fmtFixo, [](const TPadrao&) { return V("9"); }, "TipoRegistro"},
+    {2, 394, fmtBrancos},
+    {395, 400, fmtNumero, [](const TPadrao& p) { return V(p.sequencia); }, "Sequencial"},
+};
+static_assert(CobreSemFalhas(kTrailer400, 1, 400));
+
+}  // namespace
+
+std::string RegistroHeaderPadrao400(const TArquivoRemessa& a) { return MontarRegistro<TPadrao>(kHeader400, TPadrao{&a}); }
+
+std::string RegistroTrailerPadrao400(int sequencia) {
+  return MontarRegistro<TPadrao>(kTrailer400, TPadrao{nullptr, sequencia});
 }

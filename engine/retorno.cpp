@@ -1,19 +1,17 @@
+#include "retorno.h"
+
 #include <filesystem>
 #include <fstream>
 #include <istream>
-#include <iterator>
 
-#include "boleto.h"
 #include "campos.h"
 #include "erro.h"
 #include "leitura.h"
+#include "registro_bancos.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The whole content of a stream, read in blocks.
-std::string LerTudo(std::istream& in, size_t reserva = 0) {
+std::string LerTudo(std::istream& in, size_t reserva) {
   std::string r;
   r.reserve(reserva);
   char bloco[1 << 16];
@@ -21,6 +19,7 @@ std::string LerTudo(std::istream& in, size_t reserva = 0) {
   return r;
 }
 
+namespace {
 // Lines end at CR LF, CR or LF. Without a byte-order mark the bytes are
 // Windows-1252; with the UTF-8 mark they are UTF-8. Trailing lines with
 // nothing but blanks or control characters (the last line's own end, an
@@ -47,23 +46,6 @@ std::vector<std::string> Linhas(std::string bytes) {
   if (!utf8)
     for (auto& l : linhas) l = FromAnsiCodePage(l);
   return linhas;
-}
-
-// Collection kind of a bank number, for files read with the beneficiary
-// taken from the file.
-TTipoCobranca GetTipoCobranca(int numero) {
-  switch (numero) {
-    case 1: return cobBancoDoBrasil;
-    case 8:
-    case 33:
-    case 353: return cobSantander;
-    case 104: return cobCaixaEconomica;
-    case 237: return cobBradesco;
-    case 341: return cobItau;
-    case 399: return cobHSBC;
-    default:
-      throw EBoleto("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: " + std::to_string(numero));
-  }
 }
 
 // A CNAB 240 header may come without its trailing blanks; it still carries
@@ -120,26 +102,14 @@ void ConferirLinhas(const std::vector<std::string>& linhas, TLayoutRemessa layou
 
 }  // namespace
 
-void TBoleto::LerRetorno(std::istream* entrada) {
-  ListadeBoletos.Clear();
-  std::string caminho, bytes;
-  if (entrada != nullptr) {
-    bytes = LerTudo(*entrada);
-  } else {
-    if (NomeArqRetorno.empty()) throw EBoleto("NomeArqRetorno deve ser informado.");
-    std::error_code erro;
-    caminho = fs::is_regular_file(NomeArqRetorno, erro) ? NomeArqRetorno
-                                                         : (fs::path(DirArqRetorno) / NomeArqRetorno).string();
-    if (!fs::is_regular_file(caminho, erro)) throw EBoleto("Arquivo não encontrado:\r\n" + caminho);
-    std::ifstream f(caminho, std::ios::binary);
-    const auto tamanho = fs::file_size(caminho, erro);
-    bytes = LerTudo(f, erro ? 0 : static_cast<size_t>(tamanho));
-    if (f.bad()) throw EBoleto("Não foi possível ler o arquivo:\r\n" + caminho);
-  }
+TRetornoLido LerRetorno(const TBancoClass& configurado, const TCedente& cedente, std::string bytes,
+                        const TOpcoesLeitura& opcoes) {
+  const std::string& caminho = opcoes.nomeArquivo;
   const std::vector<std::string> linhas = Linhas(std::move(bytes));
   if (linhas.empty())
     throw EBoleto("O Arquivo de Retorno:\r\n" + caminho + "\r\nestá vazio.\r\n Não há dados para processar");
 
+  TRetornoLido r;
   const std::string& primeira = linhas.front();
   std::string codigoBanco;
   size_t largura = Caracteres(primeira);
@@ -149,42 +119,43 @@ void TBoleto::LerRetorno(std::istream* entrada) {
       if (Posicoes(primeira, 143, 143) != "2")
         throw EBoleto(caminho + "\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240");
       codigoBanco = Posicoes(primeira, 1, 3);
-      LayoutRemessa = c240;
+      r.layout = c240;
       break;
     case 400:
       if (Posicoes(primeira, 1, 9) != "02RETORNO")
         throw EBoleto(caminho + "\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400");
       codigoBanco = Posicoes(primeira, 77, 79);
-      LayoutRemessa = c400;
+      r.layout = c400;
       break;
     default:
       throw EBoleto(caminho + "\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
   }
-  if (codigoBanco != ZeroFillNumber(Banco.Numero(), 3) && codigoBanco != ZeroFillNumber(Banco.NumeroCorrespondente(), 3)) {
-    if (!LeCedenteRetorno) throw EBoleto("Arquivo de retorno de banco diferente do Cedente");
+  r.banco = &configurado;
+  const TDadosBanco& dados = configurado.Dados();
+  if (codigoBanco != ZeroFillNumber(dados.numero, 3) && codigoBanco != ZeroFillNumber(dados.numeroCorrespondente, 3)) {
+    if (!opcoes.leCedenteRetorno) throw EBoleto("Arquivo de retorno de banco diferente do Cedente");
     int64_t numero = 0;
     if (!LerInteiro(codigoBanco, numero)) numero = -1;
-    Banco.SetTipoCobranca(GetTipoCobranca(static_cast<int>(numero)));
+    const TBancoRegistrado* doArquivo = BancoDoNumero(static_cast<int>(numero));
+    if (doArquivo == nullptr)
+      throw EBoleto("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: " + std::to_string(numero));
+    r.banco = &doArquivo->regras;
   }
-  ConferirTrailer(linhas, LayoutRemessa);
-  ConferirLinhas(linhas, LayoutRemessa);
+  ConferirTrailer(linhas, r.layout);
+  ConferirLinhas(linhas, r.layout);
+  r.cedente = cedente;
+  r.banco->LerRetorno(r.layout, linhas, opcoes, r);
+  return r;
+}
 
-  // A file refused half-way leaves nothing of itself: no título, and the
-  // beneficiary and the file's number and dates as they were, whatever the
-  // reader had set before it stopped.
-  TCedente cedente(*this);
-  cedente.CopiarDe(Cedente);
-  const int32_t numeroArquivo = NumeroArquivo;
-  const TDateTime dataArquivo = DataArquivo, dataCreditoLanc = DataCreditoLanc;
-  try {
-    if (LayoutRemessa == c240) Banco.LerRetorno240(linhas);
-    else Banco.LerRetorno400(linhas);
-  } catch (...) {
-    ListadeBoletos.Clear();
-    Cedente.CopiarDe(cedente);
-    NumeroArquivo = numeroArquivo;
-    DataArquivo = dataArquivo;
-    DataCreditoLanc = dataCreditoLanc;
-    throw;
-  }
+TRetornoLido LerRetornoArquivo(const TBancoClass& banco, const TCedente& cedente, const std::string& caminho,
+                               TOpcoesLeitura opcoes) {
+  std::error_code erro;
+  if (!fs::is_regular_file(caminho, erro)) throw EBoleto("Arquivo não encontrado:\r\n" + caminho);
+  std::ifstream f(caminho, std::ios::binary);
+  const auto tamanho = fs::file_size(caminho, erro);
+  std::string bytes = LerTudo(f, erro ? 0 : static_cast<size_t>(tamanho));
+  if (f.bad()) throw EBoleto("Não foi possível ler o arquivo:\r\n" + caminho);
+  if (opcoes.nomeArquivo.empty()) opcoes.nomeArquivo = caminho;
+  return LerRetorno(banco, cedente, std::move(bytes), opcoes);
 }

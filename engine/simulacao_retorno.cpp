@@ -1,5 +1,6 @@
 #include "simulacao_retorno.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include "campos.h"
 #include "enumeracoes.h"
 #include "erro.h"
+#include "registro_bancos.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +47,11 @@ std::unique_ptr<TSimuladorRetorno> EscolherSimulador(const std::vector<std::stri
     throw EBoleto("A remessa termina sem o registro trailer (tipo 9): o arquivo está incompleto.");
   int64_t numero = -1;
   if (!LerInteiro(banco, numero)) numero = -1;
-  if (auto simulador = CriarSimuladorRetorno(layout, static_cast<int>(numero))) return simulador;
+  for (const TBancoRegistrado& b : BancosRegistrados()) {
+    if (std::find(b.numerosArquivo.begin(), b.numerosArquivo.end(), static_cast<int>(numero)) == b.numerosArquivo.end())
+      continue;
+    if (auto simulador = b.regras.SimuladorRetorno(layout)) return simulador;
+  }
   throw EBoleto("Não há simulação de retorno " + nomeLayout + " para o banco " + Aspas(banco) + ".");
 }
 

@@ -70,10 +70,6 @@ class TSimuladorRetorno {
   virtual std::vector<std::string> MontarRetorno(const TRetornoSimulado& retorno) = 0;
 };
 
-// The bank's simulator for a remittance of that layout and bank number;
-// none when the bank has no simulator. The bank classes register theirs.
-std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetorno(TLayoutRemessa layout, int numeroBanco);
-
 // The return's records for the remittance's lines.
 std::vector<std::string> SimularRetorno(const std::vector<std::string>& remessa, const TOpcoesSimulacao& opcoes);
 // The same from the remittance's bytes to the return's bytes (Windows-1252,

@@ -9,15 +9,32 @@
 #include "ocorrencia.h"
 #include "sacado.h"
 
-class TBoleto;
+// One boleto, as a plain value: what the caller gives and what a return
+// file states. Nothing here knows a bank. The bank's rules give the values
+// their widths (a nosso número zero-filled to the bank's size, a numeric
+// carteira to the carteira's) and refuse what the bank cannot carry when
+// numbers and records are built (TBancoClass::NormalizarTitulo), so the
+// order in which a caller fills the fields never matters.
+struct TTitulo {
+  std::string NossoNumero;
+  std::string Carteira;
+  Dinheiro ValorDocumento;  // rounded to cents by ABNT NBR 5891 when normalised
+  TDateTime Vencimento;
+  // Checked against the bank's accepted codes when normalised.
+  std::string CodigoMora;
+  std::string CodigoGeracao = "2";
 
-// One boleto. Fields with rules are kept behind setters (a refused value
-// leaves the old one); the rest are plain fields.
-class TTitulo {
- public:
-  explicit TTitulo(TBoleto& boleto);
-  TTitulo(const TTitulo&) = delete;
-  TTitulo& operator=(const TTitulo&) = delete;
+  // Protest and credit-bureau listing: a date, or a number of days after the
+  // due date. A date given wins over days; normalising works out the other.
+  TDateTime DataProtesto;
+  int32_t DiasDeProtesto = 0;
+  TTipoDiasIntrucao TipoDiasProtesto = diCorridos;
+  TDateTime DataNegativacao;
+  int32_t DiasDeNegativacao = 0;
+  TTipoDiasIntrucao TipoDiasNegativacao = diCorridos;
+
+  int32_t Parcela = 0;
+  int32_t TotalParcelas = 0;
 
   std::string Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
   std::string LocalPagamento;
@@ -69,58 +86,18 @@ class TTitulo {
   TCaracTitulo CaracTitulo = tcSimples;
   // Credit-bureau code some banks carry with a listing instruction.
   std::string OrgaoNegativador;
-
-  TBoleto& Boleto() const { return *fBoleto; }
-
-  const std::string& NossoNumero() const { return fNossoNumero; }
-  void SetNossoNumero(const std::string& v);
-  const std::string& Carteira() const { return fCarteira; }
-  void SetCarteira(const std::string& v);
-  Dinheiro ValorDocumento() const { return fValorDocumento; }
-  void SetValorDocumento(Dinheiro v);
-  TDateTime Vencimento() const { return fVencimento; }
-  void SetVencimento(TDateTime v);
-  const std::string& CodigoMora() const { return fCodigoMora; }
-  void SetCodigoMora(const std::string& v);
-  const std::string& CodigoGeracao() const { return fCodigoGeracao; }
-  void SetCodigoGeracao(const std::string& v);
-
-  TDateTime DataProtesto() const { return fProtesto.data; }
-  void SetDataProtesto(TDateTime v);
-  int32_t DiasDeProtesto() const { return fProtesto.dias; }
-  void SetDiasDeProtesto(int32_t v);
-  TTipoDiasIntrucao TipoDiasProtesto() const { return fProtesto.tipo; }
-  void SetTipoDiasProtesto(TTipoDiasIntrucao v);
-  TDateTime DataNegativacao() const { return fNegativacao.data; }
-  void SetDataNegativacao(TDateTime v);
-  int32_t DiasDeNegativacao() const { return fNegativacao.dias; }
-  void SetDiasDeNegativacao(int32_t v);
-  TTipoDiasIntrucao TipoDiasNegativacao() const { return fNegativacao.tipo; }
-  void SetTipoDiasNegativacao(TTipoDiasIntrucao v);
-
-  int32_t Parcela() const { return fParcela; }
-  void SetParcela(int32_t v);
-  int32_t TotalParcelas() const { return fTotalParcelas; }
-  void SetTotalParcelas(int32_t v);
-
- private:
-  // Protest and credit-bureau listing follow the same rule on their own pair.
-  struct TPrazoInstrucao {
-    TDateTime data;
-    int32_t dias = 0;
-    TTipoDiasIntrucao tipo = diCorridos;
-  };
-  static void Recalcular(TPrazoInstrucao& p, TDateTime vencimento);
-  void SetDataPrazo(TPrazoInstrucao& p, TDateTime v);
-  void SetDiasPrazo(TPrazoInstrucao& p, int32_t v);
-  void SetTipoPrazo(TPrazoInstrucao& p, TTipoDiasIntrucao v);
-  bool LayoutCarne() const;
-
-  TBoleto* fBoleto;
-  std::string fNossoNumero, fCarteira, fCodigoMora;
-  std::string fCodigoGeracao = "2";
-  Dinheiro fValorDocumento;
-  TDateTime fVencimento;
-  TPrazoInstrucao fProtesto, fNegativacao;
-  int32_t fParcela = 0, fTotalParcelas = 0;
 };
+
+// The date and the days of a protest or listing, each worked out from the
+// other as the título states them: a date wins; days count from the due
+// date, in working days when so told (a date then falls on a working day).
+struct TPrazoInstrucao {
+  TDateTime data;
+  int32_t dias = 0;
+};
+TPrazoInstrucao Prazo(TDateTime data, int32_t dias, TTipoDiasIntrucao tipo, TDateTime vencimento);
+
+// The kind of interest a título charges: an exempt one that names a mora
+// code and a value is charged as that code says (monthly rate for "2" and
+// "B", a value a day for "1").
+TCodigoJuros CodigoMoraJurosEfetivo(const TTitulo& t);

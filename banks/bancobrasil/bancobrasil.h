@@ -1,54 +1,56 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bancoclass.h"
-
-struct TLinhaRetorno;
 
 // Banco do Brasil: the nosso número is composed with the beneficiary's
 // convênio, whose length (up to 4, 5 or 6, 7 digits) decides sizes, check
 // digit, free field and the remittance and return variants.
 class TBancoBrasil : public TBancoClass {
  public:
-  explicit TBancoBrasil(TBanco& banco);
+  TBancoBrasil();
 
-  std::string CalcularDigitoVerificador(const TTitulo& t) override;
-  int CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
-                                   const std::string& convenio) override;
-  std::string TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) override;
-  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
-  std::string TipoOcorrenciaToCod(TTipoOcorrencia tipo) override;
-  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) override;
-  std::string MontarCodigoBarras(const TTitulo& t) override;
-  std::string MontarCampoNossoNumero(const TTitulo& t) override;
-  std::string MontarCampoCodigoCedente(const TTitulo& t) override;
-  std::string MontarCampoCarteira(const TTitulo& t) override;
-  void GerarRegistroHeader400(int numeroRemessa, std::vector<std::string>& remessa) override;
-  void GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) override;
-  void GerarRegistroTrailler400(std::vector<std::string>& remessa) override;
-  void LerRetorno400(const std::vector<std::string>& linhas) override;
-  void LerRetorno240(const std::vector<std::string>& linhas) override;
-  bool CodOcorrenciaConhecido(int codigo) override;
+  int CalcularTamMaximoNossoNumero(const TCedente& cedente, const std::string& carteira,
+                                   const std::string& nossoNumero) const override;
+  std::string CalcularDigitoVerificador(const TCedente& cedente, const TTitulo& t) const override;
+  std::string DefineCampoLivreCodigoBarras(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoNossoNumero(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoCodigoCedente(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoCarteira(const TCedente& cedente, const TTitulo& t) const override;
+
+  bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c400; }
+  void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
+  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                  TRetornoLido& retorno) const override;
+  std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
+
+  std::string TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  TTipoOcorrencia CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const override;
+  std::string TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  std::string CodMotivoRejeicaoToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo, int motivo) const override;
+  bool CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const override;
 
   // The composed nosso número, without its check digit.
-  std::string MontarNossoNumeroComConvenio(const TTitulo& t);
+  std::string MontarNossoNumeroComConvenio(const TCedente& cedente, const TTitulo& t) const;
 
  private:
-  std::string DigitoDoComposto(const std::string& composto);
-  std::string CampoLivre(const TTitulo& t);
   // The composed number, the convênio length and the size it was built for.
   struct TComposicao {
     std::string numero;
     size_t L = 0;
     int tamanho = 0;
   };
-  TComposicao Compor(const TTitulo& t);
+  TComposicao Compor(const TCedente& cedente, const TTitulo& t) const;
   [[noreturn]] void Recusar(const std::string& exigencia) const;
 
-  void LerRetorno400Convenio6(const std::vector<std::string>& linhas);
-  void LerRetorno400Convenio7(const std::vector<std::string>& linhas);
-  // What the two variants share; `longo` is the seven-digit one.
-  void LerRetorno400Variante(const std::vector<std::string>& linhas, bool longo);
-  std::string ExtrairNossoNumeroSegmentoT(const TLinhaRetorno& linha);
+  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
+
+const TBancoBrasil& RegrasBancoBrasil();
+
+// The check digit of a composed number: weights 9, 8, ... 2 from the right,
+// the remainder itself, "X" for 10.
+std::string DigitoBancoBrasil(const std::string& composto);

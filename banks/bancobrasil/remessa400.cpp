@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "banco.h"
-#include "boleto.h"
 #include "campo_numerico.h"
 #include "campos.h"
 #include "erro.h"
+#include "layouts.h"
 #include "registro.h"
-#include "tabelas_ocorrencia.h"
+#include "remessa.h"
 
 namespace {
 
@@ -39,11 +38,6 @@ std::string Comando(TTipoOcorrencia tipo) {
   return "01";
 }
 
-std::string Ultimos(const std::string& t, size_t n) {
-  const size_t k = Caracteres(t);
-  return k > n ? SubTexto(t, k - n, n) : t;
-}
-
 std::string Z2(const std::string& t) { return PadLeftText(t, 2, '0'); }
 
 int64_t InteiroOu(const std::string& t, int64_t padrao) {
@@ -54,34 +48,36 @@ int64_t InteiroOu(const std::string& t, int64_t padrao) {
 // What the header and detail records are made of, worked out before any
 // field is placed.
 struct TRegistroBB {
-  const TBoleto& boleto;
+  const TArquivoRemessa& a;
   const TTitulo* titulo = nullptr;
   int numeroRemessa = 0;
   int sequencia = 0;
   std::string convenio;  // trimmed
   std::string cnpjCedente, nossoNumero, digito, modalidade, carac, comando, instrucoes, dias, dataDesconto,
       prazoRecebimento, observacao, cnpjSacado, endereco, cep, especie, seuNumero, convenioDetalhe, avalista;
+  // The instructions as the detail writes them ("", "0" and "00" cleaned).
+  std::string instrucao1, instrucao2;
 };
 
-const TCedente& Ced(const TRegistroBB& r) { return r.boleto.Cedente; }
+const TCedente& Ced(const TRegistroBB& r) { return r.a.cedente; }
 const TTitulo& Tit(const TRegistroBB& r) { return *r.titulo; }
 
 constexpr TCampo<TRegistroBB> kHeader[] = {
     {1, 11, fmtFixo, [](const TRegistroBB&) { return V("01REMESSA01"); }, "Literal"},
     {12, 26, fmtTexto, [](const TRegistroBB&) { return V("COBRANCA"); }, "Servico"},
-    {27, 30, fmtZeros, [](const TRegistroBB& r) { return V(Ultimos(Ced(r).Agencia(), 4)); }, "Agencia"},
+    {27, 30, fmtZeros, [](const TRegistroBB& r) { return V(Ultimos(Ced(r).Agencia, 4)); }, "Agencia"},
     {31, 31, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).AgenciaDigito)); }, "AgenciaDigito"},
-    {32, 39, fmtZeros, [](const TRegistroBB& r) { return V(Ultimos(Ced(r).Conta(), 8)); }, "Conta"},
+    {32, 39, fmtZeros, [](const TRegistroBB& r) { return V(Ultimos(Ced(r).Conta, 8)); }, "Conta"},
     {40, 40, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).ContaDigito)); }, "ContaDigito"},
     {41, 46, fmtZeros, [](const TRegistroBB& r) { return V(r.convenio.size() <= 6 ? r.convenio : std::string("000000")); }, "Convenio"},
     {47, 76, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).Nome)); }, "NomeCedente"},
     {77, 79, fmtFixo, [](const TRegistroBB&) { return V("001"); }, "NumeroBanco"},
     {80, 94, fmtTexto, [](const TRegistroBB&) { return V("BANCO DO BRASIL"); }, "NomeBanco"},
-    {95, 100, fmtDdmmaa, [](const TRegistroBB& r) { return V(r.boleto.Agora()); }, "DataGravacao"},
+    {95, 100, fmtDdmmaa, [](const TRegistroBB& r) { return V(r.a.agora); }, "DataGravacao"},
     {101, 107, fmtNumero, [](const TRegistroBB& r) { return V(r.numeroRemessa); }, "NumeroRemessa"},
     {108, 129, fmtBrancos},
     // Seven-digit agreements are identified here instead of at 41-46.
-    {130, 136, fmtTexto, [](const TRegistroBB& r) { return V(r.convenio.size() >= 7 ? PadLeftText(r.convenio, 7, '0') : std::string()); }, "Convenio"},
+    {130, 136, fmtTexto, [](const TRegistroBB& r) { return V(r.convenio.size() >= 7 ? PadLeftText(r.convenio, 7, '0') : std::string()); }, "ConvenioLongo"},
     {137, 394, fmtBrancos},
     {395, 400, fmtFixo, [](const TRegistroBB&) { return V("000001"); }, "Sequencial"},
 };
@@ -92,9 +88,9 @@ constexpr TCampo<TRegistroBB> kDetalheTipo1[] = {
     {1, 1, fmtFixo, [](const TRegistroBB&) { return V("1"); }, "TipoRegistro"},
     {2, 3, fmtFixo, [](const TRegistroBB& r) { return V(Ced(r).TipoInscricao == pFisica ? "01" : "02"); }, "TipoInscricao"},
     {4, 17, fmtZeros, [](const TRegistroBB& r) { return V(std::string_view(r.cnpjCedente)); }, "CNPJCPF"},
-    {18, 21, fmtZeros, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).Agencia())); }, "Agencia"},
+    {18, 21, fmtZeros, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).Agencia)); }, "Agencia"},
     {22, 22, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).AgenciaDigito)); }, "AgenciaDigito"},
-    {23, 30, fmtZeros, [](const TRegistroBB& r) { return V(Ultimos(Ced(r).Conta(), 8)); }, "Conta"},
+    {23, 30, fmtZeros, [](const TRegistroBB& r) { return V(Ultimos(Ced(r).Conta, 8)); }, "Conta"},
     {31, 31, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).ContaDigito)); }, "ContaDigito"},
     {32, 37, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(r.convenioDetalhe)); }, "Convenio"},
     {38, 62, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(r.seuNumero)); }, "SeuNumero"},
@@ -114,9 +110,9 @@ constexpr TCampo<TRegistroBB> kDetalheTipo7[] = {
     {1, 1, fmtFixo, [](const TRegistroBB&) { return V("7"); }, "TipoRegistro"},
     {2, 3, fmtFixo, [](const TRegistroBB& r) { return V(Ced(r).TipoInscricao == pFisica ? "01" : "02"); }, "TipoInscricao"},
     {4, 17, fmtZeros, [](const TRegistroBB& r) { return V(std::string_view(r.cnpjCedente)); }, "CNPJCPF"},
-    {18, 21, fmtZeros, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).Agencia())); }, "Agencia"},
+    {18, 21, fmtZeros, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).Agencia)); }, "Agencia"},
     {22, 22, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).AgenciaDigito)); }, "AgenciaDigito"},
-    {23, 30, fmtZeros, [](const TRegistroBB& r) { return V(Ultimos(Ced(r).Conta(), 8)); }, "Conta"},
+    {23, 30, fmtZeros, [](const TRegistroBB& r) { return V(Ultimos(Ced(r).Conta, 8)); }, "Conta"},
     {31, 31, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Ced(r).ContaDigito)); }, "ContaDigito"},
     {32, 38, fmtBrancoEsq, [](const TRegistroBB& r) { return V(std::string_view(r.convenio)); }, "Convenio"},
     {39, 63, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(r.seuNumero)); }, "SeuNumero"},
@@ -132,11 +128,11 @@ static_assert(CobreSemFalhas(kDetalheTipo7, 1, 101));
 
 constexpr TCampo<TRegistroBB> kDetalheComum[] = {
     {102, 106, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(r.carac)); }, "TipoCobranca"},
-    {107, 108, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Tit(r).Carteira())); }, "Carteira"},
+    {107, 108, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Tit(r).Carteira)); }, "Carteira"},
     {109, 110, fmtFixo, [](const TRegistroBB& r) { return V(std::string_view(r.comando)); }, "Comando"},
     {111, 120, fmtTexto, [](const TRegistroBB& r) { return V(std::string_view(Tit(r).NumeroDocumento)); }, "NumeroDocumento"},
-    {121, 126, fmtDdmmaa, [](const TRegistroBB& r) { return V(Tit(r).Vencimento()); }, "Vencimento"},
-    {127, 139, fmtCentavos, [](const TRegistroBB& r) { return V(Tit(r).ValorDocumento()); }, "ValorDocumento"},
+    {121, 126, fmtDdmmaa, [](const TRegistroBB& r) { return V(Tit(r).Vencimento); }, "Vencimento"},
+    {127, 139, fmtCentavos, [](const TRegistroBB& r) { return V(Tit(r).ValorDocumento); }, "ValorDocumento"},
     {140, 142, fmtFixo, [](const TRegistroBB&) { return V("001"); }, "NumeroBanco"},
     {143, 146, fmtZerosFixos},
     {147, 147, fmtBrancos},
@@ -222,23 +218,25 @@ std::string SemInstrucao(std::string i) {
 // The two instruction codes (positions 157-160) and the protest days
 // (392-393). Protest by a number of days is either an instruction of its
 // own (03, 04, 05: working days) or instruction 06 with the days at 392.
-// The cleaned instructions are written back into the título.
-void Instrucoes(TTitulo& t, const std::string& comando, std::string& F, std::string& D) {
-  std::string I1 = SemInstrucao(t.Instrucao1), I2 = SemInstrucao(t.Instrucao2);
+// The cleaned instructions come back in I1 and I2.
+void Instrucoes(const TTitulo& t, const std::string& comando, std::string& F, std::string& D, std::string& I1,
+                std::string& I2) {
+  I1 = SemInstrucao(t.Instrucao1);
+  I2 = SemInstrucao(t.Instrucao2);
   if ((!I1.empty() || !I2.empty()) && I1 == I2) throw EBoleto("A Instrução1 não pode ser igual a Instrução2.");
   D.clear();
   if (I1 == "88" || I2 == "88") {
     if (I1 == "06") I1 = "00";
     if (I2 == "06") I2 = "00";
-    D = std::to_string(t.DiasDeProtesto());
+    D = std::to_string(t.DiasDeProtesto);
     F = Z2(I1) + Z2(I2);
   } else {
     F = Z2(I1) + Z2(I2);
-    const TDateTime venc = t.Vencimento();
-    if (!t.DataProtesto().Vazia() && t.DataProtesto() > venc) {
+    const TDateTime venc = t.Vencimento;
+    if (!t.DataProtesto.Vazia() && t.DataProtesto > venc) {
       D = "  ";
-      const int H = DaysBetween(venc, t.DataProtesto());
-      const int P = t.TipoDiasProtesto() == diCorridos ? H : CountWorkingDays(t.DataProtesto(), venc);
+      const int H = DaysBetween(venc, t.DataProtesto);
+      const int P = t.TipoDiasProtesto == diCorridos ? H : CountWorkingDays(t.DataProtesto, venc);
       const std::string Q = ZeroFillNumber(P, 2);
       if (P >= 3 && P <= 5) {
         if (I1.empty() || I1 == Q) F = Q + (I2 == Q ? std::string("00") : Z2(I2));
@@ -248,7 +246,7 @@ void Instrucoes(TTitulo& t, const std::string& comando, std::string& F, std::str
         else if (I2.empty() || I2 == "06") F = Z2(I1) + "06";
         D = std::to_string(H);
       }
-      if (t.TipoDiasProtesto() == diCorridos && H >= 6 && (I1.empty() || I1 == "06" || I2.empty() || I2 == "06")) {
+      if (t.TipoDiasProtesto == diCorridos && H >= 6 && (I1.empty() || I1 == "06" || I2.empty() || I2 == "06")) {
         if (I1.empty() || I1 == "06") F = "06" + Z2(I2);
         if ((I2.empty() || I2 == "06") && I1 != "06") F = Z2(I1) + "06";
         D = std::to_string(H);
@@ -264,34 +262,43 @@ void Instrucoes(TTitulo& t, const std::string& comando, std::string& F, std::str
       F = Z2(I1) + Z2(I2);
     }
   }
-  t.Instrucao1 = I1;
-  t.Instrucao2 = I2;
 }
 
 // Days of protest or listing as the two positions carry them: a number,
 // blanks, or "00" for none. A number of days that does not fit is refused.
 std::string CampoDias(const TTitulo& t, const std::string& D) {
-  if (t.DiasDeNegativacao() > 0) return ZeroFillNumberCampo(t.DiasDeNegativacao(), 2, "Dias de Negativação");
+  if (t.DiasDeNegativacao > 0) return ZeroFillNumberCampo(t.DiasDeNegativacao, 2, "Dias de Negativação");
   if (SoDigitos(D)) return ZeroFillNumberCampo(std::stoll(D), 2, "Dias de Protesto");
   return PadLeftText(D, 2, '0');
 }
 
 }  // namespace
 
-void TBancoBrasil::GerarRegistroHeader400(int numeroRemessa, std::vector<std::string>& remessa) {
-  TRegistroBB r{Boleto()};
-  r.numeroRemessa = numeroRemessa;
-  r.convenio = Trim(Cedente().Convenio);
-  remessa.push_back(MontarRegistro<TRegistroBB>(kHeader, r));
+std::span<const TPosicaoCampo> PosicoesHeaderRemessaBB400() {
+  static constexpr auto k = PosicoesDe(kHeader);
+  return k;
 }
 
-void TBancoBrasil::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
-  const TCedente& ced = Cedente();
-  TRegistroBB r{Boleto(), &t};
+std::span<const TPosicaoCampo> PosicoesDetalheRemessaBB400(bool tipo7) {
+  static constexpr auto k1 = PosicoesDe(kDetalheTipo1);
+  static constexpr auto k7 = PosicoesDe(kDetalheTipo7);
+  return tipo7 ? std::span<const TPosicaoCampo>(k7) : std::span<const TPosicaoCampo>(k1);
+}
+
+std::span<const TPosicaoCampo> PosicoesDetalheComumRemessaBB400() {
+  static constexpr auto k = PosicoesDe(kDetalheComum);
+  return k;
+}
+
+namespace {
+
+void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
+  const TCedente& ced = a.cedente;
+  TRegistroBB r{a, &t};
   r.convenio = Trim(ced.Convenio);
   const size_t L = Caracteres(r.convenio);
   const bool tipo7 = L > 6;
-  r.cnpjCedente = DigitsOnly(ced.CNPJCPF());
+  r.cnpjCedente = DigitsOnly(ced.CNPJCPF);
   r.convenioDetalhe = L == 4 ? PadLeftText(r.convenio, 6, '0') : PadLeftText(r.convenio, 6, ' ');
   r.seuNumero = t.SeuNumero;
   r.modalidade = Trim(ced.Modalidade);
@@ -299,18 +306,17 @@ void TBancoBrasil::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string
   r.comando = Comando(t.OcorrenciaOriginal.Tipo);
 
   // Carteiras the bank numbers itself carry no number of ours.
-  const int64_t carteiraLeniente = InteiroOu(t.Carteira(), 0);
+  const int64_t carteiraLeniente = InteiroOu(t.Carteira, 0);
   if (Entre(carteiraLeniente, {11, 31, 51}) ||
       (Entre(carteiraLeniente, {12, 15, 17}) && ced.ResponEmissao != tbCliEmite)) {
     r.nossoNumero = std::string(20, '0');
     r.digito = " ";
   } else {
-    r.nossoNumero = MontarNossoNumeroComConvenio(t);
-    r.digito = CalcularDigitoVerificador(t);
+    r.nossoNumero = RegrasBancoBrasil().MontarNossoNumeroComConvenio(ced, t);
+    r.digito = RegrasBancoBrasil().CalcularDigitoVerificador(ced, t);
   }
   int64_t carteira = 0;
-  if (!LerInteiro(Trim(t.Carteira()), carteira))
-    throw EBoleto("A carteira \"" + t.Carteira() + "\" não é um número");
+  if (!LerInteiro(Trim(t.Carteira), carteira)) throw EBoleto("A carteira \"" + t.Carteira + "\" não é um número");
   r.carac = Blanks(5);
   if (carteira == 11 || carteira == 17) {
     switch (ced.CaracTitulo) {
@@ -322,18 +328,18 @@ void TBancoBrasil::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string
   }
 
   std::string D;
-  Instrucoes(t, r.comando, r.instrucoes, D);
+  Instrucoes(t, r.comando, r.instrucoes, D, r.instrucao1, r.instrucao2);
 
   r.dataDesconto = "000000";
   if (t.ValorDesconto > Dinheiro())
     r.dataDesconto = t.DataDesconto <= EncodeDate(2000, 1, 1) ? "777777" : FormatDateTime("ddmmyy", t.DataDesconto);
   r.prazoRecebimento = Blanks(3);
   const TDateTime limite = std::max(t.DataLimitePagto, t.DataBaixa);
-  if ((r.comando == "01" || r.comando == "39") && limite > t.Vencimento())
-    r.prazoRecebimento = ZeroFillNumberCampo(DaysBetween(t.Vencimento(), limite), 3, "Dias Limite de Recebimento");
+  if ((r.comando == "01" || r.comando == "39") && limite > t.Vencimento)
+    r.prazoRecebimento = ZeroFillNumberCampo(DaysBetween(t.Vencimento, limite), 3, "Dias Limite de Recebimento");
   if (r.comando == "39") {
-    t.Instrucao1 = "00";
-    t.Instrucao2 = "00";
+    r.instrucao1 = "00";
+    r.instrucao2 = "00";
     r.instrucoes = "0000";
     r.dataDesconto = r.prazoRecebimento + "000";
   }
@@ -348,29 +354,36 @@ void TBancoBrasil::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string
   r.cep = DigitsOnly(t.Sacado.CEP);
   r.especie = EspecieBB(t.EspecieDoc);
   r.dias = CampoDias(t, D);
-  r.sequencia = static_cast<int>(remessa.size()) + 1;
+  r.sequencia = saida.Registros() + 1;
 
-  // Everything that can be refused is refused before a line is added.
+  // Everything that can be refused is refused before a line is written.
   std::string detalhe;
   detalhe.reserve(400);
   MontarCampos<TRegistroBB>(detalhe, tipo7 ? std::span<const TCampo<TRegistroBB>>(kDetalheTipo7)
                                            : std::span<const TCampo<TRegistroBB>>(kDetalheTipo1), r);
   MontarCampos<TRegistroBB>(detalhe, kDetalheComum, r);
   if (r.comando != "01") {
-    remessa.push_back(std::move(detalhe));
+    saida.Registro(detalhe);
     return;
   }
   r.sequencia += 1;
-  std::string multa = MontarRegistro<TRegistroBB>(kMulta, r);
+  const std::string multa = MontarRegistro<TRegistroBB>(kMulta, r);
   std::string negativacao;
-  if (t.Instrucao1 == "88" || t.Instrucao2 == "88") negativacao = MontarRegistro<TRegistroBB>(kNegativacao, r);
-  remessa.push_back(std::move(detalhe));
-  remessa.push_back(std::move(multa));
-  if (!negativacao.empty()) remessa.push_back(std::move(negativacao));
+  if (r.instrucao1 == "88" || r.instrucao2 == "88") negativacao = MontarRegistro<TRegistroBB>(kNegativacao, r);
+  saida.Registro(detalhe);
+  saida.Registro(multa);
+  if (!negativacao.empty()) saida.Registro(negativacao);
 }
 
-void TBancoBrasil::GerarRegistroTrailler400(std::vector<std::string>& remessa) {
-  TRegistroBB r{Boleto()};
-  r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro<TRegistroBB>(kTrailer, r));
+}  // namespace
+
+void TBancoBrasil::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) const {
+  TRegistroBB h{a};
+  h.numeroRemessa = a.numeroRemessa;
+  h.convenio = Trim(a.cedente.Convenio);
+  saida.Registro(MontarRegistro<TRegistroBB>(kHeader, h));
+  for (const TTitulo& t : a.titulos) Detalhe(a, t, saida);
+  TRegistroBB f{a};
+  f.sequencia = saida.Registros() + 1;
+  saida.Registro(MontarRegistro<TRegistroBB>(kTrailer, f));
 }

@@ -1,26 +1,25 @@
 #include "bancobrasil.h"
 
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
 #include "erro.h"
 #include "leitura.h"
+#include "retorno.h"
 
 namespace {
 
 struct TSegmentoBB {
   TTitulo& t;
-  TBancoBrasil& banco;
+  const TBancoBrasil& banco;
 };
 
 // Segment T. The carteira is set before the nosso número: the number's
 // size depends on it.
 const TCampoLido<TSegmentoBB> kSegmentoT[] = {
-    {16, 17, lerInteiro, [](TSegmentoBB& s, const TLido& v) { s.banco.DefinirOcorrenciaRetorno(s.t, static_cast<int>(v.inteiro)); }, "CodigoOcorrencia"},
-    {58, 58, lerTexto, [](TSegmentoBB& s, const TLido& v) { s.t.SetCarteira(v.texto); }, "Carteira"},
+    {16, 17, lerInteiro, [](TSegmentoBB& s, const TLido& v) { s.banco.DefinirOcorrenciaRetorno(c240, s.t, static_cast<int>(v.inteiro)); }, "CodigoOcorrencia"},
+    {58, 58, lerTexto, [](TSegmentoBB& s, const TLido& v) { s.t.Carteira = v.texto; }, "Carteira"},
     {59, 73, lerTexto, [](TSegmentoBB& s, const TLido& v) { s.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
-    {74, 81, lerDdmmaaaa, [](TSegmentoBB& s, const TLido& v) { if (v.texto != "00000000") s.t.SetVencimento(v.data); }, "Vencimento"},
-    {82, 96, lerCentavos, [](TSegmentoBB& s, const TLido& v) { s.t.SetValorDocumento(v.valor); }, "ValorDocumento"},
+    {74, 81, lerDdmmaaaa, [](TSegmentoBB& s, const TLido& v) { if (v.texto != "00000000") s.t.Vencimento = v.data; }, "Vencimento"},
+    {82, 96, lerCentavos, [](TSegmentoBB& s, const TLido& v) { s.t.ValorDocumento = v.valor; }, "ValorDocumento"},
     {106, 130, lerTexto, [](TSegmentoBB& s, const TLido& v) { s.t.SeuNumero = v.texto; }, "SeuNumero"},
     {199, 213, lerCentavos, [](TSegmentoBB& s, const TLido& v) { s.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
 };
@@ -39,12 +38,11 @@ const TCampoLido<TSegmentoBB> kSegmentoU[] = {
     {146, 153, lerDdmmaaaa, [](TSegmentoBB& s, const TLido& v) { s.t.DataCredito = v.data; }, "DataCredito"},
 };
 
-}  // namespace
 
 // Where the título's own number sits among the 20 positions 38-57: after
 // the convênio, by its length, or as a 17-digit free number.
-std::string TBancoBrasil::ExtrairNossoNumeroSegmentoT(const TLinhaRetorno& l) {
-  const size_t L = Caracteres(Cedente().Convenio);
+std::string ExtrairNossoNumeroSegmentoT(const TCedente& cedente, const TLinhaRetorno& l) {
+  const size_t L = Caracteres(cedente.Convenio);
   if (L == 6 && Caracteres(l.Aparado(38, 57)) == 17) return l.Texto(38, 54);
   if (L <= 4) return l.Texto(42, 48);
   if (L == 5 || L == 6) return l.Texto(44, 48);
@@ -52,34 +50,31 @@ std::string TBancoBrasil::ExtrairNossoNumeroSegmentoT(const TLinhaRetorno& l) {
   return l.Texto(38, 57);
 }
 
-void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas) {
-  TBoleto& b = Boleto();
-  TCedente& ced = b.Cedente;
-  struct TRestaurar {
-    TBanco& banco;
-    ~TRestaurar() { banco.SetTamanhoMaximoNossoNum(10); }
-  } restaurar{Banco()};
+}  // namespace
+
+void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                                 TRetornoLido& r) const {
+  TCedente& ced = r.cedente;
   const TLinhaRetorno h(linhas.at(0), 1);
-  if (h.Inteiro(1, 3, -1) != 1) throw EBoleto(b.NomeArqRetorno + "não" + "é um arquivo de retorno do " + fpNome);
-  b.DataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
-  b.NumeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
+  if (h.Inteiro(1, 3, -1) != 1) throw EBoleto(opcoes.nomeArquivo + "não" + "é um arquivo de retorno do " + fDados.nome);
+  r.dataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
+  r.numeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
   const std::string nome = h.Aparado(73, 102);
   const bool cpf = h.Inteiro(18, 18) == 1;
   const std::string cnpj = cpf ? DigitsOnly(h.Texto(22, 32)) : DigitsOnly(h.Texto(19, 32));
   const std::string convenio = Trim(StripLeadingZeros(h.Texto(33, 41)));
-  ValidarDadosRetorno("", "", cnpj, false);
-  if (b.LeCedenteRetorno) {
+  ValidarDadosRetorno(opcoes, ced, "", "", cnpj, false);
+  if (opcoes.leCedenteRetorno) {
     ced.TipoInscricao = cpf ? pFisica : pJuridica;
     ced.Nome = nome;
-    ced.SetCNPJCPF(cnpj);
+    ced.CNPJCPF = cnpj;
     ced.Convenio = convenio;
-    ced.SetAgencia(h.Aparado(53, 57));
+    ced.Agencia = h.Aparado(53, 57);
     ced.AgenciaDigito = h.Aparado(58, 58);
-    ced.SetConta(h.Aparado(59, 70));
+    ced.Conta = h.Aparado(59, 70);
     ced.ContaDigito = h.Aparado(71, 71);
+    ced = NormalizarCedente(ced);
   }
-  b.ListadeBoletos.Clear();
-  Banco().SetTamanhoMaximoNossoNum(20);
 
   TTitulo* atual = nullptr;
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
@@ -87,11 +82,15 @@ void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas) {
     if (l.Em(8) != '3') continue;
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &b.CriarTituloNaLista();
+      atual = &r.titulos.emplace_back(NovoTitulo(ced));
       TSegmentoBB s{*atual, *this};
       LerCampos<TSegmentoBB>(std::span(kSegmentoT).first(2), l, s);
-      l.Campo(38, 57, "NossoNumero", [&] { atual->SetNossoNumero(ExtrairNossoNumeroSegmentoT(l)); });
+      l.Campo(38, 57, "NossoNumero", [&] {
+        atual->NossoNumero = ExtrairNossoNumeroSegmentoT(ced, l);
+        NormalizarTitulo(ced, *atual);
+      });
       LerCampos<TSegmentoBB>(std::span(kSegmentoT).subspan(2), l, s);
+      NormalizarTitulo(ced, *atual);
       for (int k = 0; k < 5; ++k) {
         const std::string m = l.Texto(214 + 2 * k, 215 + 2 * k);
         if (Trim(m).empty()) continue;
@@ -104,7 +103,8 @@ void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas) {
           numero = LerInteiro(Trim(m), n) ? static_cast<int>(n) : 0;
         }
         atual->MotivoRejeicaoComando.push_back(m);
-        atual->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(atual->OcorrenciaOriginal.Tipo, numero));
+        atual->DescricaoMotivoRejeicaoComando.push_back(
+            CodMotivoRejeicaoToDescricao(c240, atual->OcorrenciaOriginal.Tipo, numero));
       }
     } else if (segmento == 'U' && atual != nullptr) {
       TSegmentoBB s{*atual, *this};

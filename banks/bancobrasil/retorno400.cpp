@@ -1,17 +1,16 @@
 #include "bancobrasil.h"
-
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
 #include "erro.h"
+#include "layouts.h"
 #include "leitura.h"
+#include "retorno.h"
 
 namespace {
 
 // What the detail fields are written into.
 struct TDetalheBB {
   TTitulo& t;
-  TBancoBrasil& banco;
+  const TBancoBrasil& banco;
   bool longo;
   int codigo = 0;
 };
@@ -25,104 +24,181 @@ bool TemMotivo(const TDetalheBB& d) {
   return d.longo ? (c == 85 || c == 86) : c >= 85;
 }
 
-// Fields common to both variants, in the order they are set; the nosso
-// número comes after the carteira, on which its size depends.
-const TCampoLido<TDetalheBB> kAntesDoMotivo[] = {
-    {109, 110, lerInteiro, [](TDetalheBB& d, const TLido& v) {
-       d.codigo = static_cast<int>(v.inteiro);
-       d.banco.DefinirOcorrenciaRetorno(d.t, d.codigo);
-       if (Liquidacao(d.codigo)) {
-         d.t.CodigoLiquidacao = d.longo ? v.texto : std::to_string(d.codigo);
-         d.t.CodigoLiquidacaoDescricao = d.banco.TipoOcorrenciaToDescricao(d.t.OcorrenciaOriginal.Tipo);
-       }
-     }, "CodigoOcorrencia"},
+constexpr int kBrancos = fmtBrancos, kZeros = fmtZerosFixos, kTexto = fmtTexto, kZerosEsq = fmtZeros;
+
+// The return's records, declared once: the reader takes the fields it
+// needs, the simulator writes every field by its name.
+constexpr TCampoLido<TDetalheBB> kHeader[] = {
+    {1, 9, lerTexto, nullptr, "Literal"},
+    {10, 11, lerTexto, nullptr, "CodigoServico"},
+    {12, 26, lerTexto, nullptr, "Servico"},
+    {27, 30, lerTexto, nullptr, "Agencia"},
+    {31, 31, lerTexto, nullptr, "AgenciaDigito"},
+    {32, 39, lerTexto, nullptr, "Conta"},
+    {40, 40, lerTexto, nullptr, "ContaDigito"},
+    {41, 46, lerTexto, nullptr, "Convenio"},
+    {47, 76, lerTexto, nullptr, "NomeCedente"},
+    {77, 79, lerTexto, nullptr, "NumeroBanco"},
+    {80, 94, lerTexto, nullptr, "NomeBanco"},
+    {95, 100, lerDdmmaa, nullptr, "DataGravacao"},
+    // The return answers the remittance of the same number.
+    {101, 107, lerTexto, nullptr, "SequencialRetorno"},
+    {108, 149, lerTexto, nullptr, "", kBrancos},
+    // Seven-digit agreements are identified here instead of at 41-46.
+    {150, 156, lerTexto, nullptr, "ConvenioLongo"},
+    {157, 394, lerTexto, nullptr, "", kBrancos},
+    {395, 400, lerTexto, nullptr, "Sequencial"},
 };
 
-const TCampoLido<TDetalheBB> kDepoisDoMotivo[] = {
+// Positions 1-106 of the detail for convênios of up to six digits (type 1):
+// the beneficiary and the título as the remittance named them...
+constexpr TCampoLido<TDetalheBB> kDetalheTipo1[] = {
+    {1, 1, lerTexto, nullptr, "TipoRegistro"},
+    {2, 3, lerTexto, nullptr, "TipoInscricao"},
+    {4, 17, lerTexto, nullptr, "CNPJCPF"},
+    {18, 21, lerTexto, nullptr, "Agencia"},
+    {22, 22, lerTexto, nullptr, "AgenciaDigito"},
+    {23, 30, lerTexto, nullptr, "Conta"},
+    {31, 31, lerTexto, nullptr, "ContaDigito"},
+    {32, 37, lerTexto, nullptr, "Convenio"},
+    {38, 62, lerTexto, [](TDetalheBB& d, const TLido& v) { d.t.SeuNumero = v.texto; }, "SeuNumero"},
+    {63, 73, lerTexto, nullptr, "NossoNumero"},
+    {74, 74, lerTexto, nullptr, "DigitoNossoNumero"},
+    {75, 75, lerTexto, nullptr, "TipoCobranca"},
+    {76, 80, lerTexto, nullptr, "", kZeros},
+    {81, 82, lerTexto, nullptr, "NaturezaRecebimento"},
+    {83, 85, lerTexto, nullptr, "", kBrancos},
+    {86, 88, lerTexto, nullptr, "VariacaoCarteira"},
+    {89, 99, lerTexto, nullptr, "", kZeros},
+    {100, 106, lerTexto, nullptr, "", kBrancos},
+};
+
+// ... and for seven-digit convênios (type 7), whose type also tells the
+// collection kind.
+constexpr TCampoLido<TDetalheBB> kDetalheTipo7[] = {
+    {1, 1, lerTexto, nullptr, "TipoRegistro"},
+    {2, 3, lerTexto, nullptr, "TipoInscricao"},
+    {4, 17, lerTexto, nullptr, "CNPJCPF"},
+    {18, 21, lerTexto, nullptr, "Agencia"},
+    {22, 22, lerTexto, nullptr, "AgenciaDigito"},
+    {23, 30, lerTexto, nullptr, "Conta"},
+    {31, 31, lerTexto, nullptr, "ContaDigito"},
+    {32, 38, lerTexto, nullptr, "Convenio"},
+    {39, 63, lerTexto, [](TDetalheBB& d, const TLido& v) { d.t.SeuNumero = v.texto; }, "SeuNumero"},
+    {64, 80, lerTexto, nullptr, "NossoNumero"},
+    {81, 81, lerTexto, nullptr, "TipoCobranca"},
+    {82, 86, lerTexto, nullptr, "", kZeros},
+    {87, 88, lerTexto, nullptr, "NaturezaRecebimento"},
+    {89, 91, lerTexto, nullptr, "", kBrancos},
+    {92, 94, lerTexto, nullptr, "VariacaoCarteira"},
+    {95, 105, lerTexto, nullptr, "", kZeros},
+    {106, 106, lerTexto, nullptr, "", kBrancos},
+};
+
+// What happened to the título, with the amounts.
+constexpr TCampoLido<TDetalheBB> kDetalheComum[] = {
+    {107, 108, lerTexto, [](TDetalheBB& d, const TLido& v) { d.t.Carteira = v.texto; }, "Carteira"},
+    {109, 110, lerInteiro, [](TDetalheBB& d, const TLido& v) {
+       d.codigo = static_cast<int>(v.inteiro);
+       d.banco.DefinirOcorrenciaRetorno(c400, d.t, d.codigo);
+       if (Liquidacao(d.codigo)) {
+         d.t.CodigoLiquidacao = d.longo ? v.texto : std::to_string(d.codigo);
+         d.t.CodigoLiquidacaoDescricao = d.t.OcorrenciaOriginal.Descricao;
+       }
+     }, "CodigoOcorrencia"},
     {111, 116, lerDdmmaa, [](TDetalheBB& d, const TLido& v) { d.t.DataOcorrencia = v.data; }, "DataOcorrencia"},
-    {147, 152, lerDdmmaa, [](TDetalheBB& d, const TLido& v) { d.t.SetVencimento(v.data); }, "Vencimento"},
-    {153, 165, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.SetValorDocumento(v.valor); }, "ValorDocumento"},
+    {117, 126, lerTexto, [](TDetalheBB& d, const TLido& v) { d.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
+    {127, 146, lerTexto, nullptr, "", kBrancos},
+    {147, 152, lerDdmmaa, [](TDetalheBB& d, const TLido& v) { d.t.Vencimento = v.data; }, "Vencimento", kTexto},
+    {153, 165, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorDocumento = v.valor; }, "ValorDocumento"},
+    {166, 168, lerTexto, nullptr, "BancoRecebedor"},
+    {169, 172, lerTexto, nullptr, "AgenciaRecebedora", kZerosEsq},
+    {173, 173, lerTexto, nullptr, "AgenciaRecebedoraDigito"},
+    {174, 175, lerTexto, nullptr, "EspecieDoc"},
+    {176, 181, lerDdmmaa, [](TDetalheBB& d, const TLido& v) {
+       if (NumeroOu(v.texto, 0) != 0) d.t.DataCredito = v.data;
+     }, "DataCredito", kTexto},
+    {182, 188, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorDespesaCobranca = v.valor; }, "ValorTarifa"},
+    {189, 201, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorOutrasDespesas = v.valor; }, "ValorOutrasDespesas"},
+    {202, 214, lerCentavos, nullptr, "JurosDesconto"},
     {215, 227, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorIOF = v.valor; }, "ValorIOF"},
     {228, 240, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorAbatimento = v.valor; }, "ValorAbatimento"},
     {241, 253, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorDesconto = v.valor; }, "ValorDesconto"},
     {254, 266, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorRecebido = v.valor; }, "ValorRecebido"},
     {267, 279, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorMoraJuros = v.valor; }, "ValorMoraJuros"},
     {280, 292, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorOutrosCreditos = v.valor; }, "ValorOutrosCreditos"},
-    {107, 108, lerTexto, [](TDetalheBB& d, const TLido& v) { d.t.SetCarteira(v.texto); }, "Carteira"},
+    {293, 318, lerTexto, nullptr, "", kZeros},
+    {319, 394, lerTexto, nullptr, "", kBrancos},
+    {395, 400, lerInteiro, nullptr, "Sequencial"},
 };
 
-const TCampoLido<TDetalheBB> kFinal[] = {
-    {182, 188, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
-    {189, 201, lerCentavos, [](TDetalheBB& d, const TLido& v) { d.t.ValorOutrasDespesas = v.valor; }, "ValorOutrasDespesas"},
-    {176, 181, lerDdmmaa, [](TDetalheBB& d, const TLido& v) {
-       int64_t n = 0;
-       if (LerInteiro(Trim(v.texto), n) && n != 0) d.t.DataCredito = v.data;
-     }, "DataCredito"},
+constexpr TCampoLido<TDetalheBB> kTrailer[] = {
+    {1, 7, lerTexto, nullptr, "TipoRegistro"},
+    {8, 394, lerTexto, nullptr, "", kBrancos},
+    {395, 400, lerInteiro, nullptr, "Sequencial"},
 };
+
+static_assert(CobreSemFalhasLido(kHeader, 1, 400) && CobreSemFalhasLido(kDetalheTipo1, 1, 106) &&
+              CobreSemFalhasLido(kDetalheTipo7, 1, 106) && CobreSemFalhasLido(kDetalheComum, 107, 400) &&
+              CobreSemFalhasLido(kTrailer, 1, 400));
+
+constexpr auto kPosHeader = PosicoesDe(kHeader);
+constexpr auto kPosTipo1 = PosicoesDe(kDetalheTipo1);
+constexpr auto kPosTipo7 = PosicoesDe(kDetalheTipo7);
 
 }  // namespace
 
-void TBancoBrasil::LerRetorno400(const std::vector<std::string>& linhas) {
-  TBoleto& b = Boleto();
-  if (b.LeCedenteRetorno) {
-    const TLinhaRetorno h(linhas.at(0), 1);
-    const std::string curto = h.Aparado(41, 46);
-    int64_t n = 0;
-    Cedente().Convenio = LerInteiro(curto, n) && n != 0 ? curto : h.Texto(150, 156);
-  }
-  if (Caracteres(Trim(Cedente().Convenio)) < 7) LerRetorno400Convenio6(linhas);
-  else LerRetorno400Convenio7(linhas);
+std::span<const TPosicaoCampo> PosicoesHeaderRetornoBB400() { return kPosHeader; }
+std::span<const TPosicaoCampo> PosicoesDetalheRetornoBB400(bool tipo7) {
+  return tipo7 ? std::span<const TPosicaoCampo>(kPosTipo7) : std::span<const TPosicaoCampo>(kPosTipo1);
+}
+std::span<const TPosicaoCampo> PosicoesDetalheComumRetornoBB400() {
+  static constexpr auto k = PosicoesDe(kDetalheComum);
+  return k;
+}
+std::span<const TPosicaoCampo> PosicoesTrailerRetornoBB400() {
+  static constexpr auto k = PosicoesDe(kTrailer);
+  return k;
 }
 
-void TBancoBrasil::LerRetorno400Convenio6(const std::vector<std::string>& linhas) {
-  LerRetorno400Variante(linhas, false);
-}
-
-void TBancoBrasil::LerRetorno400Convenio7(const std::vector<std::string>& linhas) {
-  LerRetorno400Variante(linhas, true);
-}
-
-void TBancoBrasil::LerRetorno400Variante(const std::vector<std::string>& linhas, bool longo) {
-  TBoleto& b = Boleto();
-  TCedente& ced = b.Cedente;
-  // Reading always ends with the size back at 10, also on a refusal.
-  struct TRestaurar {
-    TBancoBrasil& banco;
-    ~TRestaurar() {
-      banco.fpTamanhoMaximoNossoNum = 10;
-      banco.Banco().SetTamanhoMaximoNossoNum(10);
-    }
-  } restaurar{*this};
-  fpTamanhoMaximoNossoNum = longo ? 20 : 11;
+void TBancoBrasil::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                                 TRetornoLido& r) const {
+  TCedente& ced = r.cedente;
   const TLinhaRetorno h(linhas.at(0), 1);
-  if (h.Inteiro(77, 79, -1) != 1) throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-  const std::string agencia = h.Aparado(27, 30), digitoAgencia = h.Texto(31, 31);
-  const std::string conta = h.Aparado(32, 39), digitoConta = h.Texto(40, 40);
-  const std::string convenio = longo ? h.Texto(150, 156) : h.Texto(41, 46);
-  const std::string nome = h.Aparado(47, 76);
-  b.DataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
-  b.NumeroArquivo = static_cast<int32_t>(h.Numero(101, 107, "NumeroArquivo"));
-  ValidarDadosRetorno(agencia, conta, "", false);
-  if (b.LeCedenteRetorno) {
+  auto H = [&](const char* nome) { return TextoPorNome(kPosHeader, h, nome); };
+  if (opcoes.leCedenteRetorno) {
+    const std::string curto = Trim(H("Convenio"));
+    int64_t n = 0;
+    ced.Convenio = LerInteiro(curto, n) && n != 0 ? curto : H("ConvenioLongo");
+  }
+  const bool longo = Caracteres(Trim(ced.Convenio)) >= 7;
+  if (h.Inteiro(77, 79, -1) != 1) throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
+  const std::string agencia = Trim(H("Agencia")), digitoAgencia = H("AgenciaDigito");
+  const std::string conta = Trim(H("Conta")), digitoConta = H("ContaDigito");
+  const std::string convenio = longo ? H("ConvenioLongo") : H("Convenio");
+  const std::string nome = Trim(H("NomeCedente"));
+  r.dataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
+  r.numeroArquivo = static_cast<int32_t>(h.Numero(101, 107, "NumeroArquivo"));
+  ValidarDadosRetorno(opcoes, ced, agencia, conta, "", false);
+  if (opcoes.leCedenteRetorno) {
     ced.Nome = nome;
-    ced.SetAgencia(agencia);
+    ced.Agencia = agencia;
     ced.AgenciaDigito = digitoAgencia;
-    ced.SetConta(conta);
+    ced.Conta = conta;
     ced.ContaDigito = digitoConta;
     ced.CodigoCedente = convenio;
     ced.Convenio = convenio;
+    ced = NormalizarCedente(ced);
   }
-  b.ListadeBoletos.Clear();
-  Banco().SetTamanhoMaximoNossoNum(fpTamanhoMaximoNossoNum);
 
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     if (!(l.Comeca('1') || (longo && l.Comeca('7')))) continue;
-    TDetalheBB d{b.CriarTituloNaLista(), *this, longo};
-    TTitulo& t = d.t;
-    t.SeuNumero = longo ? l.Texto(39, 63) : l.Texto(38, 62);
-    t.NumeroDocumento = l.Texto(117, 126);
-    LerCampos<TDetalheBB>(kAntesDoMotivo, l, d);
+    TTitulo& t = r.titulos.emplace_back(NovoTitulo(ced));
+    TDetalheBB d{t, *this, longo};
+    LerCampos<TDetalheBB>(longo ? std::span<const TCampoLido<TDetalheBB>>(kDetalheTipo7)
+                                : std::span<const TCampoLido<TDetalheBB>>(kDetalheTipo1), l, d);
+    LerCampos<TDetalheBB>(kDetalheComum, l, d);
     if (TemMotivo(d)) {
       const int de = longo ? 87 : 81;
       const std::string motivo = l.Texto(de, de + 1);
@@ -134,9 +210,9 @@ void TBancoBrasil::LerRetorno400Variante(const std::vector<std::string>& linhas,
         numero = 0;
       }
       t.MotivoRejeicaoComando.push_back(motivo);
-      t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
+      t.DescricaoMotivoRejeicaoComando.push_back(
+          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
     }
-    LerCampos<TDetalheBB>(kDepoisDoMotivo, l, d);
     if (longo && l.Comeca('7')) {
       switch (l.Em(81)) {
         case '2': t.CaracTitulo = tcVinculada; break;
@@ -146,16 +222,17 @@ void TBancoBrasil::LerRetorno400Variante(const std::vector<std::string>& linhas,
         default: t.CaracTitulo = tcSimples; break;
       }
     }
-    // The short variant's number is as wide as the carteira's size says.
+    // The short variant's number is as wide as the carteira's size says;
+    // the long one's is what follows the seven-digit convênio.
     l.Campo(longo ? 71 : 63, longo ? 80 : 73, "NossoNumero", [&] {
       int de = 71, ate = 80;
       if (!longo) {
-        const int tam = CalcularTamMaximoNossoNumero(t.Carteira(), "", "");
+        const int tam = CalcularTamMaximoNossoNumero(ced, NormalizarCarteira(t.Carteira), "");
         de = tam == 11 ? 63 : tam == 7 ? 67 : 69;
         ate = 73;
       }
-      t.SetNossoNumero(l.Texto(de, ate));
+      t.NossoNumero = l.Texto(de, ate);
+      NormalizarTitulo(ced, t);
     });
-    LerCampos<TDetalheBB>(kFinal, l, d);
   }
 }

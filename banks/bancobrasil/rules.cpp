@@ -1,9 +1,9 @@
 #include "bancobrasil.h"
 
-#include "banco.h"
-#include "boleto.h"
+#include "calcdigito.h"
 #include "campos.h"
 #include "erro.h"
+#include "retorno.h"
 
 namespace {
 
@@ -23,24 +23,37 @@ size_t Significativos(std::string_view digitos) {
 
 }  // namespace
 
-TBancoBrasil::TBancoBrasil(TBanco& banco) : TBancoClass(banco) {
-  fpNumero = 1;
-  fpDigito = 9;
-  fpNome = "Banco do Brasil";
-  fpTamanhoAgencia = 4;
-  fpTamanhoConta = 12;
-  fpTamanhoCarteira = 2;
-  fpTamanhoMaximoNossoNum = 0;
-  fpCodigosMoraAceitos = "123";
+namespace {
+
+TDadosBanco DadosBancoBrasil() {
+  TDadosBanco d;
+  d.numero = 1;
+  d.digito = 9;
+  d.nome = "Banco do Brasil";
+  d.tamanhoAgencia = 4;
+  d.tamanhoConta = 12;
+  d.tamanhoCarteira = 2;
+  d.tamanhoMaximoNossoNum = 0;
+  d.codigosMoraAceitos = "123";
+  return d;
 }
 
-void TBancoBrasil::Recusar(const std::string& exigencia) const { throw EBoleto(fpNome + exigencia); }
+}  // namespace
+
+TBancoBrasil::TBancoBrasil() : TBancoClass(DadosBancoBrasil()) {}
+
+const TBancoBrasil& RegrasBancoBrasil() {
+  static const TBancoBrasil regras;
+  return regras;
+}
+
+void TBancoBrasil::Recusar(const std::string& exigencia) const { throw EBoleto(fDados.nome + exigencia); }
 
 // Sizes by convênio length L and carteira; the 17-digit "free" number of
 // carteiras 16/18 (L = 6) and 17/18 (L = 7) is recognised by its length.
-int TBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
-                                               const std::string&) {
-  const std::string_view convenio = TrimView(Cedente().Convenio);
+int TBancoBrasil::CalcularTamMaximoNossoNumero(const TCedente& cedente, const std::string& carteira,
+                                               const std::string& nossoNumero) const {
+  const std::string_view convenio = TrimView(cedente.Convenio);
   if (convenio.empty()) Recusar(" requer que o Convênio do Cedente seja informado.");
   const std::string_view c = TrimView(carteira);
   if (c.empty()) Recusar(" requer que a carteira seja informada antes do Nosso Número.");
@@ -57,13 +70,13 @@ int TBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, cons
   return 10;
 }
 
-TBancoBrasil::TComposicao TBancoBrasil::Compor(const TTitulo& t) {
-  const std::string& conv = Cedente().Convenio;
-  const std::string& s = t.NossoNumero();
+TBancoBrasil::TComposicao TBancoBrasil::Compor(const TCedente& cedente, const TTitulo& t) const {
+  const std::string& conv = cedente.Convenio;
+  const std::string& s = t.NossoNumero;
   TComposicao r;
   r.L = Caracteres(conv);
-  r.tamanho = CalcularTamMaximoNossoNumero(t.Carteira(), s, "");
-  if (Carteira(TrimView(t.Carteira()), {"16", "18"}) && r.L == 6 && r.tamanho == 17) {
+  r.tamanho = CalcularTamMaximoNossoNumero(cedente, t.Carteira, s);
+  if (Carteira(TrimView(t.Carteira), {"16", "18"}) && r.L == 6 && r.tamanho == 17) {
     r.numero = PadLeftText(s, 17, '0');
   } else if (r.L <= 4) {
     r.numero = PadLeftText(conv, 4, '0').append(PadLeftText(s, 7, '0'));
@@ -86,43 +99,45 @@ TBancoBrasil::TComposicao TBancoBrasil::Compor(const TTitulo& t) {
   return r;
 }
 
-std::string TBancoBrasil::MontarNossoNumeroComConvenio(const TTitulo& t) { return Compor(t).numero; }
+std::string TBancoBrasil::MontarNossoNumeroComConvenio(const TCedente& cedente, const TTitulo& t) const {
+  return Compor(cedente, t).numero;
+}
 
 // Weights 9, 8, ... 2 from the right; the digit is the remainder itself and
 // a remainder of 10 prints "X".
 // Composed "12345600012" -> sum 123, remainder 2 -> "2".
-std::string TBancoBrasil::CalcularDigitoVerificador(const TTitulo& t) {
-  return DigitoDoComposto(MontarNossoNumeroComConvenio(t));
+std::string DigitoBancoBrasil(const std::string& composto) {
+  TCalcDigito m;
+  m.CalculoPadrao();
+  m.MultiplicadorInicial = 9;
+  m.MultiplicadorFinal = 2;
+  m.Documento = composto;
+  m.Calcular();
+  return m.ModuloFinal() == 10 ? "X" : std::to_string(m.ModuloFinal());
 }
 
-std::string TBancoBrasil::DigitoDoComposto(const std::string& composto) {
-  fpModulo.CalculoPadrao();
-  fpModulo.MultiplicadorInicial = 9;
-  fpModulo.MultiplicadorFinal = 2;
-  fpModulo.Documento = composto;
-  fpModulo.Calcular();
-  return fpModulo.ModuloFinal() == 10 ? "X" : std::to_string(fpModulo.ModuloFinal());
+std::string TBancoBrasil::CalcularDigitoVerificador(const TCedente& cedente, const TTitulo& t) const {
+  return DigitoBancoBrasil(MontarNossoNumeroComConvenio(cedente, t));
 }
 
 // The 17-digit numbers carry no check digit on the slip.
-std::string TBancoBrasil::MontarCampoNossoNumero(const TTitulo& t) {
-  TComposicao c = Compor(t);
+std::string TBancoBrasil::MontarCampoNossoNumero(const TCedente& cedente, const TTitulo& t) const {
+  TComposicao c = Compor(cedente, t);
   if ((c.L == 6 && c.tamanho == 17) || c.L == 7) return c.numero;
-  return c.numero + "-" + DigitoDoComposto(c.numero);
+  return c.numero + "-" + DigitoBancoBrasil(c.numero);
 }
 
-std::string TBancoBrasil::CampoLivre(const TTitulo& t) {
-  const TCedente& ced = Cedente();
+std::string TBancoBrasil::DefineCampoLivreCodigoBarras(const TCedente& ced, const TTitulo& t) const {
   if (!SoDigitos(ced.Convenio)) Recusar(" requer que o Convênio do Cedente tenha apenas dígitos.");
-  TComposicao c = Compor(t);
-  if (Carteira(TrimView(t.Carteira()), {"16", "18"}) && c.L == 6 && c.tamanho == 17)
+  TComposicao c = Compor(ced, t);
+  if (Carteira(TrimView(t.Carteira), {"16", "18"}) && c.L == 6 && c.tamanho == 17)
     return std::string(ced.Convenio).append(c.numero).append("21");
   std::string livre;
   livre.reserve(25);
   if (c.L <= 6) {
-    const std::string_view agencia = TrimView(ced.Agencia());
+    const std::string_view agencia = TrimView(ced.Agencia);
     if (!SoDigitos(agencia)) Recusar(" requer que a Agência do Cedente seja numérica.");
-    const std::string_view conta = TrimView(ced.Conta());
+    const std::string_view conta = TrimView(ced.Conta);
     int64_t numeroConta = 0;
     if (!SoDigitos(conta) || !LerInteiro(conta, numeroConta))
       Recusar(" requer que a Conta do Cedente seja numérica.");
@@ -130,20 +145,23 @@ std::string TBancoBrasil::CampoLivre(const TTitulo& t) {
   } else {
     livre.append("000000").append(c.numero);
   }
-  return livre.append(t.Carteira());
+  return livre.append(t.Carteira);
 }
-
-std::string TBancoBrasil::MontarCodigoBarras(const TTitulo& t) { return MontarCodigoBarrasComCampoLivre(t, CampoLivre(t)); }
 
 // Agência 1234, digit 5, conta 00012345, digit 6 -> "1234-5/12345-6".
-std::string TBancoBrasil::MontarCampoCodigoCedente(const TTitulo&) {
-  const TCedente& c = Cedente();
+std::string TBancoBrasil::MontarCampoCodigoCedente(const TCedente& c, const TTitulo&) const {
   int64_t conta = 0;
-  if (!LerInteiro(Trim(c.Conta()), conta)) conta = 0;
-  return c.Agencia() + "-" + c.AgenciaDigito + "/" + std::to_string(conta) + "-" + c.ContaDigito;
+  if (!LerInteiro(Trim(c.Conta), conta)) conta = 0;
+  return c.Agencia + "-" + c.AgenciaDigito + "/" + std::to_string(conta) + "-" + c.ContaDigito;
 }
 
-std::string TBancoBrasil::MontarCampoCarteira(const TTitulo& t) {
-  if (Cedente().Modalidade.empty()) return t.Carteira();
-  return t.Carteira() + "/" + Cedente().Modalidade;
+std::string TBancoBrasil::MontarCampoCarteira(const TCedente& c, const TTitulo& t) const {
+  if (c.Modalidade.empty()) return t.Carteira;
+  return t.Carteira + "/" + c.Modalidade;
+}
+
+void TBancoBrasil::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas,
+                              const TOpcoesLeitura& opcoes, TRetornoLido& r) const {
+  if (layout == c240) LerRetorno240(linhas, opcoes, r);
+  else LerRetorno400(linhas, opcoes, r);
 }

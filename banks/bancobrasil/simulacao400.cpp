@@ -1,14 +1,14 @@
-#include "simulacao.h"
-
 #include <span>
 #include <string_view>
 #include <utility>
 
-#include "boleto.h"
+#include "bancobrasil.h"
 #include "campos.h"
 #include "erro.h"
+#include "layouts.h"
 #include "leitura.h"
 #include "registro.h"
+#include "simulacao_retorno.h"
 #include "tabelas.h"
 
 namespace {
@@ -25,56 +25,6 @@ struct TTituloBB {
   std::string inscricao, cnpj, agencia, agenciaDigito, conta, contaDigito, convenio, seuNumero, nossoNumero,
       digito, modalidade, cobranca, carteira, numeroDocumento, vencimento, especie;
   Dinheiro valor;
-};
-
-constexpr TCampoLido<THeaderBB> kHeaderRemessa[] = {
-    {27, 30, lerTexto, Guardar<THeaderBB, &THeaderBB::agencia>, "Agencia"},
-    {31, 31, lerTexto, Guardar<THeaderBB, &THeaderBB::agenciaDigito>, "AgenciaDigito"},
-    {32, 39, lerTexto, Guardar<THeaderBB, &THeaderBB::conta>, "Conta"},
-    {40, 40, lerTexto, Guardar<THeaderBB, &THeaderBB::contaDigito>, "ContaDigito"},
-    {41, 46, lerTexto, Guardar<THeaderBB, &THeaderBB::convenio6>, "Convenio"},
-    {47, 76, lerTexto, Guardar<THeaderBB, &THeaderBB::nome>, "NomeCedente"},
-    {101, 107, lerTexto, Guardar<THeaderBB, &THeaderBB::numeroRemessa>, "NumeroRemessa"},
-    {130, 136, lerAparado, Guardar<THeaderBB, &THeaderBB::convenio7>, "Convenio"},
-};
-
-// The detail's first 101 positions for convênios of up to six digits
-// (type 1)...
-constexpr TCampoLido<TTituloBB> kDetalheTipo1Remessa[] = {
-    {2, 3, lerTexto, Guardar<TTituloBB, &TTituloBB::inscricao>, "TipoInscricao"},
-    {4, 17, lerTexto, Guardar<TTituloBB, &TTituloBB::cnpj>, "CNPJCPF"},
-    {18, 21, lerTexto, Guardar<TTituloBB, &TTituloBB::agencia>, "Agencia"},
-    {22, 22, lerTexto, Guardar<TTituloBB, &TTituloBB::agenciaDigito>, "AgenciaDigito"},
-    {23, 30, lerTexto, Guardar<TTituloBB, &TTituloBB::conta>, "Conta"},
-    {31, 31, lerTexto, Guardar<TTituloBB, &TTituloBB::contaDigito>, "ContaDigito"},
-    {32, 37, lerTexto, Guardar<TTituloBB, &TTituloBB::convenio>, "Convenio"},
-    {38, 62, lerTexto, Guardar<TTituloBB, &TTituloBB::seuNumero>, "SeuNumero"},
-    {63, 73, lerTexto, Guardar<TTituloBB, &TTituloBB::nossoNumero>, "NossoNumero"},
-    {74, 74, lerTexto, Guardar<TTituloBB, &TTituloBB::digito>, "DigitoNossoNumero"},
-    {86, 88, lerTexto, Guardar<TTituloBB, &TTituloBB::modalidade>, "Modalidade"},
-};
-
-// ... and for seven-digit convênios (type 7).
-constexpr TCampoLido<TTituloBB> kDetalheTipo7Remessa[] = {
-    {2, 3, lerTexto, Guardar<TTituloBB, &TTituloBB::inscricao>, "TipoInscricao"},
-    {4, 17, lerTexto, Guardar<TTituloBB, &TTituloBB::cnpj>, "CNPJCPF"},
-    {18, 21, lerTexto, Guardar<TTituloBB, &TTituloBB::agencia>, "Agencia"},
-    {22, 22, lerTexto, Guardar<TTituloBB, &TTituloBB::agenciaDigito>, "AgenciaDigito"},
-    {23, 30, lerTexto, Guardar<TTituloBB, &TTituloBB::conta>, "Conta"},
-    {31, 31, lerTexto, Guardar<TTituloBB, &TTituloBB::contaDigito>, "ContaDigito"},
-    {32, 38, lerTexto, Guardar<TTituloBB, &TTituloBB::convenio>, "Convenio"},
-    {39, 63, lerTexto, Guardar<TTituloBB, &TTituloBB::seuNumero>, "SeuNumero"},
-    {64, 80, lerTexto, Guardar<TTituloBB, &TTituloBB::nossoNumero>, "NossoNumero"},
-    {92, 94, lerTexto, Guardar<TTituloBB, &TTituloBB::modalidade>, "Modalidade"},
-};
-
-constexpr TCampoLido<TTituloBB> kDetalheComumRemessa[] = {
-    {102, 106, lerTexto, Guardar<TTituloBB, &TTituloBB::cobranca>, "TipoCobranca"},
-    {107, 108, lerTexto, Guardar<TTituloBB, &TTituloBB::carteira>, "Carteira"},
-    {111, 120, lerTexto, Guardar<TTituloBB, &TTituloBB::numeroDocumento>, "NumeroDocumento"},
-    {121, 126, lerTexto, Guardar<TTituloBB, &TTituloBB::vencimento>, "Vencimento"},
-    {127, 139, lerCentavos, [](TTituloBB& t, const TLido& v) { t.valor = v.valor; }, "ValorDocumento"},
-    {148, 149, lerTexto, Guardar<TTituloBB, &TTituloBB::especie>, "EspecieDoc"},
 };
 
 // The collection kind the remittance asked for comes back as one digit;
@@ -94,149 +44,34 @@ constexpr std::string_view kMotivoEntrada = "00";
 constexpr std::string_view kMotivoLiquidacaoNormal = "01";
 
 // One return detail, registration or settlement, of one título.
-struct TRegistroRetornoBB {
-  const THeaderBB& header;
-  const TTituloBB* titulo = nullptr;
-  TDateTime dataArquivo;
-  std::string codigo, motivo;
-  TDateTime dataOcorrencia;
+struct TOcorrenciaSimulada {
+  std::string codigo;
+  std::string_view motivo;
+  TDateTime data;
   bool liquidado = false;
   std::string dataCredito;  // "000000" when nothing was credited
   Dinheiro pago, tarifa;
-  int sequencia = 0;
 };
 
-template <std::string THeaderBB::*campo>
-TValorCampo DoHeader(const TRegistroRetornoBB& r) {
-  return V(std::string_view(r.header.*campo));
+std::string Maiusculo(std::string r) {
+  UpperCaseAsciiInPlace(r);
+  return r;
 }
 
-template <std::string TTituloBB::*campo>
-TValorCampo DoTitulo(const TRegistroRetornoBB& r) {
-  return V(std::string_view(r.titulo->*campo));
-}
-
-TValorCampo Zero(const TRegistroRetornoBB&) { return V(Dinheiro()); }
-
-constexpr TCampo<TRegistroRetornoBB> kHeaderRetorno[] = {
-    {1, 9, fmtFixo, [](const TRegistroRetornoBB&) { return V("02RETORNO"); }, "Literal"},
-    {10, 11, fmtFixo, [](const TRegistroRetornoBB&) { return V("01"); }, "CodigoServico"},
-    {12, 26, fmtTexto, [](const TRegistroRetornoBB&) { return V("COBRANCA"); }, "Servico"},
-    {27, 30, fmtTexto, DoHeader<&THeaderBB::agencia>, "Agencia"},
-    {31, 31, fmtTexto, DoHeader<&THeaderBB::agenciaDigito>, "AgenciaDigito"},
-    {32, 39, fmtTexto, DoHeader<&THeaderBB::conta>, "Conta"},
-    {40, 40, fmtTexto, DoHeader<&THeaderBB::contaDigito>, "ContaDigito"},
-    {41, 46, fmtTexto, DoHeader<&THeaderBB::convenio6>, "Convenio"},
-    {47, 76, fmtTexto, DoHeader<&THeaderBB::nome>, "NomeCedente"},
-    {77, 79, fmtFixo, [](const TRegistroRetornoBB&) { return V("001"); }, "NumeroBanco"},
-    {80, 94, fmtTexto, [](const TRegistroRetornoBB&) { return V("BANCO DO BRASIL"); }, "NomeBanco"},
-    {95, 100, fmtDdmmaa, [](const TRegistroRetornoBB& r) { return V(r.dataArquivo); }, "DataGravacao"},
-    // The return answers the remittance of the same number.
-    {101, 107, fmtTexto, DoHeader<&THeaderBB::numeroRemessa>, "SequencialRetorno"},
-    {108, 149, fmtBrancos},
-    // Seven-digit agreements are identified here instead of at 41-46.
-    {150, 156, fmtTexto, DoHeader<&THeaderBB::convenio7>, "Convenio"},
-    {157, 394, fmtBrancos},
-    {395, 400, fmtFixo, [](const TRegistroRetornoBB&) { return V("000001"); }, "Sequencial"},
-};
-static_assert(CobreSemFalhas(kHeaderRetorno, 1, 400));
-
-// Positions 1-106 of the detail for convênios of up to six digits
-// (type 1): the beneficiary and the título as the remittance named them...
-constexpr TCampo<TRegistroRetornoBB> kDetalheTipo1Retorno[] = {
-    {1, 1, fmtFixo, [](const TRegistroRetornoBB&) { return V("1"); }, "TipoRegistro"},
-    {2, 3, fmtTexto, DoTitulo<&TTituloBB::inscricao>, "TipoInscricao"},
-    {4, 17, fmtTexto, DoTitulo<&TTituloBB::cnpj>, "CNPJCPF"},
-    {18, 21, fmtTexto, DoTitulo<&TTituloBB::agencia>, "Agencia"},
-    {22, 22, fmtTexto, DoTitulo<&TTituloBB::agenciaDigito>, "AgenciaDigito"},
-    {23, 30, fmtTexto, DoTitulo<&TTituloBB::conta>, "Conta"},
-    {31, 31, fmtTexto, DoTitulo<&TTituloBB::contaDigito>, "ContaDigito"},
-    {32, 37, fmtTexto, DoTitulo<&TTituloBB::convenio>, "Convenio"},
-    {38, 62, fmtTexto, DoTitulo<&TTituloBB::seuNumero>, "SeuNumero"},
-    {63, 73, fmtTexto, DoTitulo<&TTituloBB::nossoNumero>, "NossoNumero"},
-    {74, 74, fmtTexto, DoTitulo<&TTituloBB::digito>, "DigitoNossoNumero"},
-    {75, 75, fmtFixo, [](const TRegistroRetornoBB& r) { return V(TipoCobranca(r.titulo->cobranca)); }, "TipoCobranca"},
-    {76, 80, fmtZerosFixos},
-    {81, 82, fmtFixo, [](const TRegistroRetornoBB& r) { return V(std::string_view(r.motivo)); }, "NaturezaRecebimento"},
-    {83, 85, fmtBrancos},
-    {86, 88, fmtTexto, DoTitulo<&TTituloBB::modalidade>, "VariacaoCarteira"},
-    {89, 99, fmtZerosFixos},
-    {100, 106, fmtBrancos},
-};
-static_assert(CobreSemFalhas(kDetalheTipo1Retorno, 1, 106));
-
-// ... and for seven-digit convênios (type 7).
-constexpr TCampo<TRegistroRetornoBB> kDetalheTipo7Retorno[] = {
-    {1, 1, fmtFixo, [](const TRegistroRetornoBB&) { return V("7"); }, "TipoRegistro"},
-    {2, 3, fmtTexto, DoTitulo<&TTituloBB::inscricao>, "TipoInscricao"},
-    {4, 17, fmtTexto, DoTitulo<&TTituloBB::cnpj>, "CNPJCPF"},
-    {18, 21, fmtTexto, DoTitulo<&TTituloBB::agencia>, "Agencia"},
-    {22, 22, fmtTexto, DoTitulo<&TTituloBB::agenciaDigito>, "AgenciaDigito"},
-    {23, 30, fmtTexto, DoTitulo<&TTituloBB::conta>, "Conta"},
-    {31, 31, fmtTexto, DoTitulo<&TTituloBB::contaDigito>, "ContaDigito"},
-    {32, 38, fmtTexto, DoTitulo<&TTituloBB::convenio>, "Convenio"},
-    {39, 63, fmtTexto, DoTitulo<&TTituloBB::seuNumero>, "SeuNumero"},
-    {64, 80, fmtTexto, DoTitulo<&TTituloBB::nossoNumero>, "NossoNumero"},
-    {81, 81, fmtFixo, [](const TRegistroRetornoBB& r) { return V(TipoCobranca(r.titulo->cobranca)); }, "TipoCobranca"},
-    {82, 86, fmtZerosFixos},
-    {87, 88, fmtFixo, [](const TRegistroRetornoBB& r) { return V(std::string_view(r.motivo)); }, "NaturezaRecebimento"},
-    {89, 91, fmtBrancos},
-    {92, 94, fmtTexto, DoTitulo<&TTituloBB::modalidade>, "VariacaoCarteira"},
-    {95, 105, fmtZerosFixos},
-    {106, 106, fmtBrancos},
-};
-static_assert(CobreSemFalhas(kDetalheTipo7Retorno, 1, 106));
-
-// What happened to the título, with the amounts the reader takes; a
-// settlement names this bank and the beneficiary's agency as collector.
-constexpr TCampo<TRegistroRetornoBB> kDetalheComumRetorno[] = {
-    {107, 108, fmtTexto, DoTitulo<&TTituloBB::carteira>, "Carteira"},
-    {109, 110, fmtFixo, [](const TRegistroRetornoBB& r) { return V(std::string_view(r.codigo)); }, "CodigoOcorrencia"},
-    {111, 116, fmtDdmmaa, [](const TRegistroRetornoBB& r) { return V(r.dataOcorrencia); }, "DataOcorrencia"},
-    {117, 126, fmtTexto, DoTitulo<&TTituloBB::numeroDocumento>, "NumeroDocumento"},
-    {127, 146, fmtBrancos},
-    {147, 152, fmtTexto, DoTitulo<&TTituloBB::vencimento>, "Vencimento"},
-    {153, 165, fmtCentavos, [](const TRegistroRetornoBB& r) { return V(r.titulo->valor); }, "ValorDocumento"},
-    {166, 168, fmtFixo, [](const TRegistroRetornoBB& r) { return V(r.liquidado ? "001" : "000"); }, "BancoRecebedor"},
-    {169, 172, fmtZeros, [](const TRegistroRetornoBB& r) {
-       return V(r.liquidado ? std::string_view(r.header.agencia) : std::string_view("0000"));
-     }, "AgenciaRecebedora"},
-    {173, 173, fmtTexto, [](const TRegistroRetornoBB& r) {
-       return V(r.liquidado ? std::string_view(r.header.agenciaDigito) : std::string_view());
-     }, "AgenciaRecebedoraDigito"},
-    {174, 175, fmtTexto, DoTitulo<&TTituloBB::especie>, "EspecieDoc"},
-    {176, 181, fmtFixo, [](const TRegistroRetornoBB& r) { return V(std::string_view(r.dataCredito)); }, "DataCredito"},
-    {182, 188, fmtCentavos, [](const TRegistroRetornoBB& r) { return V(r.tarifa); }, "ValorTarifa"},
-    {189, 201, fmtCentavos, Zero, "ValorOutrasDespesas"},
-    {202, 214, fmtCentavos, Zero, "JurosDesconto"},
-    {215, 227, fmtCentavos, Zero, "ValorIOF"},
-    {228, 240, fmtCentavos, Zero, "ValorAbatimento"},
-    {241, 253, fmtCentavos, Zero, "ValorDesconto"},
-    {254, 266, fmtCentavos, [](const TRegistroRetornoBB& r) { return V(r.pago); }, "ValorRecebido"},
-    {267, 279, fmtCentavos, Zero, "ValorMoraJuros"},
-    {280, 292, fmtCentavos, Zero, "ValorOutrosCreditos"},
-    {293, 318, fmtZerosFixos},
-    {319, 394, fmtBrancos},
-    {395, 400, fmtNumero, [](const TRegistroRetornoBB& r) { return V(r.sequencia); }, "Sequencial"},
-};
-static_assert(CobreSemFalhas(kDetalheComumRetorno, 107, 400));
-
-constexpr TCampo<TRegistroRetornoBB> kTrailerRetorno[] = {
-    {1, 7, fmtFixo, [](const TRegistroRetornoBB&) { return V("9201001"); }, "TipoRegistro"},
-    {8, 394, fmtBrancos},
-    {395, 400, fmtNumero, [](const TRegistroRetornoBB& r) { return V(r.sequencia); }, "Sequencial"},
-};
-static_assert(CobreSemFalhas(kTrailerRetorno, 1, 400));
-
+// Reads the remittance with the remittance writer's own layout and writes
+// the return with the return reader's, field by field.
 class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
  public:
-  TSimuladorBancoBrasil400() { fBoleto.Banco.SetTipoCobranca(cobBancoDoBrasil); }
-
   std::vector<TTituloRemetido> LerRemessa(const std::vector<std::string>& linhas) override {
     const TLinhaRetorno header(linhas.front(), 1);
-    LerCampos<THeaderBB>(kHeaderRemessa, header, fHeader);
+    const auto h = PosicoesHeaderRemessaBB400();
+    auto H = [&](const char* nome) { return TextoPorNome(h, header, nome); };
+    fHeader = {H("Agencia"), H("AgenciaDigito"), H("Conta"), H("ContaDigito"), H("Convenio"),
+               H("NomeCedente"), H("NumeroRemessa"), Trim(H("ConvenioLongo"))};
     fLongo = !fHeader.convenio7.empty();
     const char tipo = fLongo ? '7' : '1', outro = fLongo ? '1' : '7';
+    const auto d = PosicoesDetalheRemessaBB400(fLongo);
+    const auto c = PosicoesDetalheComumRemessaBB400();
     std::vector<TTituloRemetido> remetidos;
     // Fine, listing and any other records follow a detail; they carry
     // nothing the return repeats.
@@ -246,11 +81,27 @@ class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
         throw EBoleto("Linha " + std::to_string(l.numero) + " da remessa: detalhe do tipo " + outro +
                       ", mas o header é de convênio de " + (fLongo ? "7 dígitos." : "até 6 dígitos."));
       if (!l.Comeca(tipo)) continue;
+      auto D = [&](const char* nome) { return TextoPorNome(d, l, nome); };
+      auto C = [&](const char* nome) { return TextoPorNome(c, l, nome); };
       TTituloBB t;
       t.linha = l.numero;
-      LerCampos<TTituloBB>(fLongo ? std::span<const TCampoLido<TTituloBB>>(kDetalheTipo7Remessa)
-                                  : std::span<const TCampoLido<TTituloBB>>(kDetalheTipo1Remessa), l, t);
-      LerCampos<TTituloBB>(kDetalheComumRemessa, l, t);
+      t.inscricao = D("TipoInscricao");
+      t.cnpj = D("CNPJCPF");
+      t.agencia = D("Agencia");
+      t.agenciaDigito = D("AgenciaDigito");
+      t.conta = D("Conta");
+      t.contaDigito = D("ContaDigito");
+      t.convenio = D("Convenio");
+      t.seuNumero = D("SeuNumero");
+      t.nossoNumero = D("NossoNumero");
+      if (!fLongo) t.digito = D("DigitoNossoNumero");
+      t.modalidade = D("Modalidade");
+      t.cobranca = C("TipoCobranca");
+      t.carteira = C("Carteira");
+      t.numeroDocumento = C("NumeroDocumento");
+      t.vencimento = C("Vencimento");
+      t.valor = CentavosPorNome(c, l, "ValorDocumento");
+      t.especie = C("EspecieDoc");
       remetidos.push_back({t.linha, Trim(t.numeroDocumento), NossosNumeros(t, l), t.valor});
       fTitulos.push_back(std::move(t));
     }
@@ -260,55 +111,93 @@ class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
     const auto ocorrencias = OcorrenciasBancoBrasil(c400);
     std::vector<std::string> linhas;
-    TRegistroRetornoBB reg{fHeader};
-    reg.dataArquivo = r.dataArquivo;
-    linhas.push_back(MontarRegistro400<TRegistroRetornoBB>(kHeaderRetorno, reg));
+    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoBB400())
+                                   .Com("Literal", "02RETORNO")
+                                   .Com("CodigoServico", "01")
+                                   .Com("Servico", "COBRANCA")
+                                   .Com("Agencia", fHeader.agencia)
+                                   .Com("AgenciaDigito", fHeader.agenciaDigito)
+                                   .Com("Conta", fHeader.conta)
+                                   .Com("ContaDigito", fHeader.contaDigito)
+                                   .Com("Convenio", fHeader.convenio6)
+                                   .Com("NomeCedente", fHeader.nome)
+                                   .Com("NumeroBanco", "001")
+                                   .Com("NomeBanco", "BANCO DO BRASIL")
+                                   .Com("DataGravacao", r.dataArquivo)
+                                   .Com("SequencialRetorno", fHeader.numeroRemessa)
+                                   .Com("ConvenioLongo", fHeader.convenio7)
+                                   .Com("Sequencial", "000001")
+                                   .Montar()));
     for (size_t i = 0; i < fTitulos.size(); ++i) {
-      reg.titulo = &fTitulos[i];
-      reg.codigo = CodDe(ocorrencias, toRetornoRegistroConfirmado);
-      reg.motivo = kMotivoEntrada;
-      reg.dataOcorrencia = r.dataArquivo;
-      reg.liquidado = false;
-      reg.dataCredito = "000000";
-      reg.pago = reg.tarifa = Dinheiro();
-      reg.sequencia = static_cast<int>(linhas.size()) + 1;
-      linhas.push_back(Detalhe(reg));
+      TOcorrenciaSimulada o;
+      o.codigo = CodDe(ocorrencias, toRetornoRegistroConfirmado);
+      o.motivo = kMotivoEntrada;
+      o.data = r.dataArquivo;
+      o.dataCredito = "000000";
+      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
       const auto& liquidacao = r.liquidacoes.at(i);
       if (!liquidacao) continue;
       // The amount is credited on the next working day.
-      reg.codigo = CodDe(ocorrencias, toRetornoLiquidado);
-      reg.motivo = kMotivoLiquidacaoNormal;
-      reg.dataOcorrencia = liquidacao->data;
-      reg.liquidado = true;
-      reg.dataCredito = FormatDateTime("ddmmyy", AddWorkingDays(1, liquidacao->data));
-      reg.pago = liquidacao->valor;
-      reg.tarifa = r.tarifa;
-      reg.sequencia = static_cast<int>(linhas.size()) + 1;
-      linhas.push_back(Detalhe(reg));
+      o.codigo = CodDe(ocorrencias, toRetornoLiquidado);
+      o.motivo = kMotivoLiquidacaoNormal;
+      o.data = liquidacao->data;
+      o.liquidado = true;
+      o.dataCredito = FormatDateTime("ddmmyy", AddWorkingDays(1, liquidacao->data));
+      o.pago = liquidacao->valor;
+      o.tarifa = r.tarifa;
+      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
     }
-    reg.titulo = nullptr;
-    reg.sequencia = static_cast<int>(linhas.size()) + 1;
-    linhas.push_back(MontarRegistro400<TRegistroRetornoBB>(kTrailerRetorno, reg));
+    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoBB400())
+                                   .Com("TipoRegistro", "9201001")
+                                   .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
+                                   .Montar()));
     return linhas;
   }
 
  private:
-  std::string Detalhe(const TRegistroRetornoBB& reg) const {
-    std::string d;
-    d.reserve(400);
-    MontarCampos<TRegistroRetornoBB>(d, fLongo ? std::span<const TCampo<TRegistroRetornoBB>>(kDetalheTipo7Retorno)
-                                               : std::span<const TCampo<TRegistroRetornoBB>>(kDetalheTipo1Retorno),
-                                     reg);
-    MontarCampos<TRegistroRetornoBB>(d, kDetalheComumRetorno, reg);
-    UpperCaseAsciiInPlace(d);
-    return d;
+  std::string Detalhe(const TTituloBB& t, const TOcorrenciaSimulada& o, int sequencia) const {
+    TRegistroPorNome d(PosicoesDetalheRetornoBB400(fLongo));
+    d.Com("TipoRegistro", fLongo ? "7" : "1")
+        .Com("TipoInscricao", t.inscricao)
+        .Com("CNPJCPF", t.cnpj)
+        .Com("Agencia", t.agencia)
+        .Com("AgenciaDigito", t.agenciaDigito)
+        .Com("Conta", t.conta)
+        .Com("ContaDigito", t.contaDigito)
+        .Com("Convenio", t.convenio)
+        .Com("SeuNumero", t.seuNumero)
+        .Com("NossoNumero", t.nossoNumero)
+        .Com("TipoCobranca", TipoCobranca(t.cobranca))
+        .Com("NaturezaRecebimento", o.motivo)
+        .Com("VariacaoCarteira", t.modalidade);
+    if (!fLongo) d.Com("DigitoNossoNumero", t.digito);
+    // What happened to the título, with the amounts the reader takes; a
+    // settlement names this bank and the beneficiary's agency as collector.
+    const std::string comum = TRegistroPorNome(PosicoesDetalheComumRetornoBB400())
+                                  .Com("Carteira", t.carteira)
+                                  .Com("CodigoOcorrencia", NumeroOu(o.codigo, 0))
+                                  .Com("DataOcorrencia", o.data)
+                                  .Com("NumeroDocumento", t.numeroDocumento)
+                                  .Com("Vencimento", t.vencimento)
+                                  .Com("ValorDocumento", t.valor)
+                                  .Com("BancoRecebedor", o.liquidado ? "001" : "000")
+                                  .Com("AgenciaRecebedora", o.liquidado ? std::string_view(fHeader.agencia) : "0000")
+                                  .Com("AgenciaRecebedoraDigito",
+                                       o.liquidado ? std::string_view(fHeader.agenciaDigito) : std::string_view())
+                                  .Com("EspecieDoc", t.especie)
+                                  .Com("DataCredito", o.dataCredito)
+                                  .Com("ValorTarifa", o.tarifa)
+                                  .Com("ValorRecebido", o.pago)
+                                  .Com("Sequencial", int64_t{sequencia})
+                                  .Montar();
+    return Maiusculo(d.Montar() + comum);
   }
 
   // The composed number, and the título's own part as the return reader
   // gives it back: after the seven-digit convênio, or as wide as the
   // bank's size rule makes it for shorter convênios. A título the bank
   // numbers (all zeros) has none.
-  std::vector<std::string> NossosNumeros(const TTituloBB& t, const TLinhaRetorno& l) {
+  std::vector<std::string> NossosNumeros(const TTituloBB& t, const TLinhaRetorno& l) const {
     const std::string composto = Trim(t.nossoNumero);
     if (composto.find_first_not_of('0') == std::string::npos) return {};
     if (fLongo) return {composto, Posicoes(t.nossoNumero, 8, 17)};
@@ -316,15 +205,14 @@ class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
     l.Campo(63, 73, "NossoNumero", [&] {
       // The remittance wrote a four-digit convênio with two leading zeros
       // and any other with blanks in front.
-      fBoleto.Cedente.Convenio =
-          t.convenio.rfind("00", 0) == 0 ? t.convenio.substr(2) : Trim(t.convenio);
-      const int tamanho = fBoleto.Banco.BancoClass().CalcularTamMaximoNossoNumero(t.carteira, "", "");
+      TCedente cedente;
+      cedente.Convenio = t.convenio.rfind("00", 0) == 0 ? t.convenio.substr(2) : Trim(t.convenio);
+      const int tamanho = RegrasBancoBrasil().CalcularTamMaximoNossoNumero(cedente, t.carteira, "");
       proprio = Posicoes(t.nossoNumero, tamanho == 11 ? 1 : tamanho == 7 ? 5 : 7, 11);
     });
     return {composto, proprio};
   }
 
-  TBoleto fBoleto;  // the bank's size rule, for the convênio at hand
   THeaderBB fHeader;
   bool fLongo = false;
   std::vector<TTituloBB> fTitulos;
@@ -332,6 +220,7 @@ class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
 
 }  // namespace
 
-std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetornoBancoBrasil400() {
+std::unique_ptr<TSimuladorRetorno> TBancoBrasil::SimuladorRetorno(TLayoutRemessa layout) const {
+  if (layout != c400) return nullptr;
   return std::make_unique<TSimuladorBancoBrasil400>();
 }

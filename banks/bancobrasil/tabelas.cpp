@@ -1,7 +1,6 @@
 #include "tabelas.h"
 
 #include "bancobrasil.h"
-#include "boleto.h"
 #include "campos.h"
 #include "motivos.h"
 
@@ -121,22 +120,22 @@ std::string MotivoBancoBrasil(TLayoutRemessa layout, TTipoOcorrencia tipo, int m
   return layout == c240 ? MotivoBancoBrasil240(tipo, motivo) : MotivoBancoBrasil400(tipo, motivo);
 }
 
-std::string TBancoBrasil::TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) {
-  return LinhaDoTipo(Boleto().LayoutRemessa, tipo).texto;
+std::string TBancoBrasil::TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return LinhaDoTipo(layout, tipo).texto;
 }
 
-TTipoOcorrencia TBancoBrasil::CodOcorrenciaToTipo(int codigo) {
-  return TipoDe(OcorrenciasBancoBrasil(Boleto().LayoutRemessa), codigo, toRetornoOutrasOcorrencias);
+TTipoOcorrencia TBancoBrasil::CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const {
+  return TipoDe(OcorrenciasBancoBrasil(layout), codigo, toRetornoOutrasOcorrencias);
 }
 
-std::string TBancoBrasil::TipoOcorrenciaToCod(TTipoOcorrencia tipo) {
-  return ZeroFillNumber(LinhaDoTipo(Boleto().LayoutRemessa, tipo).codigo, 2);
+std::string TBancoBrasil::TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return ZeroFillNumber(LinhaDoTipo(layout, tipo).codigo, 2);
 }
 
-std::string TBancoBrasil::CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) {
-  return MotivoBancoBrasil(Boleto().LayoutRemessa, tipo, motivo);
+std::string TBancoBrasil::CodMotivoRejeicaoToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo, int motivo) const {
+  return MotivoBancoBrasil(layout, tipo, motivo);
 }
 
-bool TBancoBrasil::CodOcorrenciaConhecido(int codigo) {
-  return AcharCodigo(OcorrenciasBancoBrasil(Boleto().LayoutRemessa), codigo) != nullptr;
+bool TBancoBrasil::CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const {
+  return AcharCodigo(OcorrenciasBancoBrasil(layout), codigo) != nullptr;
 }

@@ -7,18 +7,18 @@
 
 namespace {
 
-Json TituloLido(TTitulo& t) {
+Json TituloLido(const TTitulo& t) {
   Json j = Json::object();
-  j["NossoNumero"] = t.NossoNumero();
-  j["Carteira"] = t.Carteira();
+  j["NossoNumero"] = t.NossoNumero;
+  j["Carteira"] = t.Carteira;
   j["SeuNumero"] = t.SeuNumero;
   j["NumeroDocumento"] = t.NumeroDocumento;
   j["EspecieDoc"] = t.EspecieDoc;
   j["CaracTitulo"] = std::string(NomeDe(t.CaracTitulo));
-  j["Vencimento"] = DataJson(t.Vencimento());
+  j["Vencimento"] = DataJson(t.Vencimento);
   j["DataOcorrencia"] = DataJson(t.DataOcorrencia);
   j["DataCredito"] = DataJson(t.DataCredito);
-  j["ValorDocumento"] = DinheiroJson(t.ValorDocumento());
+  j["ValorDocumento"] = DinheiroJson(t.ValorDocumento);
   j["ValorRecebido"] = DinheiroJson(t.ValorRecebido);
   j["ValorPago"] = DinheiroJson(t.ValorPago);
   j["ValorMoraJuros"] = DinheiroJson(t.ValorMoraJuros);
@@ -28,15 +28,15 @@ Json TituloLido(TTitulo& t) {
   j["ValorDespesaCobranca"] = DinheiroJson(t.ValorDespesaCobranca);
   j["ValorOutrasDespesas"] = DinheiroJson(t.ValorOutrasDespesas);
   j["ValorOutrosCreditos"] = DinheiroJson(t.ValorOutrosCreditos);
-  j["TotalParcelas"] = t.TotalParcelas();
-  j["Parcela"] = t.Parcela();
+  j["TotalParcelas"] = t.TotalParcelas;
+  j["Parcela"] = t.Parcela;
   j["PercentualMulta"] = DinheiroJson(t.PercentualMulta);
   j["CodigoLiquidacao"] = t.CodigoLiquidacao;
   j["CodigoLiquidacaoDescricao"] = t.CodigoLiquidacaoDescricao;
   j["Liquidacao"] = {{"Banco", t.Liquidacao.Banco}, {"Agencia", t.Liquidacao.Agencia}};
   j["OcorrenciaOriginal"] = {{"Tipo", std::string(NomeDe(t.OcorrenciaOriginal.Tipo))},
-                             {"CodigoBanco", t.OcorrenciaOriginal.CodigoBanco()},
-                             {"Descricao", t.OcorrenciaOriginal.Descricao()}};
+                             {"CodigoBanco", t.OcorrenciaOriginal.CodigoBanco},
+                             {"Descricao", t.OcorrenciaOriginal.Descricao}};
   j["MotivoRejeicaoComando"] = t.MotivoRejeicaoComando;
   j["DescricaoMotivoRejeicaoComando"] = t.DescricaoMotivoRejeicaoComando;
   return j;
@@ -52,15 +52,15 @@ void ComandoRetorno(const std::vector<std::string>& args, std::istream& entrada,
   TBoleto boleto;
   CarregarDocumento(doc, boleto);
   boleto.NomeArqRetorno = args[0];
-  boleto.LerRetorno();
+  const TRetornoLido lido = boleto.LerRetorno();
   Json r = Json::object();
-  r["LayoutRemessa"] = std::string(NomeDe(boleto.LayoutRemessa));
-  r["Banco"] = {{"Numero", ZeroFillNumber(boleto.Banco.Numero(), 3)}, {"Nome", boleto.Banco.Nome()}};
-  r["NumeroArquivo"] = boleto.NumeroArquivo;
-  r["DataArquivo"] = DataJson(boleto.DataArquivo);
-  r["DataCreditoLanc"] = DataJson(boleto.DataCreditoLanc);
+  r["LayoutRemessa"] = std::string(NomeDe(lido.layout));
+  r["Banco"] = {{"Numero", ZeroFillNumber(lido.banco->Numero(), 3)}, {"Nome", lido.banco->Nome()}};
+  r["NumeroArquivo"] = lido.numeroArquivo;
+  r["DataArquivo"] = DataJson(lido.dataArquivo);
+  r["DataCreditoLanc"] = DataJson(lido.dataCreditoLanc);
   Json lista = Json::array();
-  for (const auto& t : boleto.ListadeBoletos) lista.push_back(TituloLido(*t));
+  for (const auto& t : lido.titulos) lista.push_back(TituloLido(t));
   r["Titulos"] = std::move(lista);
   saida << r.dump(2) << "\n";
 }

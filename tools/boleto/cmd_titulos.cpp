@@ -1,6 +1,7 @@
 #include <istream>
 #include <ostream>
 
+#include "codigo_barras.h"
 #include "comandos.h"
 #include "documento.h"
 
@@ -10,20 +11,21 @@ void ComandoTitulos(const std::vector<std::string>& args, std::istream& entrada,
   Json doc = Json::parse(entrada);
   TBoleto boleto;
   CarregarDocumento(doc, boleto);
-  TBanco& banco = boleto.Banco;
+  const TBancoClass& banco = boleto.Banco();
+  const TCedente& ced = boleto.Cedente;
   Json lista = Json::array();
   for (int i = 0; i < boleto.ListadeBoletos.Count(); ++i) {
-    TTitulo& t = boleto.ListadeBoletos[i];
+    const TTitulo& t = boleto.ListadeBoletos[i];
     try {
-      std::string barras = banco.MontarCodigoBarras(t);
+      std::string barras = MontarCodigoBarras(banco, ced, t);
       Json r = Json::object();
-      r["NossoNumero"] = t.NossoNumero();
-      r["CampoNossoNumero"] = banco.MontarCampoNossoNumero(t);
-      r["DigitoNossoNumero"] = banco.CalcularDigitoVerificador(t);
-      r["CampoCodigoCedente"] = banco.MontarCampoCodigoCedente(t);
-      r["CampoCarteira"] = banco.MontarCampoCarteira(t);
+      r["NossoNumero"] = t.NossoNumero;
+      r["CampoNossoNumero"] = banco.MontarCampoNossoNumero(ced, t);
+      r["DigitoNossoNumero"] = banco.CalcularDigitoVerificador(ced, t);
+      r["CampoCodigoCedente"] = banco.MontarCampoCodigoCedente(ced, t);
+      r["CampoCarteira"] = banco.MontarCampoCarteira(ced, t);
       r["CodigoBarras"] = barras;
-      r["LinhaDigitavel"] = banco.MontarLinhaDigitavel(barras, &t);
+      r["LinhaDigitavel"] = MontarLinhaDigitavel(barras);
       lista.push_back(std::move(r));
     } catch (const EBoleto& e) {
       throw EBoleto(RotuloTitulo(i) + ": " + e.what());

@@ -20,10 +20,6 @@ struct TChave {
 #define LISTA(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerListaTextos(v, c); }}
 #define ENUM(Campo, Tipo) \
   {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerEnum<Tipo>(v, c); }}
-#define SETTER(Campo, Leitor) \
-  {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Set##Campo(Leitor(v, c)); }}
-#define SETTER_ENUM(Campo, Tipo) \
-  {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Set##Campo(LerEnum<Tipo>(v, c)); }}
 
 template <typename Alvo>
 void Aplicar(const std::vector<TChave<Alvo>>& tabela, Alvo& alvo, const Json& obj, const std::string& caminho,
@@ -54,9 +50,9 @@ const std::vector<TChave<TCedente>>& ChavesCedente() {
       ENUM(TipoInscricao, TPessoa),
       TEXTO(CodigoTransmissao), TEXTO(Logradouro), TEXTO(Bairro), TEXTO(NumeroRes), TEXTO(CEP), TEXTO(Cidade),
       TEXTO(Complemento), TEXTO(Telefone), TEXTO(UF), TEXTO(CodigoCedente), TEXTO(Nome),
-      TEXTO(FantasiaCedente), SETTER(Agencia, LerTexto), TEXTO(AgenciaDigito), SETTER(Conta, LerTexto),
+      TEXTO(FantasiaCedente), TEXTO(Agencia), TEXTO(AgenciaDigito), TEXTO(Conta),
       TEXTO(ContaDigito), TEXTO(Modalidade), TEXTO(Convenio), INTEIRO(TipoDocumento),
-      ENUM(ResponEmissao, TResponEmissao), ENUM(CaracTitulo, TCaracTitulo), SETTER(CNPJCPF, LerTexto),
+      ENUM(ResponEmissao, TResponEmissao), ENUM(CaracTitulo, TCaracTitulo), TEXTO(CNPJCPF),
       ENUM(TipoCarteira, TTipoCarteira), TEXTO(DigitoVerificadorAgenciaConta),
       ENUM(IdentDistribuicao, TIdentDistribuicao), TEXTO(Operacao), TEXTO(CodigoFlash),
   };
@@ -76,25 +72,24 @@ const std::vector<TChave<TSacado>>& ChavesSacado() {
   static const std::vector<TChave<TSacado>> t = {
       ENUM(Pessoa, TPessoa), TEXTO(NomeSacado), TEXTO(CNPJCPF), TEXTO(Logradouro), TEXTO(Numero),
       TEXTO(Complemento), TEXTO(Bairro), TEXTO(Cidade), TEXTO(UF), TEXTO(CEP), TEXTO(Email), TEXTO(Fone),
-      TEXTO(Mensagem), SETTER(Avalista, LerTexto),
+      TEXTO(Mensagem),
+      {"Avalista", [](TSacado& s, const Json& v, const std::string& c) { s.SacadoAvalista.NomeAvalista = LerTexto(v, c); }},
       {"SacadoAvalista",
        [](TSacado& s, const Json& v, const std::string& c) { Aplicar(ChavesAvalista(), s.SacadoAvalista, v, c, ""); }},
   };
   return t;
 }
 
-// The order that the setters' rules need: Carteira before NossoNumero;
-// Vencimento, then the kind of days before the days and the date of protest
-// and listing (a date given with days wins, as its setter recomputes the
-// days); TotalParcelas before Parcela. Plain fields follow.
+// Values are read as they come; the bank's rules then give them their
+// widths and checks, whatever the order of the keys.
 const std::vector<TChave<TTitulo>>& ChavesTitulo() {
   static const std::vector<TChave<TTitulo>> t = {
-      SETTER(Carteira, LerTexto), SETTER(NossoNumero, LerTexto), SETTER(Vencimento, LerData),
-      SETTER_ENUM(TipoDiasProtesto, TTipoDiasIntrucao), SETTER(DiasDeProtesto, LerInteiro32),
-      SETTER(DataProtesto, LerData), SETTER_ENUM(TipoDiasNegativacao, TTipoDiasIntrucao),
-      SETTER(DiasDeNegativacao, LerInteiro32), SETTER(DataNegativacao, LerData),
-      SETTER(ValorDocumento, LerDinheiro), SETTER(TotalParcelas, LerInteiro32), SETTER(Parcela, LerInteiro32),
-      SETTER(CodigoMora, LerTexto), SETTER(CodigoGeracao, LerTexto),
+      TEXTO(Carteira), TEXTO(NossoNumero), DATA(Vencimento),
+      ENUM(TipoDiasProtesto, TTipoDiasIntrucao), INTEIRO(DiasDeProtesto),
+      DATA(DataProtesto), ENUM(TipoDiasNegativacao, TTipoDiasIntrucao),
+      INTEIRO(DiasDeNegativacao), DATA(DataNegativacao),
+      VALOR(ValorDocumento), INTEIRO(TotalParcelas), INTEIRO(Parcela),
+      TEXTO(CodigoMora), TEXTO(CodigoGeracao),
       TEXTO(Instrucao1), TEXTO(Instrucao2), TEXTO(Instrucao3), TEXTO(Instrucao4), TEXTO(Instrucao5),
       TEXTO(LocalPagamento),
       {"OcorrenciaOriginal",
@@ -128,15 +123,24 @@ void CarregarDocumento(const Json& doc, TBoleto& boleto, std::initializer_list<s
     if (!conhecida) throw EDocumento("Chave desconhecida: " + chave);
   }
   if (!doc.contains("TipoCobranca")) throw EDocumento("Falta a chave TipoCobranca");
-  // The bank first: widths of agency, account and carteira follow it.
-  boleto.Banco.SetTipoCobranca(LerEnum<TTipoCobranca>(doc["TipoCobranca"], "TipoCobranca"));
-  if (doc.contains("Cedente")) Aplicar(ChavesCedente(), boleto.Cedente, doc["Cedente"], "Cedente", "");
+  boleto.TipoCobranca = LerEnum<TTipoCobranca>(doc["TipoCobranca"], "TipoCobranca");
+  const TBancoClass& banco = boleto.Banco();
+  if (doc.contains("Cedente")) {
+    Aplicar(ChavesCedente(), boleto.Cedente, doc["Cedente"], "Cedente", "");
+    boleto.Cedente = banco.NormalizarCedente(boleto.Cedente);
+  }
   if (!doc.contains("Titulos")) return;
   const Json& titulos = doc["Titulos"];
   if (!titulos.is_array()) throw EDocumento("Titulos: esperada lista de objetos");
+  boleto.ListadeBoletos.Reserve(titulos.size());
   for (size_t i = 0; i < titulos.size(); ++i) {
     TTitulo& t = boleto.CriarTituloNaLista();
     std::string rotulo = RotuloTitulo(static_cast<int>(i));
     Aplicar(ChavesTitulo(), t, titulos[i], rotulo, rotulo);
+    try {
+      banco.NormalizarTitulo(boleto.Cedente, t);
+    } catch (const EBoleto& e) {
+      throw EDocumento(rotulo + ": " + e.what());
+    }
   }
 }

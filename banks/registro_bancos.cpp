@@ -1,0 +1,50 @@
+#include "registro_bancos.h"
+
+#include <algorithm>
+
+#include "bancobrasil/bancobrasil.h"
+
+namespace {
+
+constexpr int kNumerosBancoBrasil[] = {1};
+
+std::span<const TBancoRegistrado> Tabela() {
+  static const TBancoRegistrado kBancos[] = {
+      {cobBancoDoBrasil, RegrasBancoBrasil(), kNumerosBancoBrasil, "BANCO DO BRASIL S.A.", nullptr, c400, "bancobrasil"},
+  };
+  return kBancos;
+}
+
+}  // namespace
+
+std::span<const TBancoRegistrado> BancosRegistrados() { return Tabela(); }
+
+const TBancoRegistrado* BancoDoTipo(TTipoCobranca tipo) {
+  for (const auto& b : Tabela())
+    if (b.tipo == tipo) return &b;
+  return nullptr;
+}
+
+const TBancoRegistrado* BancoDoNumero(int numero) {
+  for (const auto& b : Tabela())
+    if (std::find(b.numerosArquivo.begin(), b.numerosArquivo.end(), numero) != b.numerosArquivo.end()) return &b;
+  return nullptr;
+}
+
+const TBancoRegistrado* BancoDoErp(std::string_view nome, std::string_view carteira) {
+  for (const auto& b : Tabela())
+    if (b.nomeErp == nome && (b.carteiraDoSistema == nullptr || b.carteiraDoSistema(carteira))) return &b;
+  return nullptr;
+}
+
+const TBancoRegistrado* BancoDaPasta(std::string_view pasta) {
+  for (const auto& b : Tabela())
+    if (b.pasta == pasta) return &b;
+  return nullptr;
+}
+
+const TBancoClass& RegrasDoTipo(TTipoCobranca tipo) {
+  static const TBancoClass kBase;
+  const TBancoRegistrado* b = BancoDoTipo(tipo);
+  return b != nullptr ? b->regras : kBase;
+}
