@@ -75,18 +75,24 @@ struct Lido {
 };
 
 inline Lido De(const TTitulo& t) {
-  return {t.NossoNumero(), t.Carteira(), t.SeuNumero, t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
-          t.OcorrenciaOriginal.Tipo, t.OcorrenciaOriginal.CodigoBanco(), t.OcorrenciaOriginal.Descricao(),
+  return {t.NossoNumero, t.Carteira, t.SeuNumero, t.NumeroDocumento, t.Vencimento, t.ValorDocumento,
+          t.OcorrenciaOriginal.Tipo, t.OcorrenciaOriginal.CodigoBanco, t.OcorrenciaOriginal.Descricao,
           t.MotivoRejeicaoComando, t.DescricaoMotivoRejeicaoComando, t.CodigoLiquidacao,
           t.CodigoLiquidacaoDescricao, t.DataOcorrencia, t.DataCredito, t.ValorDespesaCobranca, t.ValorRecebido,
           t.ValorPago, t.ValorMoraJuros, t.ValorDesconto, t.ValorAbatimento, t.ValorIOF, t.ValorOutrasDespesas,
           t.ValorOutrosCreditos, t.CaracTitulo, t.Liquidacao.Banco, t.Liquidacao.Agencia};
 }
 
-inline std::vector<Lido> Lista(const TBoleto& b) {
+inline std::vector<Lido> Lista(const TRetornoLido& lido) {
   std::vector<Lido> r;
-  for (const auto& t : b.ListadeBoletos) r.push_back(De(*t));
+  for (const auto& t : lido.titulos) r.push_back(De(t));
   return r;
+}
+
+// Reads a return file's bytes with the engine's bank and beneficiary.
+inline TRetornoLido Ler(const TBoleto& b, const std::string& bytes) {
+  std::istringstream in(bytes);
+  return b.LerRetorno(&in);
 }
 
 inline void PrintTo(const Lido& l, std::ostream* os) {
@@ -148,17 +154,12 @@ inline std::string Mensagem(int linha, int de, int ate, const std::string& campo
 // positions, and leave nothing read: no título, the beneficiary and the
 // file's number and date as they were. The same file whose lines lost their
 // trailing blanks reads whole, and a blank amount or date reads as zero or
-// no date. `b` is set up with the beneficiary of the file.
+// no date. `b` is set up with the beneficiary of the file; a refused file
+// leaves it as it was.
 inline void ConferirArquivosDanificados(TBoleto& b, const RetornoValido& r) {
-  auto ler = [&](const std::string& bytes) {
-    std::istringstream in(bytes);
-    b.LerRetorno(&in);
-  };
   const std::vector<std::string>& linhas = r.linhas;
-  ler(Arquivo(linhas));
-  const std::vector<Lido> esperado = Lista(b);
-  const int32_t numeroArquivo = b.NumeroArquivo;
-  const TDateTime dataArquivo = b.DataArquivo;
+  const TRetornoLido valido = Ler(b, Arquivo(linhas));
+  const std::vector<Lido> esperado = Lista(valido);
   ASSERT_GT(esperado.size(), r.titulo);
   ASSERT_NE(esperado[r.titulo].*r.valorLido, Dinheiro());
   ASSERT_NE(esperado[r.titulo].*r.dataLida, TDateTime());
@@ -167,10 +168,10 @@ inline void ConferirArquivosDanificados(TBoleto& b, const RetornoValido& r) {
     SCOPED_TRACE("sem os brancos do fim das linhas");
     std::vector<std::string> aparadas;
     for (const auto& l : linhas) aparadas.push_back(SemBrancosNoFim(l));
-    ler(Arquivo(aparadas));
-    EXPECT_EQ(Lista(b), esperado);
-    EXPECT_EQ(b.NumeroArquivo, numeroArquivo);
-    EXPECT_EQ(b.DataArquivo, dataArquivo);
+    const TRetornoLido lido = Ler(b, Arquivo(aparadas));
+    EXPECT_EQ(Lista(lido), esperado);
+    EXPECT_EQ(lido.numeroArquivo, valido.numeroArquivo);
+    EXPECT_EQ(lido.dataArquivo, valido.dataArquivo);
   }
   auto emBranco = [&](const CampoDoArquivo& c) {
     std::vector<std::string> l = linhas;
@@ -182,15 +183,13 @@ inline void ConferirArquivosDanificados(TBoleto& b, const RetornoValido& r) {
     SCOPED_TRACE("valor em branco");
     std::vector<Lido> semValor = esperado;
     semValor[r.titulo].*r.valorLido = Dinheiro();
-    ler(emBranco(r.valor));
-    EXPECT_EQ(Lista(b), semValor);
+    EXPECT_EQ(Lista(Ler(b, emBranco(r.valor))), semValor);
   }
   {
     SCOPED_TRACE("data em branco");
     std::vector<Lido> semData = esperado;
     semData[r.titulo].*r.dataLida = TDateTime();
-    ler(emBranco(r.data));
-    EXPECT_EQ(Lista(b), semData);
+    EXPECT_EQ(Lista(Ler(b, emBranco(r.data))), semData);
   }
 
   const int n = static_cast<int>(linhas.size());
@@ -247,17 +246,11 @@ inline void ConferirArquivosDanificados(TBoleto& b, const RetornoValido& r) {
       {"letra no número do arquivo", Arquivo(letraNoNumero),
        ilegivel(r.numeroArquivo, letraNoNumero, "um número válido")},
   };
+  const std::string nomeAntes = b.Cedente.Nome;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    b.CriarTituloNaLista();
-    b.NumeroArquivo = -1;
-    b.DataArquivo = EncodeDate(2001, 2, 3);
-    b.Cedente.Nome = "CEDENTE ANTES DA LEITURA";
-    EXPECT_EQ(ErroDeLinha([&] { ler(c.bytes); }), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-    EXPECT_EQ(b.NumeroArquivo, -1);
-    EXPECT_EQ(b.DataArquivo, EncodeDate(2001, 2, 3));
-    EXPECT_EQ(b.Cedente.Nome, "CEDENTE ANTES DA LEITURA");
+    EXPECT_EQ(ErroDeLinha([&] { Ler(b, c.bytes); }), c.mensagem);
+    EXPECT_EQ(b.Cedente.Nome, nomeAntes);
   }
 }
 
