@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "tipo_cobranca.def"
+#include "registro_tipos_cobranca.def"
 #include "tipo_ocorrencia.def"
 
 // Each enumeration is declared from one list of members, which also gives
