@@ -35,6 +35,8 @@ std::string TBancoClass::MontarCampoCodigoCedente(const TCedente& c, const TTitu
 
 std::string TBancoClass::MontarCampoCarteira(const TCedente&, const TTitulo& t) const { return t.Carteira; }
 
+std::string TBancoClass::DefineLetraAceiteSimNao(const TTitulo& t) const { return t.Aceite == atSim ? "S" : "N"; }
+
 bool TBancoClass::EscreveRemessa(TLayoutRemessa) const { return false; }
 
 void TBancoClass::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa&) const {

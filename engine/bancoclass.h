@@ -93,6 +93,9 @@ class TBancoClass {
   virtual std::string MontarCampoNossoNumero(const TCedente& cedente, const TTitulo& t) const;
   virtual std::string MontarCampoCodigoCedente(const TCedente& cedente, const TTitulo& t) const;
   virtual std::string MontarCampoCarteira(const TCedente& cedente, const TTitulo& t) const;
+  // The acceptance letter printed on the slip: "S" or "N" unless the bank
+  // prints its own.
+  virtual std::string DefineLetraAceiteSimNao(const TTitulo& t) const;
 
   // --- Files. The layouts the bank writes remittances in; the base
   // writes none.
