@@ -54,9 +54,10 @@ conferir() {  # NOME EXEMPLO QUANTOS LAYOUT
   registrar "$nome/retorno" "$d/retorno.json"
 }
 
-for exemplo in "$raiz"/resources/exemplos/titulos-*.json; do
-  banco="$(basename "$exemplo" .json)"
-  banco="${banco#titulos-}"
+# Each bank's example document lies in its folder, banks/<pasta>/exemplo.json;
+# its outputs are recorded under the folder's name.
+for exemplo in "$raiz"/banks/*/exemplo.json; do
+  banco="$(basename "$(dirname "$exemplo")")"
   layout=c400
   [[ "$banco" == caixa ]] && layout=c240
   conferir "$banco/exemplo" "$exemplo" exemplo "$layout"

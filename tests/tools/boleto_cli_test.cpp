@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "linha_posicional.h"
+#include "registro_bancos.h"
 
 namespace {
 
@@ -50,6 +51,11 @@ Resultado Executar(const std::string& args, const std::string& entrada, const st
   return r;
 }
 
+// A bank's example document, in its folder.
+std::string Exemplo(std::string_view pasta) {
+  return Ler(std::string(BANCOS_DIR) + "/" + std::string(pasta) + "/exemplo.json");
+}
+
 const char* kCedente = R"("Cedente": {"Nome": "Cedente", "Agencia": "1234", "AgenciaDigito": "5",
   "Conta": "123456", "ContaDigito": "6", "Convenio": "1234567", "CNPJCPF": "11.222.333/0001-81"})";
 
@@ -58,7 +64,7 @@ std::string Documento(const std::string& titulos) {
 }
 
 TEST(BoletoTitulos, ExemploDoRepositorio) {
-  Resultado r = Executar("titulos", Ler(std::string(EXEMPLOS_DIR) + "/titulos-bancobrasil.json"));
+  Resultado r = Executar("titulos", Exemplo("bancobrasil"));
   ASSERT_EQ(r.status, 0) << r.erro;
   EXPECT_EQ(r.erro, "");
   EXPECT_EQ(r.saida, R"({
@@ -218,22 +224,10 @@ TEST(BoletoRemessa, Recusas) {
 
 using JsonDoc = nlohmann::ordered_json;
 
-struct Exemplo {
-  const char* arquivo;
-  const char* layout;
-  size_t largura;
-};
-const Exemplo kExemplos[] = {
-    {"titulos-bancobrasil.json", "c400", 400}, {"titulos-itau.json", "c400", 400},
-    {"titulos-bradesco.json", "c400", 400},    {"titulos-santander.json", "c400", 400},
-    {"titulos-hsbc.json", "c400", 400},        {"titulos-caixa.json", "c240", 240},
-    {"titulos-caixasicob.json", "c400", 400},
-};
-
-// A bank's example document with what `remessa` needs besides.
-JsonDoc DocumentoRemessa(const Exemplo& e) {
-  JsonDoc doc = JsonDoc::parse(Ler(std::string(EXEMPLOS_DIR) + "/" + e.arquivo));
-  doc["LayoutRemessa"] = e.layout;
+// A registered bank's example document with what `remessa` needs besides.
+JsonDoc DocumentoRemessa(const TBancoRegistrado& b) {
+  JsonDoc doc = JsonDoc::parse(Exemplo(b.pasta));
+  doc["LayoutRemessa"] = std::string(NomeDe(b.layoutRemessa));
   doc["NumeroRemessa"] = 1;
   doc["DataArquivo"] = "2026-12-13";
   return doc;
@@ -258,12 +252,13 @@ bool Aceito(unsigned char c) {
 // The examples carry accents, lower case, an e-mail, ordinals and symbols
 // in names, addresses and messages: what reaches the bank has none of them.
 TEST(BoletoRemessa, ExemplosDeCadaBancoSoComTextoAceito) {
-  for (const auto& e : kExemplos) {
-    SCOPED_TRACE(e.arquivo);
-    const std::string bytes = RemessaDe(DocumentoRemessa(e));
+  for (const auto& b : BancosRegistrados()) {
+    SCOPED_TRACE(b.pasta);
+    const size_t largura = b.layoutRemessa == c240 ? 240 : 400;
+    const std::string bytes = RemessaDe(DocumentoRemessa(b));
     size_t ini = 0, linhas = 0;
     for (size_t fim; (fim = bytes.find("\r\n", ini)) != std::string::npos; ini = fim + 2, ++linhas) {
-      EXPECT_EQ(fim - ini, e.largura) << "linha " << linhas + 1;
+      EXPECT_EQ(fim - ini, largura) << "linha " << linhas + 1;
       for (size_t i = ini; i < fim; ++i)
         EXPECT_TRUE(Aceito(static_cast<unsigned char>(bytes[i])))
             << "linha " << linhas + 1 << ", posição " << i - ini + 1 << ": byte " << int(uint8_t(bytes[i]));
@@ -290,9 +285,9 @@ std::string DiaAnterior(const std::string& data) {
 // or before it asks no bank to protest: each bank writes the file it writes
 // with no protest date at all.
 TEST(BoletoRemessa, ProtestoEmZeroDias_NaoPedeProtesto) {
-  for (const auto& e : kExemplos) {
-    SCOPED_TRACE(e.arquivo);
-    JsonDoc sem = DocumentoRemessa(e);
+  for (const auto& b : BancosRegistrados()) {
+    SCOPED_TRACE(b.pasta);
+    JsonDoc sem = DocumentoRemessa(b);
     for (auto& t : sem["Titulos"]) t.erase("DataProtesto");
     const std::string esperado = RemessaDe(sem);
     for (const bool noVencimento : {true, false}) {
@@ -576,8 +571,7 @@ TEST(BoletoSaidas, RecusasNaoGravamNada) {
   };
   const std::string stdoutCheio =
       "Não foi possível escrever a resposta na saída padrão (disco cheio); nenhum arquivo foi gravado.\n";
-  const std::string impressao = R"({"Template": ")" EXEMPLOS_DIR R"(/../Report/BoletoFR.fr3", )" +
-                                Ler(EXEMPLOS_DIR "/titulos-bancobrasil.json").substr(1);
+  const std::string impressao = R"({"Template": ")" MODELO_BOLETO R"(", )" + Exemplo("bancobrasil").substr(1);
   const std::string senhaLonga = R"({"PdfSenha": ")" + std::string(128, 's') + "\", " + impressao.substr(1);
   JsonDoc semSacado = JsonDoc::parse(impressao);
   semSacado["Titulos"][1].erase("Sacado");
@@ -629,8 +623,7 @@ TEST(BoletoImpressao, RespostaNomeiaCadaArquivo) {
   namespace fs = std::filesystem;
   const auto pasta = PastaTemporaria("impressao");
   fs::create_directories(pasta);
-  const std::string documento = R"({"Template": ")" EXEMPLOS_DIR R"(/../Report/BoletoFR.fr3", )" +
-                                Ler(EXEMPLOS_DIR "/titulos-bancobrasil.json").substr(1);
+  const std::string documento = R"({"Template": ")" MODELO_BOLETO R"(", )" + Exemplo("bancobrasil").substr(1);
   const auto resposta = [](const std::vector<fs::path>& arquivos) {
     JsonDoc r = JsonDoc::object();
     r["Arquivo"] = arquivos.front().string();
