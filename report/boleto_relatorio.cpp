@@ -53,7 +53,7 @@ QImage TBoletoRelatorio::Figura(const TObjetoRelatorio& o, const QString& arquiv
     return *it;
   };
   if (o.nome == u"Logo_1" || o.nome == u"Logo_2" || o.nome == u"Logo_3") {
-    const int numero = Boleto() != nullptr ? Boleto()->Banco.Numero() : 0;
+    const int numero = Boleto() != nullptr ? Boleto()->Banco().Numero() : 0;
     if (OnObterLogo) return carregar(QStringLiteral("banco:%1").arg(numero), [&] { return OnObterLogo(numero); });
     const QString logo = Q(ArquivoLogoBanco(numero));
     return carregar(logo, [&] { return QFileInfo(logo).isFile() ? QImage(logo) : QImage(); });

@@ -11,7 +11,7 @@
 
 class QPrinter;
 class QWidget;
-class TTitulo;
+struct TTitulo;
 class TVisualizacao;
 
 // The report back end: fills the tables "Banco", "Cedente" and "Titulo",

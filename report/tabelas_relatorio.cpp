@@ -2,6 +2,7 @@
 
 #include "boleto.h"
 #include "campos.h"
+#include "codigo_barras.h"
 
 namespace {
 
@@ -59,24 +60,25 @@ const TTabelaRelatorio* TTabelasRelatorio::Tabela(const QString& nome) const {
   return nullptr;
 }
 
-TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLogo) {
+TTabelasRelatorio PreencherTabelas(const TBoleto& b, int indice, const QString& dirLogo) {
   TTabelasRelatorio r;
   r.Banco.nome = QStringLiteral("Banco");
   r.Cedente.nome = QStringLiteral("Cedente");
   r.Titulo.nome = QStringLiteral("Titulo");
-  TBanco& banco = b.Banco;
+  const TBancoClass& banco = b.Banco();
   const TCedente& ced = b.Cedente;
 
   {
     TMontagem m{r.Banco};
     m.Campo("Numero", Texto(QStringLiteral("%1").arg(banco.Numero(), 3, 10, QLatin1Char('0')), 20));
-    m.Campo("Digito", Texto(banco.Digito() > 9 ? QStringLiteral("X") : QString::number(banco.Digito()), 1));
+    m.Campo("Digito", Texto(banco.Dados().digito > 9 ? QStringLiteral("X") : QString::number(banco.Dados().digito), 1));
     m.Campo("Nome", Texto(banco.Nome(), 100));
     m.Campo("DirLogo", Texto(dirLogo, 254));
     QStringList orientacoes;
-    for (const auto& o : banco.OrientacoesBanco()) orientacoes << Q(o);
+    for (const auto& o : banco.Dados().orientacoesBanco) orientacoes << Q(o);
     m.Campo("OrientacoesBanco", Texto(orientacoes.join(u'\n'), 254));
-    m.Campo("CIP", Texto(banco.CIP, 3));
+    // The templates know the field; no bank of this program prints one.
+    m.Campo("CIP", QString());
     m.Fim();
   }
   {
@@ -85,16 +87,16 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
     // The beneficiary code as printed for the bridge's current título, the
     // first of the list.
     m.Campo("CodigoCedente",
-            Texto(b.ListadeBoletos.Count() > 0 ? banco.MontarCampoCodigoCedente(b.ListadeBoletos[0]) : std::string(), 20));
+            Texto(b.ListadeBoletos.Count() > 0 ? banco.MontarCampoCodigoCedente(ced, b.ListadeBoletos[0]) : std::string(), 20));
     m.Campo("CodigoTransmissao", Texto(ced.CodigoTransmissao, 20));
-    m.Campo("Agencia", Texto(ced.Agencia(), 5));
+    m.Campo("Agencia", Texto(ced.Agencia, 5));
     m.Campo("AgenciaDigito", Texto(ced.AgenciaDigito, 2));
-    m.Campo("Conta", Texto(ced.Conta(), 20));
+    m.Campo("Conta", Texto(ced.Conta, 20));
     m.Campo("ContaDigito", Texto(ced.ContaDigito, 2));
     m.Campo("Modalidade", Texto(ced.Modalidade, 20));
     m.Campo("Convenio", Texto(ced.Convenio, 20));
     m.Campo("ResponEmissao", static_cast<int64_t>(ced.ResponEmissao));
-    m.Campo("CNPJCPF", Texto(CPFCNPJImpresso(ced.CNPJCPF()), 18));
+    m.Campo("CNPJCPF", Texto(CPFCNPJImpresso(ced.CNPJCPF), 18));
     m.Campo("TipoInscricao", static_cast<int64_t>(ced.TipoInscricao));
     m.Campo("Logradouro", Texto(ced.Logradouro, 100));
     m.Campo("NumeroRes", Texto(ced.NumeroRes, 10));
@@ -111,7 +113,7 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
                                                            : QStringLiteral("DOC.: ");
   for (int i = 0; i < b.ListadeBoletos.Count(); ++i) {
     if (indice >= 0 && i != indice) continue;
-    TTitulo& t = b.ListadeBoletos[i];
+    const TTitulo& t = b.ListadeBoletos[i];
     std::vector<std::string> padrao;
     b.AdicionarMensagensPadroes(t, padrao);
     QStringList proprias, padroes;
@@ -120,29 +122,29 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
     // The título's lines as they are; the standard lines apart from each
     // other by a break that the instruction box may run together.
     if (!padroes.isEmpty()) proprias << padroes.join(kQuebraPadrao);
-    const std::string barras = banco.MontarCodigoBarras(t);
+    const std::string barras = MontarCodigoBarras(banco, ced, t);
     const TSacado& s = t.Sacado;
     const TSacadoAvalista& av = s.SacadoAvalista;
     TMontagem m{r.Titulo};
-    m.Campo("NossoNum", Texto(banco.MontarCampoNossoNumero(t), 100));
-    m.Campo("CodCedente", Texto(banco.MontarCampoCodigoCedente(t), 100));
+    m.Campo("NossoNum", Texto(banco.MontarCampoNossoNumero(ced, t), 100));
+    m.Campo("CodCedente", Texto(banco.MontarCampoCodigoCedente(ced, t), 100));
     m.Campo("CodBarras", Texto(barras, 100));
-    m.Campo("LinhaDigitavel", Texto(banco.MontarLinhaDigitavel(barras, &t), 100));
+    m.Campo("LinhaDigitavel", Texto(MontarLinhaDigitavel(barras), 100));
     m.Campo("TipoDoc", Texto(tipoDoc, 10));
-    m.Campo("Vencimento", t.Vencimento());
+    m.Campo("Vencimento", t.Vencimento);
     m.Campo("DataDocumento", t.DataDocumento);
     m.Campo("NumeroDocumento", Texto(t.NumeroDocumento, 20));
-    m.Campo("TotalParcelas", static_cast<int64_t>(t.TotalParcelas()));
-    m.Campo("Parcela", static_cast<int64_t>(t.Parcela()));
+    m.Campo("TotalParcelas", static_cast<int64_t>(t.TotalParcelas));
+    m.Campo("Parcela", static_cast<int64_t>(t.Parcela));
     m.Campo("EspecieDoc", Texto(t.EspecieDoc, 10));
     // The currency of every boleto of this program is the real.
     m.Campo("EspecieMod", Texto(Trim(t.EspecieMod).empty() ? std::string("R$") : t.EspecieMod, 10));
     m.Campo("UsoBanco", Texto(t.UsoBanco, 4));
-    m.Campo("Aceite", Texto(banco.BancoClass().DefineLetraAceiteSimNao(t), 3));
+    m.Campo("Aceite", Texto(banco.DefineLetraAceiteSimNao(t), 3));
     m.Campo("DataProcessamento", t.DataProcessamento);
-    m.Campo("NossoNumero", Texto(t.NossoNumero(), 20));
-    m.Campo("Carteira", Texto(banco.MontarCampoCarteira(t), 20));
-    m.Campo("ValorDocumento", t.ValorDocumento());
+    m.Campo("NossoNumero", Texto(t.NossoNumero, 20));
+    m.Campo("Carteira", Texto(banco.MontarCampoCarteira(ced, t), 20));
+    m.Campo("ValorDocumento", t.ValorDocumento);
     // Not cut either: its box fits it or refuses the output.
     m.Campo("LocalPagamento", Q(t.LocalPagamento));
     m.Campo("ValorMoraJuros", t.ValorMoraJuros.ArredondarABNT(4));
@@ -151,7 +153,7 @@ TTabelasRelatorio PreencherTabelas(TBoleto& b, int indice, const QString& dirLog
     m.Campo("DataMoraJuros", t.DataMoraJuros);
     m.Campo("DataDesconto", t.DataDesconto);
     m.Campo("DataAbatimento", t.DataAbatimento);
-    m.Campo("DataProtesto", t.DataProtesto());
+    m.Campo("DataProtesto", t.DataProtesto);
     m.Campo("PercentualMulta", t.PercentualMulta.ComoDouble());
     // Not cut: the instruction box fits it, or refuses the output.
     m.Campo("Mensagem", proprias.join(u'\n'));

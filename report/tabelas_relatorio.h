@@ -35,4 +35,4 @@ struct TTabelasRelatorio {
 
 // The three tables for an engine: all títulos in list order, or only the
 // one at `indice` when it is not negative. `dirLogo` is the logo folder.
-TTabelasRelatorio PreencherTabelas(TBoleto& boleto, int indice, const QString& dirLogo);
+TTabelasRelatorio PreencherTabelas(const TBoleto& boleto, int indice, const QString& dirLogo);

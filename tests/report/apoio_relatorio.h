@@ -15,6 +15,7 @@
 
 #include "boleto.h"
 #include "boleto_relatorio.h"
+#include "codigo_barras.h"
 #include "dinheiro.h"
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -42,18 +43,18 @@ struct TCenarioBB {
   std::unique_ptr<TBoletoRelatorio> relatorio;
 
   explicit TCenarioBB(const QString& pastaPrograma = QStringLiteral("/opt/velbor")) {
-    boleto.Banco.SetTipoCobranca(cobBancoDoBrasil);
+    boleto.TipoCobranca = cobBancoDoBrasil;
     TCedente& c = boleto.Cedente;
     c.Nome = "Velbor Indústria e Comércio Ltda";
-    c.SetAgencia("1606");
+    c.Agencia = "1606";
     c.AgenciaDigito = "3";
-    c.SetConta("6809350");
+    c.Conta = "6809350";
     c.ContaDigito = "1";
     c.Convenio = "1234567";
     c.Modalidade = "019";
     c.CodigoTransmissao = "TX99";
     c.ResponEmissao = tbBancoEmite;
-    c.SetCNPJCPF("07412553000109");
+    c.CNPJCPF = "07412553000109";
     c.Logradouro = "Avenida Brasil";
     c.NumeroRes = "1500";
     c.Complemento = "Galpão 3";
@@ -62,17 +63,18 @@ struct TCenarioBB {
     c.UF = "SP";
     c.CEP = "13050-000";
     c.Telefone = "+55 (19) 3232-10101";  // one character over its field
+    c = boleto.Banco().NormalizarCedente(c);
 
     TTitulo& t1 = boleto.CriarTituloNaLista();
-    t1.SetCarteira("17");
-    t1.SetNossoNumero("1");
-    t1.SetVencimento(Data(2025, 3, 10));
-    t1.SetValorDocumento(D("1234.56"));
+    t1.Carteira = "17";
+    t1.NossoNumero = "1";
+    t1.Vencimento = Data(2025, 3, 10);
+    t1.ValorDocumento = D("1234.56");
     t1.DataDocumento = Data(2025, 3, 1);
     t1.DataProcessamento = Data(2025, 3, 2);
     t1.NumeroDocumento = "NF-1001/A";
-    t1.SetTotalParcelas(3);
-    t1.SetParcela(1);
+    t1.TotalParcelas = 3;
+    t1.Parcela = 1;
     t1.EspecieMod = "R$";
     t1.Mensagem = {"Não aceitar pagamento em cheque"};
     t1.ValorDesconto = D("10");
@@ -96,10 +98,10 @@ struct TCenarioBB {
     s1.Fone = "(11) 5555-0101";
 
     TTitulo& t2 = boleto.CriarTituloNaLista();
-    t2.SetCarteira("17");
-    t2.SetNossoNumero("2");
-    t2.SetVencimento(Data(2025, 4, 10));
-    t2.SetValorDocumento(D("99.9"));
+    t2.Carteira = "17";
+    t2.NossoNumero = "2";
+    t2.Vencimento = Data(2025, 4, 10);
+    t2.ValorDocumento = D("99.9");
     t2.DataDocumento = Data(2025, 3, 1);
     t2.DataProcessamento = Data(2025, 3, 2);
     t2.NumeroDocumento = "NF 20.07-B";
@@ -107,7 +109,7 @@ struct TCenarioBB {
     t2.Aceite = atSim;
     t2.ValorAbatimento = D("5");
     t2.DataAbatimento = Data(2025, 4, 1);
-    t2.SetDiasDeProtesto(5);
+    t2.DiasDeProtesto = 5;
     t2.Instrucao2 = "06";
     t2.Instrucao3 = "10";
     TSacado& s2 = t2.Sacado;
@@ -130,16 +132,17 @@ struct TCenarioBB {
     a2.UF = "SP";
     a2.CEP = "13270-000";
 
+    for (TTitulo& t : boleto.ListadeBoletos) boleto.Banco().NormalizarTitulo(c, t);
+
     relatorio = std::make_unique<TBoletoRelatorio>(pastaPrograma);
     relatorio->SetBoleto(&boleto);
     relatorio->FastReportFile = kModeloPequeno;
     relatorio->SoftwareHouse = "Velbor Sistemas";
   }
   TTitulo& Titulo(int i) { return boleto.ListadeBoletos[i]; }
-  QString CodigoBarras(int i) { return Q(boleto.Banco.MontarCodigoBarras(Titulo(i))); }
-  QString LinhaDigitavel(int i) {
-    return Q(boleto.Banco.MontarLinhaDigitavel(boleto.Banco.MontarCodigoBarras(Titulo(i)), &Titulo(i)));
-  }
+  std::string Barras(int i) { return MontarCodigoBarras(boleto.Banco(), boleto.Cedente, Titulo(i)); }
+  QString CodigoBarras(int i) { return Q(Barras(i)); }
+  QString LinhaDigitavel(int i) { return Q(MontarLinhaDigitavel(Barras(i))); }
 };
 
 struct TResultadoProcesso {

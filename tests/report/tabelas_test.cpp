@@ -197,8 +197,6 @@ class TabelasTeste : public QObject {
  private slots:
   void BancoECedente() {
     TCenarioBB s;
-    s.boleto.Banco.CIP = "ABCD";
-    s.boleto.Banco.SetOrientacoesBanco({"Pague em qualquer banco", "até o vencimento"});
     const TTabelasRelatorio t = PreencherTabelas(s.boleto, -1, QStringLiteral("/opt/velbor/Logos"));
 
     QCOMPARE(t.Banco.nome, QStringLiteral("Banco"));
@@ -208,8 +206,8 @@ class TabelasTeste : public QObject {
                                     {"Digito", T("9")},
                                     {"Nome", T("Banco do Brasil")},
                                     {"DirLogo", T("/opt/velbor/Logos")},
-                                    {"OrientacoesBanco", T("Pague em qualquer banco\naté o vencimento")},
-                                    {"CIP", T("ABC")},
+                                    {"OrientacoesBanco", T("")},
+                                    {"CIP", T("")},
                                 }));
 
     QCOMPARE(t.Cedente.nome, QStringLiteral("Cedente"));
