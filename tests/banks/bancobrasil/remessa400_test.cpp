@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "boleto.h"
+#include "codigo_barras.h"
+#include "engine/apoio.h"
 #include "erro.h"
 #include "linha_posicional.h"
+#include "remessa.h"
 
 namespace {
 
@@ -14,28 +18,34 @@ namespace fs = std::filesystem;
 
 const TDateTime kHoje = EncodeDate(2026, 12, 13);
 
+// The beneficiary and the títulos are filled in by the test, then given the
+// bank's widths before the file is written, as the program and the tool do.
 struct Remessa {
   TBoleto b;
   explicit Remessa(const std::string& convenio = "1234567") {
-    b.Banco.SetTipoCobranca(cobBancoDoBrasil);
+    b.TipoCobranca = cobBancoDoBrasil;
     b.Agora = [] { return kHoje; };
     b.LayoutRemessa = c400;
     TCedente& c = b.Cedente;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("1606");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "1606";
     c.AgenciaDigito = "3";
-    c.SetConta("6809350");
+    c.Conta = "6809350";
     c.ContaDigito = "1";
     c.Convenio = convenio;
+  }
+  void Normalizar() {
+    b.Cedente = b.Banco().NormalizarCedente(b.Cedente);
+    for (TTitulo& t : b.ListadeBoletos) b.Banco().NormalizarTitulo(b.Cedente, t);
   }
   // A registration for an individual payer, without fine, interest or protest.
   TTitulo& Titulo(const std::string& nossoNumero = "301") {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("17");
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(EncodeDate(2027, 1, 15));
-    t.SetValorDocumento(Dinheiro::DeCentavos(138619));
+    t.Carteira = "17";
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = EncodeDate(2027, 1, 15);
+    t.ValorDocumento = Dinheiro::DeCentavos(138619);
     t.NumeroDocumento = "100301/1";
     t.DataDocumento = kHoje;
     t.Instrucao1 = "0";
@@ -52,6 +62,7 @@ struct Remessa {
     return t;
   }
   std::vector<std::string> Linhas() {
+    Normalizar();
     std::ostringstream saida;
     b.GerarRemessaStream(7, saida);
     std::vector<std::string> linhas;
@@ -116,8 +127,8 @@ TEST(BancoBrasilRemessa400, DetalheTipo1Completo) {
   t.ValorDesconto = Dinheiro::DeCentavos(1000);
   t.DataDesconto = EncodeDate(2027, 1, 10);
   t.ValorAbatimento = Dinheiro::DeCentavos(500);
-  t.SetTipoDiasProtesto(diCorridos);
-  t.SetDiasDeProtesto(10);
+  t.TipoDiasProtesto = diCorridos;
+  t.DiasDeProtesto = 10;
   t.PercentualMulta = Dinheiro::DeCentavos(200);
   t.DataMulta = EncodeDate(2027, 1, 16);
   t.DataLimitePagto = EncodeDate(2027, 2, 14);
@@ -148,7 +159,7 @@ TEST(BancoBrasilRemessa400, CarteiraNumeradaPeloBanco) {
   Remessa r("1234");
   r.b.Cedente.CaracTitulo = tcDescontada;
   TTitulo& t = r.Titulo("12");
-  t.SetCarteira("11");
+  t.Carteira = "11";
   const std::string detalhe = r.Linhas()[1];
   EXPECT_EQ(detalhe.substr(62, 12), "00000000000 ");
   EXPECT_EQ(detalhe.substr(101, 7), "04DSC11");
@@ -192,26 +203,60 @@ TEST(BancoBrasilRemessa400, Comandos) {
   }
 }
 
+// A título is a plain value: the same fields filled in any order give the
+// same numbers and the same records. The bank's widths and the protest
+// worked out from the days are applied once everything is set, so neither
+// the nosso número before its carteira nor the days before the due date
+// change anything.
+TEST(BancoBrasilRemessa400, OrdemDoPreenchimento_NaoImporta) {
+  using Passo = void (*)(TTitulo&);
+  std::vector<Passo> passos = {
+      [](TTitulo& t) { t.Carteira = "17"; },
+      [](TTitulo& t) { t.NossoNumero = "301"; },
+      [](TTitulo& t) { t.Vencimento = EncodeDate(2027, 1, 15); },
+      [](TTitulo& t) { t.ValorDocumento = Dinheiro::DeCentavos(138619); },
+      [](TTitulo& t) { t.DiasDeProtesto = 3; },
+      [](TTitulo& t) { t.TipoDiasProtesto = diUteis; },
+  };
+  std::string detalhe = DetalheTipo7("01", "000002");
+  detalhe.replace(156, 4, "0300");
+  const std::vector<std::string> esperado{Header("000000", "1234567"), detalhe, MultaSemMulta("000003"),
+                                          Trailer("000004")};
+  const std::string barras = "00191169200001386190000001234567000000030117";
+  std::sort(passos.begin(), passos.end());
+  int ordens = 0;
+  do {
+    Remessa r;
+    TTitulo& t = r.Titulo("");
+    t.Carteira.clear();
+    t.Vencimento = TDateTime();
+    t.ValorDocumento = Dinheiro();
+    for (Passo p : passos) p(t);
+    ASSERT_EQ(r.Linhas(), esperado) << "ordem " << ordens;
+    ASSERT_EQ(MontarCodigoBarras(r.b.Banco(), r.b.Cedente, r.b.ListadeBoletos[0]), barras) << "ordem " << ordens;
+    ++ordens;
+  } while (std::next_permutation(passos.begin(), passos.end()));
+  EXPECT_EQ(ordens, 720);
+}
+
 struct CasoInstrucao {
   const char* nome;
   const char* i1;
   const char* i2;
   int diasProtesto;
   TTipoDiasIntrucao tipo;
-  const char* campo;      // positions 157-160
-  const char* dias;       // positions 392-393
-  const char* i1Depois;
-  const char* i2Depois;
+  const char* campo;  // positions 157-160
+  const char* dias;   // positions 392-393
 };
 
 // Protest by days is either an instruction of its own (03-05 working days)
 // or instruction 06 with the days at 392-393.
 const CasoInstrucao kInstrucoes[] = {
-    {"00 e 00 limpam", "00", "00", 0, diCorridos, "0000", "  ", "", ""},
-    {"protesto em 10 dias corridos", "", "", 10, diCorridos, "0006", "10", "", ""},
-    {"protesto em 3 dias úteis", "", "", 3, diUteis, "0300", "  ", "", ""},
-    {"instrução de dias (10) tira o 06", "10", "", 10, diCorridos, "1000", "  ", "10", ""},
-    {"instrução 07 e protesto de 10 dias", "07", "", 10, diCorridos, "0706", "10", "07", ""},
+    {"00 e 00 limpam", "00", "00", 0, diCorridos, "0000", "  "},
+    {"protesto em 10 dias corridos", "", "", 10, diCorridos, "0006", "10"},
+    {"protesto em 3 dias úteis", "", "", 3, diUteis, "0300", "  "},
+    {"instrução de dias (10) tira o 06", "10", "", 10, diCorridos, "1000", "  "},
+    {"instrução 07 e protesto de 10 dias", "07", "", 10, diCorridos, "0706", "10"},
 };
 
 TEST(BancoBrasilRemessa400, Instrucoes) {
@@ -221,14 +266,12 @@ TEST(BancoBrasilRemessa400, Instrucoes) {
     TTitulo& t = r.Titulo();
     t.Instrucao1 = c.i1;
     t.Instrucao2 = c.i2;
-    t.SetTipoDiasProtesto(c.tipo);
-    t.SetDiasDeProtesto(c.diasProtesto);
+    t.TipoDiasProtesto = c.tipo;
+    t.DiasDeProtesto = c.diasProtesto;
     std::string esperado = DetalheTipo7("01", "000002");
     esperado.replace(156, 4, c.campo);
     esperado.replace(391, 2, c.dias);
     EXPECT_EQ(r.Linhas()[1], esperado);
-    EXPECT_EQ(t.Instrucao1, c.i1Depois);
-    EXPECT_EQ(t.Instrucao2, c.i2Depois);
   }
 }
 
@@ -245,14 +288,7 @@ TEST(BancoBrasilRemessa400, InstrucoesIguais_Recusadas) {
   TTitulo& t = r.Titulo();
   t.Instrucao1 = "07";
   t.Instrucao2 = " 07 ";
-  std::ostringstream saida;
-  try {
-    r.b.GerarRemessaStream(7, saida);
-    ADD_FAILURE();
-  } catch (const EBoleto& e) {
-    EXPECT_STREQ(e.what(), "A Instrução1 não pode ser igual a Instrução2.");
-  }
-  EXPECT_EQ(saida.str(), "");
+  EXPECT_EQ(MensagemDe([&] { r.Linhas(); }), "A Instrução1 não pode ser igual a Instrução2.");
 }
 
 // Listing at a credit bureau ("88") adds its own record after the fine's.
@@ -261,7 +297,7 @@ TEST(BancoBrasilRemessa400, Negativacao) {
   TTitulo& t = r.Titulo();
   t.Instrucao1 = "88";
   t.OrgaoNegativador = "1";
-  t.SetDiasDeProtesto(5);
+  t.DiasDeProtesto = 5;
   const auto linhas = r.Linhas();
   ASSERT_EQ(linhas.size(), 5u);
   std::string esperado = DetalheTipo7("01", "000002");
@@ -321,11 +357,12 @@ TEST_F(BancoBrasilArquivoRemessa, GravaComNomeDoDia) {
   Remessa r;
   r.Titulo();
   r.b.DirArqRemessa = (pasta / "Arquivo de remessa" / "BANCO DO BRASIL S.A.").string();
+  r.Normalizar();
   const std::string primeiro = r.b.GerarRemessa(7);
   EXPECT_EQ(primeiro, (fs::path(r.b.DirArqRemessa) / "cb131201.rem").string());
   EXPECT_EQ(Ler(primeiro), Header("000000", "1234567") + "\r\n" + DetalheTipo7("01", "000002") + "\r\n" +
                                MultaSemMulta("000003") + "\r\n" + Trailer("000004") + "\r\n");
-  EXPECT_EQ(r.b.Banco.CalcularNomeArquivoRemessa(), (fs::path(r.b.DirArqRemessa) / "cb131202.rem").string());
+  EXPECT_EQ(CalcularNomeArquivoRemessa(r.b.DirArqRemessa, kHoje), (fs::path(r.b.DirArqRemessa) / "cb131202.rem").string());
   r.b.NomeArqRemessa = "minha.rem";
   EXPECT_EQ(r.b.GerarRemessa(8), (fs::path(r.b.DirArqRemessa) / "minha.rem").string());
 }
@@ -334,8 +371,9 @@ TEST_F(BancoBrasilArquivoRemessa, GravaComNomeDoDia) {
 TEST_F(BancoBrasilArquivoRemessa, RecusaNaoDeixaArquivo) {
   Remessa r;
   r.Titulo();
-  r.Titulo("302").SetValorDocumento(Dinheiro::DeInteiro(100000000000));
+  r.Titulo("302").ValorDocumento = Dinheiro::DeInteiro(100000000000);
   r.b.DirArqRemessa = pasta.string();
+  r.Normalizar();
   try {
     r.b.GerarRemessa(7);
     ADD_FAILURE();
@@ -343,7 +381,7 @@ TEST_F(BancoBrasilArquivoRemessa, RecusaNaoDeixaArquivo) {
     EXPECT_STREQ(e.what(), "Valor 10000000000000 não cabe no campo ValorDocumento (13 posições)");
   }
   EXPECT_TRUE(fs::is_empty(pasta));
-  EXPECT_EQ(r.b.Banco.CalcularNomeArquivoRemessa(), (pasta / "cb131201.rem").string());
+  EXPECT_EQ(CalcularNomeArquivoRemessa(pasta.string(), kHoje), (pasta / "cb131201.rem").string());
 }
 
 TEST_F(BancoBrasilArquivoRemessa, Recusas) {
@@ -366,6 +404,7 @@ TEST_F(BancoBrasilArquivoRemessa, Recusas) {
     r.Titulo();
     r.b.Cedente.ContaDigito = "";
     r.b.DirArqRemessa = pasta.string();
+    r.Normalizar();
     try {
       r.b.GerarRemessa(1);
       ADD_FAILURE();
@@ -380,6 +419,7 @@ TEST_F(BancoBrasilArquivoRemessa, Recusas) {
     Remessa r;
     r.Titulo();
     r.b.DirArqRemessa = (pasta / "arquivo" / "sub").string();
+    r.Normalizar();
     try {
       r.b.GerarRemessa(1);
       ADD_FAILURE();
@@ -394,6 +434,7 @@ TEST_F(BancoBrasilArquivoRemessa, Recusas) {
     r.Titulo();
     r.b.DirArqRemessa = (pasta / "remessas").string();
     r.b.NomeArqRemessa = "../fora.rem";
+    r.Normalizar();
     std::ostringstream saida;
     try {
       r.b.GerarRemessaStream(1, saida);
@@ -410,22 +451,8 @@ TEST_F(BancoBrasilArquivoRemessa, Recusas) {
 TEST_F(BancoBrasilArquivoRemessa, NoventaENoveArquivosPorDia) {
   fs::create_directories(pasta);
   for (int n = 1; n <= 99; ++n) std::ofstream(pasta / ("cb1312" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".rem"));
-  Remessa r;
-  r.b.DirArqRemessa = pasta.string();
-  EXPECT_THROW(r.b.Banco.CalcularNomeArquivoRemessa(), EBoleto);
-}
-
-// The generic CNAB 240 frame: with no count kept by the writer, three
-// segments per título.
-TEST(Remessa240Generica, TrailerSemContagem) {
-  Remessa r;
-  r.b.LayoutRemessa = c240;
-  r.Titulo();
-  r.Titulo("302");
-  std::vector<std::string> itens{"header", "t1", "t2"};
-  const std::string trailer = r.b.Banco.GerarRegistroTrailler240(itens);
-  EXPECT_EQ(trailer, LinhaPosicional(240, {{1, "00100015"}, {18, "000008000000"}, {30, "0" + std::string(85, '0')}}) +
-                         "\r\n" + LinhaPosicional(240, {{1, "00199999"}, {18, "000001000010000000"}}));
+  EXPECT_EQ(MensagemDe([&] { CalcularNomeArquivoRemessa(pasta.string(), kHoje); }),
+            "Não há nome livre para o arquivo de remessa: os 99 nomes de 13/12 já existem em " + pasta.string());
 }
 
 }  // namespace

@@ -88,20 +88,22 @@ std::string SegmentoUSemValores(const std::string& ocorrencia, const std::string
 class RetornoBB240 : public testing::Test {
  protected:
   RetornoBB240() {
-    b.Banco.SetTipoCobranca(cobBancoDoBrasil);
-    TCedente& c = b.Cedente;
-    c.SetAgencia("1606");
+    b.TipoCobranca = cobBancoDoBrasil;
+    TCedente c;
+    c.Agencia = "1606";
     c.AgenciaDigito = "3";
-    c.SetConta("6809350");
+    c.Conta = "6809350";
     c.ContaDigito = "1";
     c.Convenio = "1234567";
-    c.SetCNPJCPF("07412553000109");
+    c.CNPJCPF = "07412553000109";
     c.CodigoCedente = "1234567";
-    b.NomeArqRetorno = "CBR6430.ret";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    TOpcoesLeitura opcoes;
+    opcoes.nomeArquivo = "CBR6430.ret";
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), opcoes);
   }
   TBoleto b;
 };
@@ -137,8 +139,7 @@ TEST_F(RetornoBB240, Arquivo) {
   tarifa.tarifa = D("4.50");
   tarifa.codigoLiquidacao = "28";
 
-  b.CriarTituloNaLista();
-  Ler({Header(), kHeaderLote,
+  const TRetornoLido lido = Ler({Header(), kHeaderLote,
        // A segment U before any T belongs to no título.
        kPagamentoU, kPagamentoT, kPagamentoU,
        // Segments other than T and U say nothing here.
@@ -148,11 +149,10 @@ TEST_F(RetornoBB240, Arquivo) {
        Trocar(kPagamentoT, {{16, "28"}, {74, "00000000"}, {82, Z(15, 0)}, {199, Z(15, 450)}, {214, "03"}}),
        SegmentoUSemValores("28", "00000000", "00000000"), kTrailerLote, kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamento, registro, recusa, tarifa}));
-  EXPECT_EQ(b.LayoutRemessa, c240);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamento, registro, recusa, tarifa}));
+  EXPECT_EQ(lido.layout, c240);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 }
 
 // Where the título's own digits sit in 38-57 depends on the convênio. The
@@ -173,10 +173,10 @@ TEST_F(RetornoBB240, NossoNumeroPeloConvenio_CarteiraLidaAntes) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     b.Cedente.Convenio = c.convenio;
-    Ler({Header(), Trocar(kPagamentoT, {{38, T(c.area, 20)}}), kPagamentoU, kTrailer});
     Lido esperado = kPagamento;
     esperado.nossoNumero = c.nossoNumero;
-    EXPECT_EQ(Lista(b), std::vector<Lido>{esperado});
+    EXPECT_EQ(Lista(Ler({Header(), Trocar(kPagamentoT, {{38, T(c.area, 20)}}), kPagamentoU, kTrailer})),
+              std::vector<Lido>{esperado});
   }
 }
 
@@ -188,20 +188,18 @@ TEST_F(RetornoBB240, NossoNumeroQueNaoCabe_ErroComLinha) {
               Ler({Header(), kHeaderLote, Trocar(kPagamentoT, {{38, "12345600000000077"}}), kPagamentoU, kTrailer});
             }),
             "Linha 3, posições 38-57 (NossoNumero): Tamanho Máximo do Nosso Número é: 11");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
 // An unknown code used to be described as code 02, so an unexpected answer
 // of the bank passed for an entry confirmation.
 TEST_F(RetornoBB240, CodigoDesconhecido_NaoViraCodigo02) {
-  Ler({Header(), Trocar(kPagamentoT, {{16, "99"}, {214, "  "}}), kTrailer});
   Lido esperado = SoSegmentoT(kPagamento);
   esperado.tipo = toRetornoOutrasOcorrencias;
   esperado.codigoBanco = "99";
   esperado.descricao = "99-Ocorrência desconhecida";
   esperado.motivos = esperado.descricoesMotivos = {};
-  EXPECT_EQ(Lista(b), std::vector<Lido>{esperado});
+  EXPECT_EQ(Lista(Ler({Header(), Trocar(kPagamentoT, {{16, "99"}, {214, "  "}}), kTrailer})),
+            std::vector<Lido>{esperado});
 }
 
 TEST_F(RetornoBB240, ArquivoRecusado) {
@@ -223,16 +221,15 @@ TEST_F(RetornoBB240, ArquivoRecusado) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler({c.header, kPagamentoT, kPagamentoU, kTrailer}); }), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   }
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
 TEST_F(RetornoBB240, CedentePessoaFisica) {
   b.Cedente.TipoInscricao = pFisica;
-  b.Cedente.SetCNPJCPF("52998224725");
-  Ler({Header("001", "1", "00052998224725"), kPagamentoT, kPagamentoU, kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamento});
+  b.Cedente.CNPJCPF = "52998224725";
+  b.Cedente = b.Banco().NormalizarCedente(b.Cedente);
+  EXPECT_EQ(Lista(Ler({Header("001", "1", "00052998224725"), kPagamentoT, kPagamentoU, kTrailer})),
+            std::vector<Lido>{kPagamento});
 }
 
 // Text fields take any bytes as they stand, and a line of bytes that is no
@@ -240,13 +237,12 @@ TEST_F(RetornoBB240, CedentePessoaFisica) {
 TEST_F(RetornoBB240, BytesQueNaoSaoTexto) {
   Lido binario = kPagamento;
   binario.seuNumero = std::string("\x01\0ÿþ€Ÿ", 11) + T("-4711", 19);
-  Ler({Header(), Trocar(kPagamentoT, {{106, std::string("\x01\x00\xFF\xFE\x80\x9F", 6)}}), kPagamentoU,
-       std::string("\xFF\xFE\x00\x01\x80\x9F\x01\x02", 8), kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{binario});
+  EXPECT_EQ(Lista(Ler({Header(), Trocar(kPagamentoT, {{106, std::string("\x01\x00\xFF\xFE\x80\x9F", 6)}}),
+                       kPagamentoU, std::string("\xFF\xFE\x00\x01\x80\x9F\x01\x02", 8), kTrailer})),
+            std::vector<Lido>{binario});
 
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamentoT, Trocar(kPagamentoU, {{18, "\x9F" "1"}}), kTrailer}); }),
             "Linha 3, posições 18-32 (ValorMoraJuros): \"Ÿ10000000000525\" não é um número válido");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // A segment T that ends before its carteira cannot size its nosso número.
@@ -254,29 +250,29 @@ TEST_F(RetornoBB240, LinhaCurta_ErroComLinha) {
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamentoT, kPagamentoU, kPagamentoT.substr(0, 17), kTrailer}); }),
             "Linha 4, posições 38-57 (NossoNumero): Banco do Brasil requer que a carteira seja informada antes do "
             "Nosso Número.");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
 // When the beneficiary comes from the file, the header gives all of it; the
-// convênio loses its leading zeros.
+// convênio loses its leading zeros. The configured one stays as it was.
 TEST_F(RetornoBB240, CedenteDoArquivo) {
   TBoleto outro;
-  outro.Banco.SetTipoCobranca(cobBancoDoBrasil);
+  outro.TipoCobranca = cobBancoDoBrasil;
   outro.LeCedenteRetorno = true;
   outro.Cedente.TipoInscricao = pFisica;
-  std::istringstream in(Arquivo({Header(), kPagamentoT, kPagamentoU, kTrailer}));
-  outro.LerRetorno(&in);
-  const TCedente& c = outro.Cedente;
+  const TRetornoLido lido = teste_retorno::Ler(outro, Arquivo({Header(), kPagamentoT, kPagamentoU, kTrailer}));
+  const TCedente& c = lido.cedente;
   EXPECT_EQ(c.TipoInscricao, pJuridica);
   EXPECT_EQ(c.Nome, "EMPRESA TESTE LTDA");
-  EXPECT_EQ(c.CNPJCPF(), "07.412.553/0001-09");
+  EXPECT_EQ(c.CNPJCPF, "07.412.553/0001-09");
   EXPECT_EQ(c.Convenio, "1234567");
-  EXPECT_EQ(c.Agencia(), "1606");
+  EXPECT_EQ(c.Agencia, "1606");
   EXPECT_EQ(c.AgenciaDigito, "3");
-  EXPECT_EQ(c.Conta(), "000006809350");
+  EXPECT_EQ(c.Conta, "000006809350");
   EXPECT_EQ(c.ContaDigito, "1");
-  EXPECT_EQ(Lista(outro), std::vector<Lido>{kPagamento});
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPagamento});
+  EXPECT_EQ(outro.Cedente.TipoInscricao, pFisica);
+  EXPECT_EQ(outro.Cedente.Nome, "");
+  EXPECT_EQ(outro.Cedente.Convenio, "");
 }
 
 TEST_F(RetornoBB240, ArquivoDanificado_RecusadoSemLerNada) {

@@ -119,20 +119,23 @@ std::string Lixo() {
 class RetornoBB400 : public testing::Test {
  protected:
   RetornoBB400() {
-    b.Banco.SetTipoCobranca(cobBancoDoBrasil);
-    TCedente& c = b.Cedente;
-    c.SetAgencia("1606");
+    b.TipoCobranca = cobBancoDoBrasil;
+    TCedente c;
+    c.Agencia = "1606";
     c.AgenciaDigito = "3";
-    c.SetConta("6809350");
+    c.Conta = "6809350";
     c.ContaDigito = "1";
     c.Convenio = "1234567";
-    c.SetCNPJCPF("07412553000109");
+    c.CNPJCPF = "07412553000109";
     c.CodigoCedente = "1234567";
-    b.NomeArqRetorno = "CBR6430.ret";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    TOpcoesLeitura opcoes;
+    opcoes.leCedenteRetorno = b.LeCedenteRetorno;
+    opcoes.nomeArquivo = "CBR6430.ret";
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), opcoes);
   }
   TBoleto b;
 };
@@ -173,8 +176,7 @@ TEST_F(RetornoBB400, Convenio7) {
   desconhecido.descricao = "87-Ocorrência desconhecida";
   desconhecido.motivos = desconhecido.descricoesMotivos = {};
 
-  b.CriarTituloNaLista();
-  Ler({Header("000000", "1234567"), kPagamentoLongo,
+  const TRetornoLido lido = Ler({Header("000000", "1234567"), kPagamentoLongo,
        // A line starting "1" is read too, but its position 81 is not a
        // characteristic.
        Trocar(Trocar(kPagamentoLongo, SemPagamento()), {{1, "1"}, {81, "4"}, {87, "00"}, {109, "02"}}),
@@ -182,12 +184,12 @@ TEST_F(RetornoBB400, Convenio7) {
        Trocar(kPagamentoLongo, {{109, "85"}}), Trocar(kPagamentoLongo, {{109, "87"}}),
        Trocar(kPagamentoLongo, {{1, "5"}}), kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLongoLido, registro, recusa, recusaLetras, negativacao,
-                                         desconhecido}));
-  EXPECT_EQ(b.LayoutRemessa, c400);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamentoLongoLido, registro, recusa, recusaLetras, negativacao,
+                                             desconhecido}));
+  EXPECT_EQ(lido.layout, c400);
+  EXPECT_EQ(lido.banco, &b.Banco());
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 }
 
 TEST_F(RetornoBB400, Convenio6) {
@@ -216,20 +218,19 @@ TEST_F(RetornoBB400, Convenio6) {
   despesas.motivos = {"00"};
   despesas.descricoesMotivos = {"00 - Outros Motivos"};
 
-  Ler({Header("123456", "0000000"), kPagamentoCurto,
+  const TRetornoLido lido = Ler({Header("123456", "0000000"), kPagamentoCurto,
        Trocar(Trocar(kPagamentoCurto, SemPagamento()), {{81, "00"}, {109, "02"}}),
        Trocar(kPagamentoCurto, {{81, "02"}, {109, "03"}}),
        // Lines starting "7" belong to seven-digit convênios.
        Trocar(kPagamentoCurto, {{1, "7"}}), Trocar(kPagamentoCurto, {{81, "00"}, {109, "96"}}), kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoCurtoLido, registro, recusa, despesas}));
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamentoCurtoLido, registro, recusa, despesas}));
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 }
 
 // How much of 63-73 is the título's own number follows from the size the
-// convênio and the carteira give it; the setter then fills it to the size of
+// convênio and the carteira give it; normalising then fills it to the size of
 // the number it got.
 TEST_F(RetornoBB400, NossoNumeroPeloConvenio) {
   const struct {
@@ -248,28 +249,28 @@ TEST_F(RetornoBB400, NossoNumeroPeloConvenio) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     b.Cedente.Convenio = c.convenio;
-    Ler({Header("123456", "0000000"), Trocar(kPagamentoCurto, {{63, c.area}, {107, c.carteira}}), kTrailer});
     Lido esperado = kPagamentoCurtoLido;
     esperado.nossoNumero = c.nossoNumero;
     esperado.carteira = c.carteira;
-    EXPECT_EQ(Lista(b), std::vector<Lido>{esperado});
+    EXPECT_EQ(Lista(Ler({Header("123456", "0000000"), Trocar(kPagamentoCurto, {{63, c.area}, {107, c.carteira}}),
+                         kTrailer})),
+              std::vector<Lido>{esperado});
   }
 }
 
 // An unknown code used to be described as code 02, so an unexpected answer
 // of the bank passed for an entry confirmation.
 TEST_F(RetornoBB400, CodigoDesconhecido_NaoViraCodigo02) {
-  Ler({Header("000000", "1234567"), Trocar(kPagamentoLongo, {{109, "99"}}), kTrailer});
   Lido longo = kPagamentoLongoLido;
   longo.tipo = toRetornoOutrasOcorrencias;
   longo.codigoBanco = "99";
   longo.descricao = "99-Ocorrência desconhecida";
   longo.motivos = longo.descricoesMotivos = {};
   longo.codigoLiquidacao = longo.descricaoLiquidacao = "";
-  EXPECT_EQ(Lista(b), std::vector<Lido>{longo});
+  EXPECT_EQ(Lista(Ler({Header("000000", "1234567"), Trocar(kPagamentoLongo, {{109, "99"}}), kTrailer})),
+            std::vector<Lido>{longo});
 
   b.Cedente.Convenio = "123456";
-  Ler({Header("123456", "0000000"), Trocar(kPagamentoCurto, {{81, "00"}, {109, "99"}}), kTrailer});
   Lido curto = kPagamentoCurtoLido;
   curto.tipo = toRetornoOutrasOcorrencias;
   curto.codigoBanco = "99";
@@ -277,14 +278,15 @@ TEST_F(RetornoBB400, CodigoDesconhecido_NaoViraCodigo02) {
   curto.motivos = {"00"};
   curto.descricoesMotivos = {"00 - Outros Motivos"};
   curto.codigoLiquidacao = curto.descricaoLiquidacao = "";
-  EXPECT_EQ(Lista(b), std::vector<Lido>{curto});
+  EXPECT_EQ(Lista(Ler({Header("123456", "0000000"), Trocar(kPagamentoCurto, {{81, "00"}, {109, "99"}}), kTrailer})),
+            std::vector<Lido>{curto});
 }
 
 // Only the lines starting "7" carry the characteristic; a "1" line keeps the
 // beneficiary's.
 TEST_F(RetornoBB400, CaracteristicaDoTitulo) {
   b.Cedente.CaracTitulo = tcCaucionada;
-  Ler({Header("000000", "1234567"), Trocar(kPagamentoLongo, {{81, "2"}}), Trocar(kPagamentoLongo, {{81, "4"}}),
+  const TRetornoLido lido = Ler({Header("000000", "1234567"), Trocar(kPagamentoLongo, {{81, "2"}}), Trocar(kPagamentoLongo, {{81, "4"}}),
        Trocar(kPagamentoLongo, {{81, "7"}}), Trocar(kPagamentoLongo, {{81, "8"}}),
        Trocar(kPagamentoLongo, {{81, "1"}}), Trocar(kPagamentoLongo, {{81, "X"}}),
        Trocar(kPagamentoLongo, {{1, "1"}, {81, "2"}}), kTrailer});
@@ -293,11 +295,11 @@ TEST_F(RetornoBB400, CaracteristicaDoTitulo) {
     esperado.push_back(kPagamentoLongoLido);
     esperado.back().carac = c;
   }
-  EXPECT_EQ(Lista(b), esperado);
+  EXPECT_EQ(Lista(lido), esperado);
 }
 
 // The short variant needs a numeric motive. The message names the file's
-// line, blank lines counted; nothing of the file is kept.
+// line, blank lines counted.
 TEST_F(RetornoBB400, MotivoQueNaoEhNumero_ErroComLinha) {
   b.Cedente.Convenio = "123456";
   EXPECT_EQ(ErroDeLinha([&] {
@@ -305,8 +307,6 @@ TEST_F(RetornoBB400, MotivoQueNaoEhNumero_ErroComLinha) {
                    Trocar(kPagamentoCurto, {{81, "X1"}, {109, "03"}}), kPagamentoCurto, kTrailer});
             }),
             "Linha 4, posições 81-82 (Motivo): \"X1\" não é um número válido");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
 TEST_F(RetornoBB400, ArquivoRecusado) {
@@ -328,10 +328,7 @@ TEST_F(RetornoBB400, ArquivoRecusado) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler({c.header, kPagamentoLongo, kTrailer}); }), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   }
-  // A refusal by the reader still leaves the size at 10.
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
 // Text fields take any bytes as they stand, and a line of bytes that starts
@@ -340,16 +337,16 @@ TEST_F(RetornoBB400, ArquivoRecusado) {
 TEST_F(RetornoBB400, BytesQueNaoSaoTexto) {
   Lido binario = kPagamentoLongoLido;
   binario.seuNumero = std::string("\x01\0ÿþ€Ÿ", 11) + T("-4711", 19);
-  Ler({Header("000000", "1234567"), Trocar(kPagamentoLongo, {{39, std::string("\x01\x00\xFF\xFE\x80\x9F", 6)}}),
-       Lixo(), " ", kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{binario});
+  EXPECT_EQ(Lista(Ler({Header("000000", "1234567"),
+                       Trocar(kPagamentoLongo, {{39, std::string("\x01\x00\xFF\xFE\x80\x9F", 6)}}), Lixo(), " ",
+                       kTrailer})),
+            std::vector<Lido>{binario});
 
   EXPECT_EQ(ErroDeLinha([&] {
               Ler({Header("000000", "1234567"), Trocar(kPagamentoLongo, {{39, "\xFF"}, {153, "\x80" "12"}}),
                    kTrailer});
             }),
             "Linha 2, posições 153-165 (ValorDocumento): \"€120000150000\" não é um número válido");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // Without a carteira the nosso número cannot be sized: the título cannot be
@@ -375,16 +372,15 @@ TEST_F(RetornoBB400, SemCarteira_ErroComLinha) {
                 Ler({Header("123456", "1234567"), c.detalhe, Trocar(c.detalhe, {{107, "  "}}), kTrailer});
               }),
               c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-    EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
   }
   EXPECT_EQ(MensagemDe([&] { Ler({Lixo(), kTrailer}); }),
-            "\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400");
+            "CBR6430.ret\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400");
 }
 
 // When the beneficiary comes from the file, so does the convênio: the
 // six-digit field when it holds a number, else the seven-digit one, which
-// also picks the variant.
+// also picks the variant. The result carries the file's beneficiary; the
+// configured one stays as it was.
 TEST_F(RetornoBB400, CedenteDoArquivo) {
   const struct {
     const char* nome;
@@ -399,19 +395,21 @@ TEST_F(RetornoBB400, CedenteDoArquivo) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     TBoleto outro;
-    outro.Banco.SetTipoCobranca(cobBancoDoBrasil);
+    outro.TipoCobranca = cobBancoDoBrasil;
     outro.LeCedenteRetorno = true;
-    std::istringstream in(Arquivo({c.header, c.detalhe, kTrailer}));
-    outro.LerRetorno(&in);
-    const TCedente& ced = outro.Cedente;
+    const TRetornoLido lido = teste_retorno::Ler(outro, Arquivo({c.header, c.detalhe, kTrailer}));
+    const TCedente& ced = lido.cedente;
     EXPECT_EQ(ced.Convenio, c.convenio);
     EXPECT_EQ(ced.CodigoCedente, c.convenio);
     EXPECT_EQ(ced.Nome, "EMPRESA TESTE LTDA");
-    EXPECT_EQ(ced.Agencia(), "1606");
+    EXPECT_EQ(ced.Agencia, "1606");
     EXPECT_EQ(ced.AgenciaDigito, "3");
-    EXPECT_EQ(ced.Conta(), "000006809350");
+    EXPECT_EQ(ced.Conta, "000006809350");
     EXPECT_EQ(ced.ContaDigito, "1");
-    EXPECT_EQ(Lista(outro), std::vector<Lido>{c.esperado});
+    EXPECT_EQ(Lista(lido), std::vector<Lido>{c.esperado});
+    EXPECT_EQ(outro.Cedente.Nome, "");
+    EXPECT_EQ(outro.Cedente.Convenio, "");
+    EXPECT_EQ(outro.Cedente.Conta, "");
   }
 }
 

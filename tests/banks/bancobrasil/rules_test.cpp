@@ -1,33 +1,48 @@
 #include <gtest/gtest.h>
 
-#include "boleto.h"
+#include <functional>
+#include <string>
+
+#include "bancobrasil/bancobrasil.h"
+#include "codigo_barras.h"
 #include "erro.h"
 
 namespace {
 
-struct Cenario {
-  TBoleto boleto;
-  explicit Cenario(const std::string& convenio, const std::string& modalidade = "") {
-    boleto.Banco.SetTipoCobranca(cobBancoDoBrasil);
-    TCedente& c = boleto.Cedente;
-    c.Nome = "Cedente Teste";
-    c.SetAgencia("1234");
-    c.AgenciaDigito = "5";
-    c.SetConta("123456");
-    c.ContaDigito = "6";
-    c.Convenio = convenio;
-    c.Modalidade = modalidade;
+const TBancoBrasil& bb = RegrasBancoBrasil();
+
+std::string Mensagem(const std::function<void()>& acao) {
+  try {
+    acao();
+  } catch (const EBoleto& e) {
+    return e.what();
   }
-  TTitulo& Titulo(const std::string& carteira, const std::string& nossoNumero,
-                  TDateTime venc = EncodeDate(2026, 12, 31), int64_t centavos = 100) {
-    TTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(venc);
-    t.SetValorDocumento(Dinheiro::DeCentavos(centavos));
-    return t;
-  }
-};
+  return "(nenhum erro)";
+}
+
+TCedente Cedente(const std::string& convenio, const std::string& modalidade = "") {
+  TCedente c;
+  c.Nome = "Cedente Teste";
+  c.Agencia = "1234";
+  c.AgenciaDigito = "5";
+  c.Conta = "123456";
+  c.ContaDigito = "6";
+  c.Convenio = convenio;
+  c.Modalidade = modalidade;
+  return bb.NormalizarCedente(c);
+}
+
+// A título as a caller fills it, given the bank's widths.
+TTitulo Titulo(const TCedente& c, const std::string& carteira, const std::string& nossoNumero,
+               TDateTime venc = EncodeDate(2026, 12, 31), int64_t centavos = 100) {
+  TTitulo t = bb.NovoTitulo(c);
+  t.Carteira = carteira;
+  t.NossoNumero = nossoNumero;
+  t.Vencimento = venc;
+  t.ValorDocumento = Dinheiro::DeCentavos(centavos);
+  bb.NormalizarTitulo(c, t);
+  return t;
+}
 
 struct Caso {
   const char* nome;
@@ -70,49 +85,43 @@ const Caso kCasos[] = {
 TEST(BancoBrasil, NumerosBarrasELinha) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.nome);
-    Cenario s(c.convenio);
-    TTitulo& t = s.Titulo(c.carteira, c.nossoNumero, EncodeDate(2026, 12, 31), c.centavos);
-    TBanco& b = s.boleto.Banco;
-    EXPECT_EQ(t.NossoNumero(), c.armazenado);
-    EXPECT_EQ(b.MontarCampoNossoNumero(t), c.campoNossoNumero);
-    EXPECT_EQ(b.CalcularDigitoVerificador(t), c.digito);
-    std::string barras = b.MontarCodigoBarras(t);
+    const TCedente ced = Cedente(c.convenio);
+    const TTitulo t = Titulo(ced, c.carteira, c.nossoNumero, EncodeDate(2026, 12, 31), c.centavos);
+    EXPECT_EQ(t.NossoNumero, c.armazenado);
+    EXPECT_EQ(bb.MontarCampoNossoNumero(ced, t), c.campoNossoNumero);
+    EXPECT_EQ(bb.CalcularDigitoVerificador(ced, t), c.digito);
+    const std::string barras = MontarCodigoBarras(bb, ced, t);
     EXPECT_EQ(barras, c.barras);
-    EXPECT_EQ(b.MontarLinhaDigitavel(barras, &t), c.linha);
+    EXPECT_EQ(MontarLinhaDigitavel(barras), c.linha);
   }
 }
 
 // The slip worked out by hand for the barcode layout: convênio 0500, carteira
 // 31, agência 1606, conta 6809350.
 TEST(BancoBrasil, ExemploDoCodigoDeBarras) {
-  TBoleto boleto;
-  boleto.Banco.SetTipoCobranca(cobBancoDoBrasil);
-  boleto.Cedente.SetAgencia("1606");
-  boleto.Cedente.SetConta("6809350");
-  boleto.Cedente.Convenio = "0500";
-  TTitulo& t = boleto.CriarTituloNaLista();
-  t.SetCarteira("31");
-  t.SetNossoNumero("9401448");
-  t.SetVencimento(EncodeDate(2007, 12, 31));
-  t.SetValorDocumento(Dinheiro::DeCentavos(100));
-  std::string barras = boleto.Banco.MontarCodigoBarras(t);
+  TCedente c;
+  c.Agencia = "1606";
+  c.Conta = "6809350";
+  c.Convenio = "0500";
+  c = bb.NormalizarCedente(c);
+  const TTitulo t = Titulo(c, "31", "9401448", EncodeDate(2007, 12, 31), 100);
+  const std::string barras = MontarCodigoBarras(bb, c, t);
   EXPECT_EQ(barras, "00193373700000001000500940144816060680935031");
-  EXPECT_EQ(boleto.Banco.MontarLinhaDigitavel(barras, &t), "00190.50095 40144.816069 06809.350314 3 37370000000100");
+  EXPECT_EQ(MontarLinhaDigitavel(barras), "00190.50095 40144.816069 06809.350314 3 37370000000100");
 }
 
 TEST(BancoBrasil, ConstantesDoBanco) {
-  TBoleto boleto;
-  boleto.Banco.SetTipoCobranca(cobBancoDoBrasil);
-  const TBanco& b = boleto.Banco;
-  EXPECT_EQ(b.Numero(), 1);
-  EXPECT_EQ(b.Digito(), 9);
-  EXPECT_EQ(b.Nome(), "Banco do Brasil");
-  EXPECT_EQ(b.TamanhoAgencia(), 4);
-  EXPECT_EQ(b.TamanhoConta(), 12);
-  EXPECT_EQ(b.TamanhoCarteira(), 2);
-  EXPECT_EQ(b.TamanhoMaximoNossoNum(), 0);
-  EXPECT_EQ(b.CodigosMoraAceitos(), "123");
-  EXPECT_EQ(boleto.Banco.LocalPagamento(), "Pagar preferencialmente nas agencias do Banco do Brasil");
+  const TDadosBanco& d = bb.Dados();
+  EXPECT_EQ(d.numero, 1);
+  EXPECT_EQ(d.digito, 9);
+  EXPECT_EQ(d.nome, "Banco do Brasil");
+  EXPECT_EQ(d.tamanhoAgencia, 4);
+  EXPECT_EQ(d.tamanhoConta, 12);
+  EXPECT_EQ(d.tamanhoCarteira, 2);
+  EXPECT_EQ(d.tamanhoMaximoNossoNum, 0);
+  EXPECT_EQ(d.codigosMoraAceitos, "123");
+  EXPECT_EQ(bb.GetLocalPagamento(), "Pagar preferencialmente nas agencias do Banco do Brasil");
+  EXPECT_EQ(bb.NovoTitulo(TCedente{}).LocalPagamento, "Pagar preferencialmente nas agencias do Banco do Brasil");
 }
 
 TEST(BancoBrasil, TamanhoDoNossoNumero) {
@@ -131,19 +140,19 @@ TEST(BancoBrasil, TamanhoDoNossoNumero) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.convenio) + " / " + c.carteira + " / " + c.nossoNumero);
-    Cenario s(c.convenio);
-    EXPECT_EQ(s.boleto.Banco.CalcularTamMaximoNossoNumero(c.carteira, c.nossoNumero, ""), c.tamanho);
+    EXPECT_EQ(bb.CalcularTamMaximoNossoNumero(Cedente(c.convenio), c.carteira, c.nossoNumero), c.tamanho);
   }
 }
 
 TEST(BancoBrasil, CamposImpressos) {
-  Cenario s("1234567");
-  s.boleto.Cedente.SetConta("00012345");
-  TTitulo& t = s.Titulo("17", "1");
-  EXPECT_EQ(s.boleto.Banco.MontarCampoCodigoCedente(t), "1234-5/12345-6");
-  EXPECT_EQ(s.boleto.Banco.MontarCampoCarteira(t), "17");
-  s.boleto.Cedente.Modalidade = "019";
-  EXPECT_EQ(s.boleto.Banco.MontarCampoCarteira(t), "17/019");
+  TCedente c = Cedente("1234567");
+  c.Conta = "00012345";
+  c = bb.NormalizarCedente(c);
+  const TTitulo t = Titulo(c, "17", "1");
+  EXPECT_EQ(bb.MontarCampoCodigoCedente(c, t), "1234-5/12345-6");
+  EXPECT_EQ(bb.MontarCampoCarteira(c, t), "17");
+  c.Modalidade = "019";
+  EXPECT_EQ(bb.MontarCampoCarteira(c, t), "17/019");
 }
 
 TEST(BancoBrasil, RecusasDoNossoNumero) {
@@ -162,16 +171,7 @@ TEST(BancoBrasil, RecusasDoNossoNumero) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    Cenario s(c.convenio);
-    TTitulo& t = s.boleto.CriarTituloNaLista();
-    t.SetCarteira(c.carteira);
-    try {
-      t.SetNossoNumero(c.nossoNumero);
-      ADD_FAILURE() << "aceitou " << c.nossoNumero;
-    } catch (const EBoleto& e) {
-      EXPECT_STREQ(e.what(), c.mensagem);
-    }
-    EXPECT_EQ(t.NossoNumero(), "");
+    EXPECT_EQ(Mensagem([&] { Titulo(Cedente(c.convenio), c.carteira, c.nossoNumero); }), c.mensagem);
   }
 }
 
@@ -179,52 +179,35 @@ TEST(BancoBrasil, RecusasDoNossoNumero) {
 // stored with 11 digits but only five fit beside the convênio: two títulos
 // differing in the sixth digit must never get the same barcode.
 TEST(BancoBrasil, ConvenioSeisDigitos_NaoColide) {
-  Cenario s("123456");
-  TTitulo& a = s.Titulo("11", "12345");
-  EXPECT_EQ(a.NossoNumero(), "00000012345");
-  EXPECT_EQ(s.boleto.Banco.MontarCampoNossoNumero(a), "12345612345-3");
-  EXPECT_EQ(s.boleto.Banco.MontarCodigoBarras(a), "00193167700000001001234561234512340012345611");
+  const TCedente ced = Cedente("123456");
+  const TTitulo a = Titulo(ced, "11", "12345");
+  EXPECT_EQ(a.NossoNumero, "00000012345");
+  EXPECT_EQ(bb.MontarCampoNossoNumero(ced, a), "12345612345-3");
+  EXPECT_EQ(MontarCodigoBarras(bb, ced, a), "00193167700000001001234561234512340012345611");
   // The receivable id arrives with seven digits; its leading zeros carry nothing.
-  TTitulo& b = s.Titulo("11", "0012345");
-  EXPECT_EQ(s.boleto.Banco.MontarCodigoBarras(b), s.boleto.Banco.MontarCodigoBarras(a));
+  const TTitulo b = Titulo(ced, "11", "0012345");
+  EXPECT_EQ(MontarCodigoBarras(bb, ced, b), MontarCodigoBarras(bb, ced, a));
   // A sixth significant digit cannot be represented: refused wherever the
   // composed number is needed.
-  TTitulo& c = s.Titulo("11", "112345");
-  for (auto montar : {&TBanco::MontarCampoNossoNumero, &TBanco::MontarCodigoBarras, &TBanco::CalcularDigitoVerificador}) {
-    try {
-      (s.boleto.Banco.*montar)(c);
-      ADD_FAILURE() << "compôs um número que perderia dígitos";
-    } catch (const EBoleto& e) {
-      EXPECT_STREQ(e.what(), "Tamanho Máximo do Nosso Número é: 5");
-    }
-  }
+  const TTitulo c = Titulo(ced, "11", "112345");
+  const std::function<void()> montagens[] = {[&] { bb.MontarCampoNossoNumero(ced, c); },
+                                             [&] { MontarCodigoBarras(bb, ced, c); },
+                                             [&] { bb.CalcularDigitoVerificador(ced, c); }};
+  for (const auto& montar : montagens) EXPECT_EQ(Mensagem(montar), "Tamanho Máximo do Nosso Número é: 5");
 }
 
 // A 17-digit number at a 7-digit convênio keeps its last ten digits; what is
 // cut must be the convênio itself or zeros.
 TEST(BancoBrasil, ConvenioSeteDigitos17_NaoColide) {
-  Cenario s("1234567");
-  TTitulo& t = s.Titulo("18", "99999990000000099");
-  try {
-    s.boleto.Banco.MontarCampoNossoNumero(t);
-    ADD_FAILURE() << "compôs um número que perderia dígitos";
-  } catch (const EBoleto& e) {
-    EXPECT_STREQ(e.what(), "Tamanho Máximo do Nosso Número é: 10");
-  }
-  t.SetNossoNumero("00000000000000099");
-  EXPECT_EQ(s.boleto.Banco.MontarCampoNossoNumero(t), "12345670000000099");
+  const TCedente ced = Cedente("1234567");
+  EXPECT_EQ(Mensagem([&] { bb.MontarCampoNossoNumero(ced, Titulo(ced, "18", "99999990000000099")); }),
+            "Tamanho Máximo do Nosso Número é: 10");
+  EXPECT_EQ(bb.MontarCampoNossoNumero(ced, Titulo(ced, "18", "00000000000000099")), "12345670000000099");
 }
 
 TEST(BancoBrasil, ConvenioMaisDeSeteDigitos_Recusado) {
-  Cenario s("12345678");
-  TTitulo& t = s.boleto.CriarTituloNaLista();
-  t.SetCarteira("17");
-  try {
-    t.SetNossoNumero("1");
-    ADD_FAILURE();
-  } catch (const EBoleto& e) {
-    EXPECT_STREQ(e.what(), "Banco do Brasil requer que o Convênio do Cedente tenha no máximo 7 dígitos.");
-  }
+  EXPECT_EQ(Mensagem([&] { Titulo(Cedente("12345678"), "17", "1"); }),
+            "Banco do Brasil requer que o Convênio do Cedente tenha no máximo 7 dígitos.");
 }
 
 // Whatever would make a barcode that is not 44 digits, or cut the value,
@@ -232,40 +215,37 @@ TEST(BancoBrasil, ConvenioMaisDeSeteDigitos_Recusado) {
 TEST(BancoBrasil, CodigoBarrasImpagavel_Recusado) {
   struct T {
     const char* nome;
-    std::function<void(Cenario&, TTitulo&)> estragar;
+    std::function<void(TCedente&, TTitulo&)> estragar;
     const char* mensagem;
   } casos[] = {
-      {"agência com letra", [](Cenario& s, TTitulo&) { s.boleto.Cedente.SetAgencia("12A"); },
+      {"agência com letra", [](TCedente& c, TTitulo&) { c.Agencia = "12A"; },
        "Banco do Brasil requer que a Agência do Cedente seja numérica."},
-      {"agência vazia", [](Cenario& s, TTitulo&) { s.boleto.Cedente.SetAgencia(""); },
+      {"agência vazia", [](TCedente& c, TTitulo&) { c.Agencia = ""; },
        "Banco do Brasil requer que a Agência do Cedente seja numérica."},
-      {"conta com hífen", [](Cenario& s, TTitulo&) { s.boleto.Cedente.SetConta("12345-6"); },
+      {"conta com hífen", [](TCedente& c, TTitulo&) { c.Conta = "12345-6"; },
        "Banco do Brasil requer que a Conta do Cedente seja numérica."},
-      {"convênio com letra", [](Cenario& s, TTitulo&) { s.boleto.Cedente.Convenio = "12A4"; },
+      {"convênio com letra", [](TCedente& c, TTitulo&) { c.Convenio = "12A4"; },
        "Banco do Brasil requer que o Convênio do Cedente tenha apenas dígitos."},
-      {"carteira não numérica", [](Cenario&, TTitulo& t) { t.SetCarteira("SR"); },
+      {"carteira não numérica", [](TCedente&, TTitulo& t) { t.Carteira = "SR"; },
        "Código de barras inválido (deve ter 44 dígitos numéricos): \"001961677000000010012340000012123400123456SR\""},
-      {"valor de cem milhões", [](Cenario&, TTitulo& t) { t.SetValorDocumento(Dinheiro::DeInteiro(100000000)); },
+      {"valor de cem milhões", [](TCedente&, TTitulo& t) { t.ValorDocumento = Dinheiro::DeInteiro(100000000); },
        "Valor 10000000000 não cabe no campo Valor do Documento (10 posições)"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    Cenario s("1234");
-    TTitulo& t = s.Titulo("17", "12");
-    c.estragar(s, t);
-    try {
-      std::string barras = s.boleto.Banco.MontarCodigoBarras(t);
-      ADD_FAILURE() << "gerou " << barras;
-    } catch (const EBoleto& e) {
-      EXPECT_STREQ(e.what(), c.mensagem);
-    }
+    TCedente ced = Cedente("1234");
+    TTitulo t = Titulo(ced, "17", "12");
+    c.estragar(ced, t);
+    ced = bb.NormalizarCedente(ced);
+    bb.NormalizarTitulo(ced, t);
+    EXPECT_EQ(Mensagem([&] { MontarCodigoBarras(bb, ced, t); }), c.mensagem);
   }
 }
 
 TEST(BancoBrasil, MaiorValorQueCabe) {
-  Cenario s("1234");
-  TTitulo& t = s.Titulo("17", "12", EncodeDate(2026, 12, 31), 9999999999);
-  EXPECT_EQ(s.boleto.Banco.MontarCodigoBarras(t).substr(9, 10), "9999999999");
+  const TCedente ced = Cedente("1234");
+  const TTitulo t = Titulo(ced, "17", "12", EncodeDate(2026, 12, 31), 9999999999);
+  EXPECT_EQ(MontarCodigoBarras(bb, ced, t), "00195167799999999991234000001212340012345617");
 }
 
 }  // namespace

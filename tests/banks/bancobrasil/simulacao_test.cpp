@@ -26,15 +26,16 @@ const TDateTime kDataRetorno = EncodeDate(2027, 1, 11);
 
 // The same beneficiary writes the remittance and reads the return.
 void Cedente(TBoleto& b, const std::string& convenio) {
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
-  TCedente& c = b.Cedente;
+  b.TipoCobranca = cobBancoDoBrasil;
+  TCedente c;
   c.Nome = "Velbor Comercio Ltda";
-  c.SetCNPJCPF("07412553000109");
-  c.SetAgencia("1606");
+  c.CNPJCPF = "07412553000109";
+  c.Agencia = "1606";
   c.AgenciaDigito = "3";
-  c.SetConta("6809350");
+  c.Conta = "6809350";
   c.ContaDigito = "1";
   c.Convenio = convenio;
+  b.Cedente = b.Banco().NormalizarCedente(c);
 }
 
 struct Remessa {
@@ -47,10 +48,10 @@ struct Remessa {
   // fine record, which the return does not answer.
   TTitulo& Titulo(const std::string& nossoNumero, const std::string& documento, TDateTime vencimento, Dinheiro valor) {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("17");
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(vencimento);
-    t.SetValorDocumento(valor);
+    t.Carteira = "17";
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = vencimento;
+    t.ValorDocumento = valor;
     t.NumeroDocumento = documento;
     t.DataDocumento = kHoje;
     t.Sacado.Pessoa = pFisica;
@@ -58,7 +59,9 @@ struct Remessa {
     t.Sacado.CNPJCPF = "529.982.247-25";
     return t;
   }
+  // Filled in, then given the bank's widths, as the program does.
   std::string Bytes() {
+    for (TTitulo& t : b.ListadeBoletos) b.Banco().NormalizarTitulo(b.Cedente, t);
     std::ostringstream s;
     b.GerarRemessaStream(7, s);
     return s.str();
@@ -86,9 +89,7 @@ std::vector<std::string> Linhas(const std::string& bytes) {
 std::vector<Lido> Ler(const std::string& convenio, const std::string& retorno) {
   TBoleto b;
   Cedente(b, convenio);
-  std::istringstream in(retorno);
-  b.LerRetorno(&in);
-  return Lista(b);
+  return Lista(teste_retorno::Ler(b, retorno));
 }
 
 std::string Zeros(size_t n) { return std::string(n, '0'); }

@@ -4,22 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "banco.h"
-#include "boleto.h"
-#include "campos.h"
+#include "bancobrasil/bancobrasil.h"
 #include "bancobrasil/tabelas.h"
+#include "campos.h"
 
 namespace {
 
-// The bank's tables answer for the layout of the file being read, which the
-// reader sets on the engine before it asks.
+// The bank's tables, asked for the layout of the file being read.
 struct Cenario {
-  TBoleto boleto;
-  explicit Cenario(TLayoutRemessa layout) {
-    boleto.Banco.SetTipoCobranca(cobBancoDoBrasil);
-    boleto.LayoutRemessa = layout;
+  TLayoutRemessa layout;
+  const TBancoClass& r = RegrasBancoBrasil();
+  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) const { return r.CodOcorrenciaToTipo(layout, codigo); }
+  bool CodOcorrenciaConhecido(int codigo) const { return r.CodOcorrenciaConhecido(layout, codigo); }
+  std::string TipoOcorrenciaToCod(TTipoOcorrencia tipo) const { return r.TipoOcorrenciaToCod(layout, tipo); }
+  std::string TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) const {
+    return r.TipoOcorrenciaToDescricao(layout, tipo);
   }
-  TBanco& Banco() { return boleto.Banco; }
+  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) const {
+    return r.CodMotivoRejeicaoToDescricao(layout, tipo, motivo);
+  }
 };
 
 std::string Nome(TLayoutRemessa l) { return std::string(NomeDe(l)); }
@@ -29,14 +32,14 @@ constexpr TLayoutRemessa kLayouts[] = {c400, c240};
 
 TEST(TabelasBancoBrasil, CadaCodigoIdaEVolta) {
   for (TLayoutRemessa layout : kLayouts) {
-    Cenario s(layout);
+    const Cenario s{layout};
     for (const TCodOcorrencia& o : OcorrenciasBancoBrasil(layout)) {
       SCOPED_TRACE(Nome(layout) + " código " + std::to_string(o.codigo));
       const std::string cod = ZeroFillNumber(o.codigo, 2);
-      EXPECT_EQ(s.Banco().CodOcorrenciaToTipo(o.codigo), o.tipo);
-      EXPECT_TRUE(s.Banco().BancoClass().CodOcorrenciaConhecido(o.codigo));
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(o.tipo), cod);
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(o.tipo), o.texto);
+      EXPECT_EQ(s.CodOcorrenciaToTipo(o.codigo), o.tipo);
+      EXPECT_TRUE(s.CodOcorrenciaConhecido(o.codigo));
+      EXPECT_EQ(s.TipoOcorrenciaToCod(o.tipo), cod);
+      EXPECT_EQ(s.TipoOcorrenciaToDescricao(o.tipo), o.texto);
       // A text that names another code than its row's is a typing slip.
       EXPECT_EQ(std::string(o.texto).substr(0, 2), cod);
     }
@@ -47,16 +50,16 @@ TEST(TabelasBancoBrasil, CadaCodigoIdaEVolta) {
 // description is that code's own row.
 TEST(TabelasBancoBrasil, TodoTipoTemCodigoDoBanco) {
   for (TLayoutRemessa layout : kLayouts) {
-    Cenario s(layout);
+    const Cenario s{layout};
     const auto tabela = OcorrenciasBancoBrasil(layout);
     for (size_t i = 0; i < QuantidadeMembros<TTipoOcorrencia>(); ++i) {
       const auto tipo = static_cast<TTipoOcorrencia>(i);
       SCOPED_TRACE(Nome(layout) + " " + Nome(tipo));
-      const std::string cod = s.Banco().TipoOcorrenciaToCod(tipo);
+      const std::string cod = s.TipoOcorrenciaToCod(tipo);
       ASSERT_EQ(cod.size(), 2u);
       const TCodOcorrencia* linha = AcharCodigo(tabela, std::stoi(cod));
       ASSERT_NE(linha, nullptr);
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(tipo), linha->texto);
+      EXPECT_EQ(s.TipoOcorrenciaToDescricao(tipo), linha->texto);
     }
   }
 }
@@ -68,8 +71,7 @@ struct CasoCodigo {
   const char* descricao;  // of the kind read back
 };
 
-// The same code means different things in the two layouts, and one engine
-// answers for whichever layout it was last given.
+// The same code means different things in the two layouts.
 const CasoCodigo kCodigos[] = {
     {c400, 6, toRetornoLiquidado, "06-Liquidação Normal"},
     {c240, 6, toRetornoLiquidado, "06 – Liquidação"},
@@ -100,34 +102,44 @@ const CasoCodigo kCodigos[] = {
 };
 
 TEST(TabelasBancoBrasil, CodigosPorLayout) {
-  Cenario s(c400);
+  Cenario s{c400};
   for (const auto& c : kCodigos) {
     SCOPED_TRACE(Nome(c.layout) + " código " + std::to_string(c.codigo));
-    s.boleto.LayoutRemessa = c.layout;
-    const TTipoOcorrencia tipo = s.Banco().CodOcorrenciaToTipo(c.codigo);
+    s.layout = c.layout;
+    const TTipoOcorrencia tipo = s.CodOcorrenciaToTipo(c.codigo);
     EXPECT_EQ(Nome(tipo), Nome(c.tipo));
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(tipo), c.descricao);
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(tipo), c.descricao);
     // No row of the bank reads as another occurrence.
-    EXPECT_EQ(s.Banco().BancoClass().CodOcorrenciaConhecido(c.codigo), c.tipo != toRetornoOutrasOcorrencias);
+    EXPECT_EQ(s.CodOcorrenciaConhecido(c.codigo), c.tipo != toRetornoOutrasOcorrencias);
   }
 }
 
-// An unknown code keeps its own number on the título instead of passing for
-// code 02, while a known one leaves no mark.
-TEST(TabelasBancoBrasil, LeitorMarcaCodigoDesconhecido) {
-  Cenario s(c240);
-  TTitulo& t = s.boleto.CriarTituloNaLista();
-  s.Banco().BancoClass().DefinirOcorrenciaRetorno(t, 7);
-  EXPECT_EQ(Nome(t.OcorrenciaOriginal.Tipo), Nome(toRetornoOutrasOcorrencias));
-  EXPECT_EQ(t.OcorrenciaOriginal.CodigoDesconhecido, "07");
-  s.Banco().BancoClass().DefinirOcorrenciaRetorno(t, 6);
-  EXPECT_EQ(Nome(t.OcorrenciaOriginal.Tipo), Nome(toRetornoLiquidado));
-  EXPECT_EQ(t.OcorrenciaOriginal.CodigoDesconhecido, "");
-
-  s.boleto.LayoutRemessa = c400;
-  s.Banco().BancoClass().DefinirOcorrenciaRetorno(t, 7);
-  EXPECT_EQ(Nome(t.OcorrenciaOriginal.Tipo), Nome(toRetornoLiquidadoPorConta));
-  EXPECT_EQ(t.OcorrenciaOriginal.CodigoDesconhecido, "");
+// A reader fixes the occurrence by the tables of the file's layout, its code
+// and description with it. An unknown code keeps its own number instead of
+// passing for code 02, while a known one leaves no mark.
+TEST(TabelasBancoBrasil, LeitorFixaAOcorrencia) {
+  const struct {
+    TLayoutRemessa layout;
+    int codigo;
+    TTipoOcorrencia tipo;
+    const char *desconhecido, *codigoBanco, *descricao;
+  } casos[] = {
+      {c240, 7, toRetornoOutrasOcorrencias, "07", "07", "07-Ocorrência desconhecida"},
+      {c240, 6, toRetornoLiquidado, "", "06", "06 – Liquidação"},
+      {c400, 7, toRetornoLiquidadoPorConta, "", "07", "07-Liquidação por Conta"},
+      {c400, 99, toRetornoOutrasOcorrencias, "99", "99", "99-Ocorrência desconhecida"},
+  };
+  // One título read again and again: nothing of the code before stays.
+  TTitulo t;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(Nome(c.layout) + " código " + std::to_string(c.codigo));
+    RegrasBancoBrasil().DefinirOcorrenciaRetorno(c.layout, t, c.codigo);
+    const TOcorrencia& o = t.OcorrenciaOriginal;
+    EXPECT_EQ(Nome(o.Tipo), Nome(c.tipo));
+    EXPECT_EQ(o.CodigoDesconhecido, c.desconhecido);
+    EXPECT_EQ(o.CodigoBanco, c.codigoBanco);
+    EXPECT_EQ(o.Descricao, c.descricao);
+  }
 }
 
 struct CasoTipo {
@@ -159,14 +171,14 @@ const CasoTipo kTipos[] = {
 TEST(TabelasBancoBrasil, TiposSemLinhaPropria) {
   for (const auto& c : kTipos) {
     SCOPED_TRACE(Nome(c.layout) + " " + Nome(c.tipo));
-    Cenario s(c.layout);
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(c.tipo), c.codigo);
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(c.tipo), c.descricao);
+    const Cenario s{c.layout};
+    EXPECT_EQ(s.TipoOcorrenciaToCod(c.tipo), c.codigo);
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(c.tipo), c.descricao);
   }
   // Borrowing a code does not change what the code reads as.
-  Cenario s(c400);
-  EXPECT_EQ(Nome(s.Banco().CodOcorrenciaToTipo(21)), Nome(toRetornoRecebimentoInstrucaoAlterarNomeSacado));
-  EXPECT_EQ(Nome(s.Banco().CodOcorrenciaToTipo(46)), Nome(toRetornoChequePendenteCompensacao));
+  Cenario s{c400};
+  EXPECT_EQ(Nome(s.CodOcorrenciaToTipo(21)), Nome(toRetornoRecebimentoInstrucaoAlterarNomeSacado));
+  EXPECT_EQ(Nome(s.CodOcorrenciaToTipo(46)), Nome(toRetornoChequePendenteCompensacao));
 }
 
 struct CasoMotivo {
@@ -235,8 +247,8 @@ const CasoMotivo kMotivos[] = {
 TEST(TabelasBancoBrasil, MotivosDestacados) {
   for (const auto& c : kMotivos) {
     SCOPED_TRACE(Nome(c.layout) + " " + Nome(c.tipo) + " motivo " + std::to_string(c.motivo));
-    Cenario s(c.layout);
-    EXPECT_EQ(s.Banco().CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), c.texto);
+    const Cenario s{c.layout};
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), c.texto);
     EXPECT_EQ(MotivoBancoBrasil(c.layout, c.tipo, c.motivo), c.texto);
   }
 }
@@ -294,11 +306,11 @@ bool Contem(const std::vector<Faixa>& faixas, int m) {
 // "Outros Motivos") elsewhere.
 TEST(TabelasBancoBrasil, MotivosDeCadaGrupo) {
   for (const auto& g : kGrupos) {
-    Cenario s(g.layout);
+    const Cenario s{g.layout};
     for (TTipoOcorrencia tipo : g.tipos) {
       for (int m = 0; m <= 120; ++m) {
         SCOPED_TRACE(Nome(g.layout) + " " + Nome(tipo) + " motivo " + std::to_string(m));
-        const std::string texto = s.Banco().CodMotivoRejeicaoToDescricao(tipo, m);
+        const std::string texto = s.CodMotivoRejeicaoToDescricao(tipo, m);
         const std::string numero = m < 10 ? "0" + std::to_string(m) : std::to_string(m);
         if (!Contem(g.comTexto, m)) {
           EXPECT_EQ(texto, g.outrosMotivos ? numero + " - Outros Motivos" : "");
