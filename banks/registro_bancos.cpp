@@ -3,14 +3,20 @@
 #include <algorithm>
 
 #include "bancobrasil/bancobrasil.h"
+#include "bradesco/bradesco.h"
+#include "itau/itau.h"
 
 namespace {
 
 constexpr int kNumerosBancoBrasil[] = {1};
+constexpr int kNumerosItau[] = {341};
+constexpr int kNumerosBradesco[] = {237};
 
 std::span<const TBancoRegistrado> Tabela() {
   static const TBancoRegistrado kBancos[] = {
       {cobBancoDoBrasil, RegrasBancoBrasil(), kNumerosBancoBrasil, "BANCO DO BRASIL S.A.", nullptr, c400, "bancobrasil"},
+      {cobItau, RegrasItau(), kNumerosItau, "BANCO ITAÚ S.A.", nullptr, c400, "itau"},
+      {cobBradesco, RegrasBradesco(), kNumerosBradesco, "BANCO BRADESCO S.A.", nullptr, c400, "bradesco"},
   };
   return kBancos;
 }

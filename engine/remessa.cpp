@@ -91,3 +91,8 @@ std::string RegistroHeaderPadrao400(const TArquivoRemessa& a) { return MontarReg
 std::string RegistroTrailerPadrao400(int sequencia) {
   return MontarRegistro<TPadrao>(kTrailer400, TPadrao{nullptr, sequencia});
 }
+
+std::span<const TPosicaoCampo> PosicoesHeaderPadrao400() {
+  static constexpr auto k = PosicoesDe(kHeader400);
+  return k;
+}

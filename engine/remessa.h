@@ -46,3 +46,5 @@ std::string CalcularNomeArquivoRemessa(const std::string& pasta, TDateTime agora
 // sequence number).
 std::string RegistroHeaderPadrao400(const TArquivoRemessa& a);
 std::string RegistroTrailerPadrao400(int sequencia);
+// The shared header's layout, for a simulator that reads it by name.
+std::span<const TPosicaoCampo> PosicoesHeaderPadrao400();

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,25 +8,35 @@
 // Bradesco: carteira and an eleven-digit nosso número with a modulo 11 digit
 // (weights 2 to 7) that prints "P" for a remainder of 1. Only the barcode's
 // free field is its own; CNAB 400 remittances carry a detail per título with
-// optional message and guarantor records; returns go through the generic
-// readers with this bank's tables.
-class TBancoBradesco : public TBancoClass {
+// optional message and guarantor records; CNAB 400 returns are read by its
+// own reader, CNAB 240 ones by the engine's with this bank's tables.
+class TBancoBradesco final : public TBancoClass {
  public:
-  explicit TBancoBradesco(TBanco& banco);
+  TBancoBradesco();
 
-  using TBancoClass::CodMotivoRejeicaoToDescricao;
+  std::string CalcularDigitoVerificador(const TCedente& cedente, const TTitulo& t) const override;
+  std::string DefineCampoLivreCodigoBarras(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoNossoNumero(const TCedente& cedente, const TTitulo& t) const override;
 
-  std::string DefineDigitoVerificadorFinal() override;
-  std::string DefineCampoLivreCodigoBarras(const TTitulo& t) override;
-  void DefineNossoNumeroEDigitoRemessa(const TTitulo& t, std::string& nossoNumero, std::string& digito) override;
-  std::string MontaInstrucoesCNAB400(const TTitulo& t, int nRegistro) override;
-  std::string TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) override;
-  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
-  std::string TipoOcorrenciaToCod(TTipoOcorrencia tipo) override;
-  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, const std::string& motivo) override;
-  std::string TipoOcorrenciaToCodRemessa(TTipoOcorrencia tipo) override;
-  std::string MontarCampoNossoNumero(const TTitulo& t) override;
-  void GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) override;
-  void LerRetorno400(const std::vector<std::string>& linhas) override;
-  bool CodOcorrenciaConhecido(int codigo) override;
+  bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c400; }
+  void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
+  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                  TRetornoLido& retorno) const override;
+  std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
+
+  std::string TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  TTipoOcorrencia CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const override;
+  std::string TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  std::string TipoOcorrenciaToCodRemessa(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  bool CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const override;
+
+  // The nosso número and digit the remittance records carry: eleven zeros
+  // and "0" for a título the bank numbers itself.
+  void DefineNossoNumeroEDigitoRemessa(const TCedente& cedente, const TTitulo& t, std::string& nossoNumero,
+                                       std::string& digito) const;
+
+ private:
+  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
+
+const TBancoBradesco& RegrasBradesco();

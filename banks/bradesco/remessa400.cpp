@@ -1,10 +1,11 @@
 #include "bradesco.h"
 
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
+#include "campos_remessa.h"
 #include "int128.h"
+#include "layouts.h"
 #include "registro.h"
+#include "remessa.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ constexpr Int128 kEscala = Dinheiro::kEscala;
 // told as its share of the face value.
 int64_t PercentualMulta(const TTitulo& t) {
   if (!t.MultaValorFixo) return t.PercentualMulta.Escalado(2);
-  const int64_t valor = t.ValorDocumento().DezMilesimos();
+  const int64_t valor = t.ValorDocumento.DezMilesimos();
   if (valor <= 0) return 0;
   return Arredondado(Int128(t.PercentualMulta.DezMilesimos()) * kEscala, valor);
 }
@@ -62,7 +63,7 @@ int64_t PercentualMulta(const TTitulo& t) {
 // cjTaxaMensal 3 on 300.00 -> 0.30 a day -> 30.
 int64_t JurosDiarios(const TTitulo& t) {
   const Int128 juros = t.ValorMoraJuros.DezMilesimos();
-  const Int128 valor = t.ValorDocumento().DezMilesimos();
+  const Int128 valor = t.ValorDocumento.DezMilesimos();
   switch (t.CodigoMoraJuros) {
     case cjValorDia: return t.ValorMoraJuros.Escalado(2);
     case cjTaxaMensal: return Arredondado(valor * juros, 30 * kEscala * kEscala);
@@ -75,7 +76,7 @@ int64_t JurosDiarios(const TTitulo& t) {
 // What the three records of a título are made of, worked out before any
 // field is placed.
 struct TRegistroBradesco {
-  const TBoleto& boleto;
+  const TArquivoRemessa& a;
   const TTitulo& titulo;
   int64_t carteira = 0, agencia = 0, conta = 0;
   std::string nossoNumero, digito, emissao, comando, especie, instrucoes, pessoaSacado, cnpjSacado, endereco, cep,
@@ -85,14 +86,14 @@ struct TRegistroBradesco {
   int sequencia = 0;
 };
 
-const TCedente& Ced(const TRegistroBradesco& r) { return r.boleto.Cedente; }
+const TCedente& Ced(const TRegistroBradesco& r) { return r.a.cedente; }
 
 // Carteira, agência and conta as the numbers the records carry.
 void Identificar(TRegistroBradesco& r) {
   // A carteira that is not a number ("SR") is carteira 0.
-  if (!LerInteiro(TrimView(r.titulo.Carteira()), r.carteira)) r.carteira = 0;
-  r.agencia = Inteiro(DigitsOnly(Ced(r).Agencia()));
-  r.conta = Inteiro(DigitsOnly(Ced(r).Conta()));
+  if (!LerInteiro(TrimView(r.titulo.Carteira), r.carteira)) r.carteira = 0;
+  r.agencia = Inteiro(DigitsOnly(Ced(r).Agencia));
+  r.conta = Inteiro(DigitsOnly(Ced(r).Conta));
 }
 const TTitulo& Tit(const TRegistroBradesco& r) { return r.titulo; }
 
@@ -129,8 +130,8 @@ constexpr TCampo<TRegistroBradesco> kDetalhe[] = {
     {107, 108, fmtBrancos},
     {109, 110, fmtFixo, [](const TRegistroBradesco& r) { return V(std::string_view(r.comando)); }, "Comando"},
     {111, 120, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Tit(r).NumeroDocumento)); }, "NumeroDocumento"},
-    {121, 126, fmtDdmmaa, [](const TRegistroBradesco& r) { return V(Tit(r).Vencimento()); }, "Vencimento"},
-    {127, 139, fmtCentavos, [](const TRegistroBradesco& r) { return V(Tit(r).ValorDocumento()); }, "ValorDocumento"},
+    {121, 126, fmtDdmmaa, [](const TRegistroBradesco& r) { return V(Tit(r).Vencimento); }, "Vencimento"},
+    {127, 139, fmtCentavos, [](const TRegistroBradesco& r) { return V(Tit(r).ValorDocumento); }, "ValorDocumento"},
     {140, 147, fmtZerosFixos},  // collecting bank and agency: the bank chooses
     {148, 149, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(r.especie)); }, "EspecieDoc"},
     {150, 150, fmtFixo, [](const TRegistroBradesco&) { return V("N"); }, "Aceite"},
@@ -185,8 +186,8 @@ constexpr TCampo<TRegistroBradesco> kAvalista[] = {
     {55, 74, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Av(r).Cidade)); }, "CidadeAvalista"},
     {75, 76, fmtTexto, [](const TRegistroBradesco& r) { return V(std::string_view(Av(r).UF)); }, "UFAvalista"},
     {77, 366, fmtBrancos},
-    {367, 369, fmtZeros, [](const TRegistroBradesco& r) { return V(std::string_view(Tit(r).Carteira())); }, "Carteira"},
-    {370, 374, fmtZeros, [](const TRegistroBradesco& r) { return V(DigitsOnly(Ced(r).Agencia())); }, "Agencia"},
+    {367, 369, fmtZeros, [](const TRegistroBradesco& r) { return V(std::string_view(Tit(r).Carteira)); }, "Carteira"},
+    {370, 374, fmtZeros, [](const TRegistroBradesco& r) { return V(DigitsOnly(Ced(r).Agencia)); }, "Agencia"},
     // As in the other records: a conta held with more digits (filled before
     // the bank was chosen) must not lose its last ones.
     {375, 381, fmtNumero, [](const TRegistroBradesco& r) { return V(r.conta); }, "Conta"},
@@ -197,35 +198,28 @@ constexpr TCampo<TRegistroBradesco> kAvalista[] = {
 };
 static_assert(CobreSemFalhas(kAvalista, 1, 400));
 
-}  // namespace
-
-std::string TBancoBradesco::TipoOcorrenciaToCodRemessa(TTipoOcorrencia tipo) {
-  for (const auto& [t, c] : kComandos)
-    if (t == tipo) return c;
-  return "01";
-}
-
 // The message record carries the second to fifth message lines; the first
-// goes in the detail. The título's own lines are left as they are.
-std::string TBancoBradesco::MontaInstrucoesCNAB400(const TTitulo& t, int nRegistro) {
-  if (t.Mensagem.size() < 2) return {};
-  TRegistroBradesco r{Boleto(), t};
-  Identificar(r);
-  DefineNossoNumeroEDigitoRemessa(t, r.nossoNumero, r.digito);
-  r.sequencia = nRegistro + 1;
+// goes in the detail.
+std::string Mensagens(const TRegistroBradesco& detalhe) {
+  if (detalhe.titulo.Mensagem.size() < 2) return {};
+  TRegistroBradesco r = detalhe;
+  r.sequencia += 1;
   return MontarRegistro<TRegistroBradesco>(kMensagem, r);
 }
 
-void TBancoBradesco::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
+// The título's records, all built before the first is written: a refusal
+// writes none of them.
+void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
+  const TBancoBradesco& banco = RegrasBradesco();
   const TSacado& sac = t.Sacado;
   const TSacadoAvalista& av = sac.SacadoAvalista;
-  TRegistroBradesco r{Boleto(), t};
+  TRegistroBradesco r{a, t};
   Identificar(r);
-  DefineNossoNumeroEDigitoRemessa(t, r.nossoNumero, r.digito);
+  banco.DefineNossoNumeroEDigitoRemessa(a.cedente, t, r.nossoNumero, r.digito);
   r.emissao = DefineCodigoEmissaoBoleto(t);
-  r.comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-  r.especie = DefineEspecieDoc(t);
-  r.instrucoes = DefineCodigosInstrucaoRemessa(t);
+  r.comando = banco.TipoOcorrenciaToCodRemessa(a.layout, t.OcorrenciaOriginal.Tipo);
+  r.especie = DefineEspecieDoc(t, a.layout);
+  r.instrucoes = DefineCodigosInstrucaoRemessa(banco, a.layout, t);
   r.multa = PercentualMulta(t);
   r.juros = JurosDiarios(t);
   r.pessoaSacado = DefineCodigoPessoaSacado(t);
@@ -240,18 +234,36 @@ void TBancoBradesco::GerarRegistroTransacao400(TTitulo& t, std::vector<std::stri
     r.complemento = PadLeftText(DigitsOnly(av.CNPJCPF), 15, '0') + "  " + PadRightText(av.NomeAvalista, 43);
   else if (!t.Mensagem.empty())
     r.complemento = t.Mensagem.front();
-  r.sequencia = static_cast<int>(remessa.size()) + 1;
+  r.sequencia = saida.Registros() + 1;
 
-  // Everything that can be refused is refused before a line is added.
-  std::string detalhe = MontarRegistro<TRegistroBradesco>(kDetalhe, r);
-  std::string mensagem = MontaInstrucoesCNAB400(t, r.sequencia);
+  const std::string detalhe = MontarRegistro<TRegistroBradesco>(kDetalhe, r);
+  const std::string mensagem = Mensagens(r);
   std::string avalista;
   if (!av.NomeAvalista.empty()) {
     r.enderecoAvalista = Trim(av.Logradouro + " " + av.Numero + " " + av.Bairro);
     r.sequencia += mensagem.empty() ? 1 : 2;
     avalista = MontarRegistro<TRegistroBradesco>(kAvalista, r);
   }
-  remessa.push_back(std::move(detalhe));
-  if (!mensagem.empty()) remessa.push_back(std::move(mensagem));
-  if (!avalista.empty()) remessa.push_back(std::move(avalista));
+  saida.Registro(detalhe);
+  if (!mensagem.empty()) saida.Registro(mensagem);
+  if (!avalista.empty()) saida.Registro(avalista);
+}
+
+}  // namespace
+
+std::span<const TPosicaoCampo> PosicoesDetalheRemessaBradesco400() {
+  static constexpr auto k = PosicoesDe(kDetalhe);
+  return k;
+}
+
+std::string TBancoBradesco::TipoOcorrenciaToCodRemessa(TLayoutRemessa, TTipoOcorrencia tipo) const {
+  for (const auto& [t, c] : kComandos)
+    if (t == tipo) return c;
+  return "01";
+}
+
+void TBancoBradesco::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) const {
+  saida.Registro(RegistroHeaderPadrao400(a));
+  for (const TTitulo& t : a.titulos) Detalhe(a, t, saida);
+  saida.Registro(RegistroTrailerPadrao400(saida.Registros() + 1));
 }

@@ -1,6 +1,5 @@
 #include "tabelas.h"
 
-#include "boleto.h"
 #include "bradesco.h"
 #include "campos.h"
 
@@ -123,24 +122,22 @@ std::span<const TCodOcorrencia> OcorrenciasBradesco(TLayoutRemessa layout) {
   return kOcorrencias400;
 }
 
-std::string TBancoBradesco::TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) {
-  return LinhaDoTipo(Boleto().LayoutRemessa, tipo).texto;
+std::string TBancoBradesco::TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return LinhaDoTipo(layout, tipo).texto;
 }
 
-TTipoOcorrencia TBancoBradesco::CodOcorrenciaToTipo(int codigo) {
-  const TLayoutRemessa layout = Boleto().LayoutRemessa;
+TTipoOcorrencia TBancoBradesco::CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const {
   return TipoDe(OcorrenciasBradesco(layout), Lido(layout, codigo), toRetornoOutrasOcorrencias);
 }
 
-std::string TBancoBradesco::TipoOcorrenciaToCod(TTipoOcorrencia tipo) {
-  return ZeroFillNumber(LinhaDoTipo(Boleto().LayoutRemessa, tipo).codigo, 2);
+std::string TBancoBradesco::TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return ZeroFillNumber(LinhaDoTipo(layout, tipo).codigo, 2);
 }
 
-std::string TBancoBradesco::CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, const std::string& motivo) {
-  return MotivoBradesco(tipo, motivo);
-}
-
-bool TBancoBradesco::CodOcorrenciaConhecido(int codigo) {
-  const TLayoutRemessa layout = Boleto().LayoutRemessa;
+bool TBancoBradesco::CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const {
   return AcharCodigo(OcorrenciasBradesco(layout), Lido(layout, codigo)) != nullptr;
 }
+
+// CodMotivoRejeicaoToDescricao stays the base's: the CNAB 240 motives have
+// no text of this bank, and the CNAB 400 reader names its motives by the
+// characters the file carries (MotivoBradesco).

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,31 +10,27 @@
 // on their own; CNAB 400 remittances (direct-collection carteiras get a
 // record of their own) and returns; CNAB 240 returns through the engine's
 // reader with this bank's positions.
-class TBancoItau : public TBancoClass {
+class TBancoItau final : public TBancoClass {
  public:
-  explicit TBancoItau(TBanco& banco);
+  TBancoItau();
 
-  std::string DefineDocumentoDigitoNossoNumero(const TTitulo& t) override;
-  std::string DefineCampoLivreCodigoBarras(const TTitulo& t) override;
-  std::string MontaInstrucoesCNAB400(const TTitulo& t, int nRegistro) override;
-  std::string DefineEspecieDoc(const TTitulo& t) override;
-  std::string DefineCodigoPessoaSacado(const TTitulo& t) override;
-  std::string DefineCodigosInstrucaoRemessa(const TTitulo& t) override;
-  int DefinePosicaoNossoNumeroRetorno() override;
-  int DefinePosicaoCarteiraRetorno() override;
-  void EhObrigatorioAgenciaDV() override;
-  std::string TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) override;
-  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
-  std::string TipoOcorrenciaToCod(TTipoOcorrencia tipo) override;
-  using TBancoClass::CodMotivoRejeicaoToDescricao;
-  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) override;
-  std::string TipoOcorrenciaToCodRemessa(TTipoOcorrencia tipo) override;
-  std::string MontarCampoNossoNumero(const TTitulo& t) override;
-  std::string MontarCampoCodigoCedente(const TTitulo& t) override;
-  void GerarRegistroHeader400(int numeroRemessa, std::vector<std::string>& remessa) override;
-  void GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) override;
-  void LerRetorno400(const std::vector<std::string>& linhas) override;
-  bool CodOcorrenciaConhecido(int codigo) override;
+  std::string CalcularDigitoVerificador(const TCedente& cedente, const TTitulo& t) const override;
+  std::string DefineCampoLivreCodigoBarras(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoNossoNumero(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoCodigoCedente(const TCedente& cedente, const TTitulo& t) const override;
+
+  bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c400; }
+  void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
+  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                  TRetornoLido& retorno) const override;
+  std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
+
+  std::string TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  TTipoOcorrencia CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const override;
+  std::string TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  std::string CodMotivoRejeicaoToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo, int motivo) const override;
+  std::string TipoOcorrenciaToCodRemessa(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  bool CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const override;
 
   // The channel a payment came through, from the settlement code of a
   // return detail; empty for a code the bank does not list.
@@ -41,13 +38,11 @@ class TBancoItau : public TBancoClass {
 
   // The beneficiary's agência and conta as the bank numbers them (4 and 5
   // digits); refused when they cannot be one.
-  std::string AgenciaDoCedente() const;
-  std::string ContaDoCedente() const;
+  std::string AgenciaDoCedente(const TCedente& cedente) const;
+  std::string ContaDoCedente(const TCedente& cedente) const;
 
  private:
-  // Not used by any operation of this system; kept as the bank sets it.
-  std::string fTipoOcorrenciaRemessa = "01";
-  // Protest or negativação of the título being written, and its days.
-  TDateTime fDataProtestoNegativacao;
-  std::string fDiasProtestoNegativacao;
+  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
+
+const TBancoItau& RegrasItau();

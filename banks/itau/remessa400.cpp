@@ -1,12 +1,13 @@
 #include <algorithm>
 
-#include "banco.h"
-#include "boleto.h"
 #include "campo_numerico.h"
 #include "campos.h"
+#include "campos_remessa.h"
 #include "erro.h"
 #include "itau.h"
+#include "layouts.h"
 #include "registro.h"
+#include "remessa.h"
 
 namespace {
 
@@ -35,6 +36,37 @@ constexpr std::pair<std::string_view, std::string_view> kEspecies[] = {
     {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"}, {"CT", "06"}, {"CS", "07"},
     {"DS", "08"}, {"LC", "09"}, {"ND", "13"}, {"DD", "15"}, {"EC", "16"}, {"PS", "17"}};
 
+// The kind of document by the bank's own codes; any other is "99".
+std::string Especie(const TTitulo& t) {
+  const std::string_view especie = TrimView(t.EspecieDoc);
+  for (auto [sigla, codigo] : kEspecies)
+    if (especie == sigla) return std::string(codigo);
+  return "99";
+}
+
+std::string PessoaSacado(const TTitulo& t) {
+  switch (t.Sacado.Pessoa) {
+    case pFisica: return "1";
+    case pJuridica: return "2";
+    default: return "9";
+  }
+}
+
+// The instruction a protest or negativação date asks for: 81 protests in
+// calendar days, 82 in working days, 66 lists the payer; empty for none.
+std::string InstrucaoDoPrazo(const TTitulo& t) {
+  const TDateTime venc = t.Vencimento;
+  if (!t.DataProtesto.Vazia() && t.DataProtesto > venc) {
+    switch (t.TipoDiasProtesto) {
+      case diCorridos: return "81";
+      case diUteis: return "82";
+      default: return {};
+    }
+  }
+  if (!t.DataNegativacao.Vazia() && t.DataNegativacao > venc) return "66";
+  return {};
+}
+
 // Direct collection: the bank's own slip, a record of type 6.
 bool CobrancaDireta(std::string_view carteira) {
   return IsOneOf(TrimView(carteira), {"102", "103", "107", "172", "173", "196"});
@@ -42,7 +74,7 @@ bool CobrancaDireta(std::string_view carteira) {
 
 // What the records are made of, worked out before any field is placed.
 struct TRegistroItau {
-  const TBoleto& boleto;
+  const TArquivoRemessa& a;
   const TTitulo* titulo = nullptr;
   int sequencia = 0;
   std::string agencia, conta;
@@ -54,7 +86,7 @@ struct TRegistroItau {
   std::string pessoaAvalista, numeroAvalista, enderecoAvalista, cepAvalista;
 };
 
-const TCedente& Ced(const TRegistroItau& r) { return r.boleto.Cedente; }
+const TCedente& Ced(const TRegistroItau& r) { return r.a.cedente; }
 const TTitulo& Tit(const TRegistroItau& r) { return *r.titulo; }
 const TSacado& Sac(const TRegistroItau& r) { return r.titulo->Sacado; }
 const TSacadoAvalista& Av(const TRegistroItau& r) { return r.titulo->Sacado.SacadoAvalista; }
@@ -85,7 +117,7 @@ constexpr TCampo<TRegistroItau> kHeader[] = {
     {47, 76, fmtTexto, [](const TRegistroItau& r) { return V(std::string_view(Ced(r).Nome)); }, "NomeCedente"},
     {77, 79, fmtFixo, [](const TRegistroItau&) { return V("341"); }, "NumeroBanco"},
     {80, 94, fmtTexto, [](const TRegistroItau&) { return V("BANCO ITAU SA"); }, "NomeBanco"},
-    {95, 100, fmtDdmmaa, [](const TRegistroItau& r) { return V(r.boleto.Agora()); }, "DataGravacao"},
+    {95, 100, fmtDdmmaa, [](const TRegistroItau& r) { return V(r.a.agora); }, "DataGravacao"},
     {101, 394, fmtBrancos},
     {395, 400, fmtFixo, [](const TRegistroItau&) { return V("000001"); }, "Sequencial"},
 };
@@ -102,15 +134,15 @@ constexpr TCampo<TRegistroItau> kDetalhe[] = {
     {30, 33, fmtBrancos},
     {34, 37, fmtZerosFixos},
     {38, 62, fmtTexto, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).SeuNumero)); }, "SeuNumero"},
-    {63, 70, fmtZeros, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).NossoNumero())); }, "NossoNumero"},
+    {63, 70, fmtZeros, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).NossoNumero)); }, "NossoNumero"},
     {71, 83, fmtZerosFixos},
-    {84, 86, fmtBrancoEsq, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).Carteira())); }, "Carteira"},
+    {84, 86, fmtBrancoEsq, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).Carteira)); }, "Carteira"},
     {87, 107, fmtBrancos},
     {108, 108, fmtFixo, [](const TRegistroItau&) { return V("I"); }, "CodigoCarteira"},
     {109, 110, fmtFixo, De<&TRegistroItau::comando>, "Comando"},
     {111, 120, fmtTexto, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).NumeroDocumento)); }, "NumeroDocumento"},
-    {121, 126, fmtDdmmaa, [](const TRegistroItau& r) { return V(Tit(r).Vencimento()); }, "Vencimento"},
-    {127, 139, fmtCentavos, [](const TRegistroItau& r) { return V(Tit(r).ValorDocumento()); }, "ValorDocumento"},
+    {121, 126, fmtDdmmaa, [](const TRegistroItau& r) { return V(Tit(r).Vencimento); }, "Vencimento"},
+    {127, 139, fmtCentavos, [](const TRegistroItau& r) { return V(Tit(r).ValorDocumento); }, "ValorDocumento"},
     {140, 142, fmtFixo, [](const TRegistroItau&) { return V("341"); }, "NumeroBanco"},
     {143, 147, fmtZerosFixos},
     {148, 149, fmtZeros, De<&TRegistroItau::especie>, "EspecieDoc"},
@@ -186,14 +218,14 @@ constexpr TCampo<TRegistroItau> kDetalheDireta[] = {
     {7, 8, fmtZerosFixos},
     {9, 13, fmtZeros, De<&TRegistroItau::conta>, "Conta"},
     {14, 14, fmtTexto, [](const TRegistroItau& r) { return V(std::string_view(Ced(r).ContaDigito)); }, "ContaDigito"},
-    {15, 17, fmtBrancoEsq, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).Carteira())); }, "Carteira"},
-    {18, 25, fmtZeros, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).NossoNumero())); }, "NossoNumero"},
+    {15, 17, fmtBrancoEsq, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).Carteira)); }, "Carteira"},
+    {18, 25, fmtZeros, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).NossoNumero)); }, "NossoNumero"},
     {26, 26, fmtTexto, De<&TRegistroItau::digito>, "DigitoNossoNumero"},
     {27, 27, fmtFixo, [](const TRegistroItau&) { return V("0"); }, "TipoMoeda"},
     {28, 31, fmtFixo, [](const TRegistroItau&) { return V("R$  "); }, "Moeda"},
-    {32, 44, fmtCentavos, [](const TRegistroItau& r) { return V(Tit(r).ValorDocumento()); }, "ValorDocumento"},
+    {32, 44, fmtCentavos, [](const TRegistroItau& r) { return V(Tit(r).ValorDocumento); }, "ValorDocumento"},
     {45, 54, fmtTexto, [](const TRegistroItau& r) { return V(std::string_view(Tit(r).SeuNumero)); }, "SeuNumero"},
-    {55, 60, fmtDdmmaa, [](const TRegistroItau& r) { return V(Tit(r).Vencimento()); }, "Vencimento"},
+    {55, 60, fmtDdmmaa, [](const TRegistroItau& r) { return V(Tit(r).Vencimento); }, "Vencimento"},
     {61, 62, fmtZeros, De<&TRegistroItau::especie>, "EspecieDoc"},
     {63, 63, fmtFixo, De<&TRegistroItau::aceite>, "Aceite"},
     {64, 69, fmtDdmmaa, [](const TRegistroItau& r) { return V(Tit(r).DataDocumento); }, "DataDocumento"},
@@ -246,69 +278,20 @@ std::string TextoDasMensagens(const std::vector<std::string>& mensagem) {
   return Trim(r);
 }
 
-}  // namespace
-
-std::string TBancoItau::TipoOcorrenciaToCodRemessa(TTipoOcorrencia tipo) {
-  for (const auto& [t, c] : kComandos)
-    if (t == tipo) return c;
-  return "01";
-}
-
-std::string TBancoItau::DefineEspecieDoc(const TTitulo& t) {
-  const std::string_view especie = TrimView(t.EspecieDoc);
-  for (auto [sigla, codigo] : kEspecies)
-    if (especie == sigla) return std::string(codigo);
-  return "99";
-}
-
-std::string TBancoItau::DefineCodigoPessoaSacado(const TTitulo& t) {
-  switch (t.Sacado.Pessoa) {
-    case pFisica: return "1";
-    case pJuridica: return "2";
-    default: return "9";
-  }
-}
-
-// The instruction a protest or negativação date asks for: 81 protests in
-// calendar days, 82 in working days, 66 lists the payer; empty for none.
-std::string TBancoItau::DefineCodigosInstrucaoRemessa(const TTitulo& t) {
-  const TDateTime venc = t.Vencimento();
-  if (!t.DataProtesto().Vazia() && t.DataProtesto() > venc) {
-    switch (t.TipoDiasProtesto()) {
-      case diCorridos: return "81";
-      case diUteis: return "82";
-      default: return {};
-    }
-  }
-  if (!t.DataNegativacao().Vazia() && t.DataNegativacao() > venc) return "66";
-  return {};
-}
-
-std::string TBancoItau::MontaInstrucoesCNAB400(const TTitulo& t, int nRegistro) {
-  if (t.Mensagem.empty()) return {};
-  TRegistroItau r{Boleto(), &t};
-  r.sequencia = nRegistro + 1;
-  return MontarRegistro<TRegistroItau>(kMensagem, r);
-}
-
-void TBancoItau::GerarRegistroHeader400(int, std::vector<std::string>& remessa) {
-  TRegistroItau r{Boleto()};
-  r.agencia = AgenciaDoCedente();
-  r.conta = ContaDoCedente();
-  remessa.push_back(MontarRegistro<TRegistroItau>(kHeader, r));
-}
-
-void TBancoItau::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
-  const TCedente& ced = Cedente();
+// The título's records, all built before the first is written: a refusal
+// writes none of them.
+void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
+  const TBancoItau& banco = RegrasItau();
+  const TCedente& ced = a.cedente;
   const TSacado& sac = t.Sacado;
   const TSacadoAvalista& av = sac.SacadoAvalista;
-  TRegistroItau r{Boleto(), &t};
-  r.agencia = AgenciaDoCedente();
-  r.conta = ContaDoCedente();
+  TRegistroItau r{a, &t};
+  r.agencia = banco.AgenciaDoCedente(ced);
+  r.conta = banco.ContaDoCedente(ced);
 
-  r.comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+  r.comando = banco.TipoOcorrenciaToCodRemessa(a.layout, t.OcorrenciaOriginal.Tipo);
   r.aceite = DefineLetraAceite(t);
-  r.especie = DefineEspecieDoc(t);
+  r.especie = Especie(t);
   const std::string dataMora = DefineDataMoraJurosRemessa(t, "ddmmyy");
   r.dataDesconto = DefineDataDesconto(t, "ddmmyy");
 
@@ -317,36 +300,34 @@ void TBancoItau::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>&
   const std::string avalista = DigitsOnly(av.CNPJCPF);
   if (!avalista.empty()) r.inscricao = avalista.size() == 11 ? "3" : avalista.size() == 14 ? "4" : "9";
   else r.inscricao = ced.TipoInscricao == pFisica ? "1" : ced.TipoInscricao == pJuridica ? "2" : "9";
-  r.numeroInscricao = (r.inscricao == "3" || r.inscricao == "4") ? avalista : DigitsOnly(ced.CNPJCPF());
+  r.numeroInscricao = (r.inscricao == "3" || r.inscricao == "4") ? avalista : DigitsOnly(ced.CNPJCPF);
 
   // A protest or listing date without an instruction of its own gets the
   // instruction that asks for it.
   r.instrucao1 = Trim(t.Instrucao1);
   r.instrucao2 = Trim(t.Instrucao2);
-  const std::string instrucaoPrazo = DefineCodigosInstrucaoRemessa(t);
-  const bool assumeInstrucao = !instrucaoPrazo.empty() && PadLeftText(r.instrucao1, 2, '0') == "00";
-  if (assumeInstrucao) r.instrucao1 = instrucaoPrazo;
+  const std::string instrucaoPrazo = InstrucaoDoPrazo(t);
+  if (!instrucaoPrazo.empty() && PadLeftText(r.instrucao1, 2, '0') == "00") r.instrucao1 = instrucaoPrazo;
 
-  const TDateTime venc = t.Vencimento();
+  // The date and days of the protest, the listing or the payment deadline.
+  const TDateTime venc = t.Vencimento;
+  TDateTime dataPrazo;
   int64_t dias = 0;
   const std::string protesto = DefineCodigoProtestoNegativacao(t);
-  fDataProtestoNegativacao = TDateTime();
   if (protesto == "7") {
-    fDataProtestoNegativacao = t.DataNegativacao();
-    dias = t.DiasDeNegativacao();
+    dataPrazo = t.DataNegativacao;
+    dias = t.DiasDeNegativacao;
   } else if (protesto == "0" && !t.DataLimitePagto.Vazia()) {
-    fDataProtestoNegativacao = t.DataLimitePagto;
+    dataPrazo = t.DataLimitePagto;
     dias = DaysBetween(venc, t.DataLimitePagto);
   } else if (protesto != "3" && protesto != "8") {
-    fDataProtestoNegativacao = t.DataProtesto();
-    dias = t.DiasDeProtesto();
+    dataPrazo = t.DataProtesto;
+    dias = t.DiasDeProtesto;
   }
-  fDiasProtestoNegativacao = std::to_string(dias);
   // Days that do not fit the two positions are refused: cut, they would
   // protest on another day.
-  r.dias = !fDataProtestoNegativacao.Vazia() && fDataProtestoNegativacao > venc
-               ? ZeroFillNumberCampo(dias, 2, "Dias de Protesto/Negativação")
-               : "00";
+  r.dias = !dataPrazo.Vazia() && dataPrazo > venc ? ZeroFillNumberCampo(dias, 2, "Dias de Protesto/Negativação")
+                                                   : "00";
 
   const std::string mensagem = TextoDasMensagens(t.Mensagem);
   if (r.instrucao1 == "94" || r.instrucao2 == "94")
@@ -356,23 +337,24 @@ void TBancoItau::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>&
   else
     r.observacao = PadRightText(av.NomeAvalista, 30) + Blanks(4) + dataMora;
 
-  r.pessoaSacado = DefineCodigoPessoaSacado(t);
+  r.pessoaSacado = PessoaSacado(t);
   r.cnpjSacado = DigitsOnly(sac.CNPJCPF);
   r.endereco = Endereco(sac.Logradouro, sac.Numero, sac.Complemento);
   r.cep = DigitsOnly(sac.CEP);
-  r.sequencia = static_cast<int>(remessa.size()) + 1;
+  r.sequencia = saida.Registros() + 1;
 
-  // Every record of the título is built before one is added: a refusal
-  // leaves the list as it was.
   std::vector<std::string> registros;
-  if (CobrancaDireta(t.Carteira())) {
-    const std::string campo = MontarCampoNossoNumero(t);
+  if (CobrancaDireta(t.Carteira)) {
+    const std::string campo = banco.MontarCampoNossoNumero(ced, t);
     r.digito = campo.empty() ? std::string() : campo.substr(campo.size() - 1);
     r.localPagamento = t.LocalPagamento;
     r.cnpjAvalista = PadRightText(av.CNPJCPF, 15, '0');
     registros.push_back(MontarRegistro<TRegistroItau>(kDetalheDireta, r));
-    std::string mensagens = MontaInstrucoesCNAB400(t, r.sequencia);
-    if (!mensagens.empty()) registros.push_back(std::move(mensagens));
+    // The messages follow in a record of their own.
+    if (!t.Mensagem.empty()) {
+      r.sequencia += 1;
+      registros.push_back(MontarRegistro<TRegistroItau>(kMensagem, r));
+    }
   } else {
     registros.push_back(MontarRegistro<TRegistroItau>(kDetalhe, r));
     if (t.PercentualMulta > Dinheiro()) {
@@ -388,6 +370,33 @@ void TBancoItau::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>&
       registros.push_back(MontarRegistro<TRegistroItau>(kEmailAvalista, r));
     }
   }
-  for (auto& registro : registros) remessa.push_back(std::move(registro));
-  if (assumeInstrucao) t.Instrucao1 = instrucaoPrazo;
+  for (const auto& registro : registros) saida.Registro(registro);
+}
+
+}  // namespace
+
+std::span<const TPosicaoCampo> PosicoesHeaderRemessaItau400() {
+  static constexpr auto k = PosicoesDe(kHeader);
+  return k;
+}
+
+std::span<const TPosicaoCampo> PosicoesDetalheRemessaItau400(bool direta) {
+  static constexpr auto k1 = PosicoesDe(kDetalhe);
+  static constexpr auto k6 = PosicoesDe(kDetalheDireta);
+  return direta ? std::span<const TPosicaoCampo>(k6) : std::span<const TPosicaoCampo>(k1);
+}
+
+std::string TBancoItau::TipoOcorrenciaToCodRemessa(TLayoutRemessa, TTipoOcorrencia tipo) const {
+  for (const auto& [t, c] : kComandos)
+    if (t == tipo) return c;
+  return "01";
+}
+
+void TBancoItau::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) const {
+  TRegistroItau h{a};
+  h.agencia = AgenciaDoCedente(a.cedente);
+  h.conta = ContaDoCedente(a.cedente);
+  saida.Registro(MontarRegistro<TRegistroItau>(kHeader, h));
+  for (const TTitulo& t : a.titulos) Detalhe(a, t, saida);
+  saida.Registro(RegistroTrailerPadrao400(saida.Registros() + 1));
 }

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "banco.h"
-#include "boleto.h"
+#include "calcdigito.h"
 #include "campos.h"
 #include "erro.h"
+#include "retorno.h"
+#include "retorno240_padrao.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ bool SemAgenciaConta(std::string_view carteira) {
          std::end(kCarteirasSemAgenciaConta);
 }
 
-// A number of the beneficiary written at the bank's width. The program
-// fills the account before it chooses the bank, at the engine's default
-// width of 10: zeros in front of the bank's digits carry nothing and are
-// dropped. Anything but digits, or more significant digits than the bank
-// has, is no number of this bank.
+// A number of the beneficiary written at the bank's width. An account kept
+// at a wider width (filled before the bank was known) has zeros in front
+// of the bank's digits, which carry nothing and are dropped. Anything but
+// digits, or more significant digits than the bank has, is no number of
+// this bank.
 std::optional<std::string> NaLargura(std::string_view valor, size_t largura) {
   std::string_view v = TrimView(valor);
   if (!SoDigitos(v)) return std::nullopt;
@@ -37,10 +38,12 @@ std::optional<std::string> NaLargura(std::string_view valor, size_t largura) {
   return r;
 }
 
-// Appends the nosso número zero-filled to `largura`; a longer one is kept
-// whole (the título's setter refuses it before it gets here).
-void AppendNumero(std::string& s, std::string_view numero, size_t largura = 8) {
-  if (numero.size() < largura) s.append(largura - numero.size(), '0');
+constexpr size_t kTamanhoNossoNumero = 8;
+
+// Appends the nosso número zero-filled to eight; a longer one is kept whole
+// (the bank's rules refuse it before it gets here).
+void AppendNumero(std::string& s, std::string_view numero) {
+  if (numero.size() < kTamanhoNossoNumero) s.append(kTamanhoNossoNumero - numero.size(), '0');
   s.append(numero);
 }
 
@@ -57,99 +60,108 @@ std::string Inserir(const std::string& texto, size_t posicao, std::string_view m
   return SubTexto(texto, 0, posicao).append(marca).append(SubTexto(texto, posicao, n - posicao));
 }
 
+TDadosBanco DadosItau() {
+  TDadosBanco d;
+  d.numero = 341;
+  d.digito = 7;
+  d.nome = "BANCO ITAU SA";
+  d.tamanhoMaximoNossoNum = 8;
+  d.tamanhoAgencia = 4;
+  d.tamanhoConta = 5;
+  d.tamanhoCarteira = 3;
+  d.tamanhoNumeroDocumento = 10;
+  d.layoutVersaoArquivo = 40;
+  d.layoutVersaoLote = 30;
+  d.densidadeGravacao = "0";
+  d.codigosMoraAceitos = "123590919305";
+  // The bank keeps no check digit of its agências.
+  d.exigeDigitoAgencia = false;
+  return d;
+}
+
 }  // namespace
 
-TBancoItau::TBancoItau(TBanco& banco) : TBancoClass(banco) {
-  fpNumero = 341;
-  fpDigito = 7;
-  fpNome = "BANCO ITAU SA";
-  fpTamanhoMaximoNossoNum = 8;
-  fpTamanhoAgencia = 4;
-  fpTamanhoConta = 5;
-  fpTamanhoCarteira = 3;
-  fpTamanhoNumeroDocumento = 10;
-  fpLayoutVersaoArquivo = 40;
-  fpLayoutVersaoLote = 30;
-  fpDensidadeGravacao = "0";
-  fpModuloMultiplicadorInicial = 1;
-  fpModuloMultiplicadorFinal = 2;
-  fpModuloMultiplicadorAtual = 2;
-  fpCodigosMoraAceitos = "123590919305";
-  fpQtdRegsLote = 0;
-  fpQtdRegsCobranca = 0;
-  fpVlrRegsCobranca = Dinheiro();
+TBancoItau::TBancoItau() : TBancoClass(DadosItau()) {}
+
+const TBancoItau& RegrasItau() {
+  static const TBancoItau regras;
+  return regras;
 }
 
-// Modulo 10, weights 2, 1, 2, ... from the right (the multipliers set in the
-// constructor), over agência, conta, carteira and number. Agência and conta
-// weigh at the bank's widths: zeros in front of the conta would shift the
-// agência's weights and give another digit.
+// Modulo 10, weights 2, 1, 2, ... from the right, over agência, conta,
+// carteira and number. Agência and conta weigh at the bank's widths: zeros
+// in front of the conta would shift the agência's weights and give another
+// digit.
 // Agência 0057, conta 12345, carteira 110, número 12345678 -> "8".
-std::string TBancoItau::DefineDocumentoDigitoNossoNumero(const TTitulo& t) {
-  fpModulo.FormulaDigito = frModulo10;
-  std::string documento;
-  documento.reserve(20);
-  if (!SemAgenciaConta(t.Carteira())) {
-    const TCedente& c = Cedente();
-    documento.append(NaLargura(c.Agencia(), 4).value_or(c.Agencia()));
-    documento.append(NaLargura(c.Conta(), 5).value_or(c.Conta()));
+std::string TBancoItau::CalcularDigitoVerificador(const TCedente& c, const TTitulo& t) const {
+  TCalcDigito m;
+  m.CalculoPadrao();
+  m.MultiplicadorInicial = 1;
+  m.MultiplicadorFinal = 2;
+  m.MultiplicadorAtual = 2;
+  m.FormulaDigito = frModulo10;
+  m.Documento.reserve(20);
+  if (!SemAgenciaConta(t.Carteira)) {
+    m.Documento.append(NaLargura(c.Agencia, 4).value_or(c.Agencia));
+    m.Documento.append(NaLargura(c.Conta, 5).value_or(c.Conta));
   }
-  documento.append(t.Carteira());
-  AppendNumero(documento, t.NossoNumero(), static_cast<size_t>(fpTamanhoMaximoNossoNum));
-  return documento;
+  m.Documento.append(t.Carteira);
+  AppendNumero(m.Documento, t.NossoNumero);
+  m.Calcular();
+  return std::to_string(m.DigitoFinal());
 }
 
-std::string TBancoItau::AgenciaDoCedente() const {
-  if (auto a = NaLargura(Cedente().Agencia(), 4)) return *a;
-  throw EBoleto(fpNome + " requer que a Agência do Cedente seja numérica, com até 4 dígitos.");
+std::string TBancoItau::AgenciaDoCedente(const TCedente& c) const {
+  if (auto a = NaLargura(c.Agencia, 4)) return *a;
+  throw EBoleto(fDados.nome + " requer que a Agência do Cedente seja numérica, com até 4 dígitos.");
 }
 
-std::string TBancoItau::ContaDoCedente() const {
-  if (auto c = NaLargura(Cedente().Conta(), 5)) return *c;
-  throw EBoleto(fpNome + " requer que a Conta do Cedente seja numérica, com até 5 dígitos.");
+std::string TBancoItau::ContaDoCedente(const TCedente& c) const {
+  if (auto a = NaLargura(c.Conta, 5)) return *a;
+  throw EBoleto(fDados.nome + " requer que a Conta do Cedente seja numérica, com até 5 dígitos.");
 }
 
 // Carteira, number, its digit, agência, conta and the account's digit,
 // "000". Every part must have its width: a short free field would make a
 // barcode no bank reads.
-std::string TBancoItau::DefineCampoLivreCodigoBarras(const TTitulo& t) {
-  const std::string_view digitoConta = TrimView(Cedente().ContaDigito);
+std::string TBancoItau::DefineCampoLivreCodigoBarras(const TCedente& c, const TTitulo& t) const {
+  const std::string_view digitoConta = TrimView(c.ContaDigito);
   if (digitoConta.size() != 1 || !SoDigitos(digitoConta))
-    throw EBoleto(fpNome + " requer que o Dígito da Conta do Cedente seja um dígito.");
+    throw EBoleto(fDados.nome + " requer que o Dígito da Conta do Cedente seja um dígito.");
   std::string livre;
   livre.reserve(25);
-  livre.append(t.Carteira());
-  AppendNumero(livre, t.NossoNumero());
-  livre.append(CalcularDigitoVerificador(t))
-      .append(AgenciaDoCedente())
-      .append(ContaDoCedente())
+  livre.append(t.Carteira);
+  AppendNumero(livre, t.NossoNumero);
+  livre.append(CalcularDigitoVerificador(c, t))
+      .append(AgenciaDoCedente(c))
+      .append(ContaDoCedente(c))
       .append(digitoConta)
       .append("000");
   return livre;
 }
 
-int TBancoItau::DefinePosicaoNossoNumeroRetorno() { return Boleto().LayoutRemessa == c240 ? 41 : 63; }
-
-int TBancoItau::DefinePosicaoCarteiraRetorno() { return Boleto().LayoutRemessa == c240 ? 38 : 83; }
-
-// The bank keeps no check digit of its agências.
-void TBancoItau::EhObrigatorioAgenciaDV() {}
-
 // Carteira 110, número 12345678 -> "110/12345678-8".
-std::string TBancoItau::MontarCampoNossoNumero(const TTitulo& t) {
+std::string TBancoItau::MontarCampoNossoNumero(const TCedente& c, const TTitulo& t) const {
   std::string base;
   base.reserve(16);
-  base.append(t.Carteira());
-  AppendNumero(base, t.NossoNumero());
+  base.append(t.Carteira);
+  AppendNumero(base, t.NossoNumero);
   std::string campo = Inserir(Inserir(base, 3, "/"), 12, "-");
-  campo.append(CalcularDigitoVerificador(t));
+  campo.append(CalcularDigitoVerificador(c, t));
   return campo;
 }
 
 // Agência 0057, conta 12345, digit 6 -> "0057/12345-6", also when the
 // account is held at a wider width.
-std::string TBancoItau::MontarCampoCodigoCedente(const TTitulo&) {
-  const TCedente& c = Cedente();
-  return NaLargura(c.Agencia(), 4).value_or(c.Agencia()) + "/" + NaLargura(c.Conta(), 5).value_or(c.Conta()) + "-" +
+std::string TBancoItau::MontarCampoCodigoCedente(const TCedente& c, const TTitulo&) const {
+  return NaLargura(c.Agencia, 4).value_or(c.Agencia) + "/" + NaLargura(c.Conta, 5).value_or(c.Conta) + "-" +
          c.ContaDigito;
+}
+
+// CNAB 240 files keep the FEBRABAN layout; this bank's segment T has the
+// carteira at 38-40 and the nosso número at 41-48.
+void TBancoItau::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas,
+                            const TOpcoesLeitura& opcoes, TRetornoLido& r) const {
+  if (layout == c240) LerRetorno240Padrao(*this, TPosicoesRetorno240{38, 41}, linhas, opcoes, r);
+  else LerRetorno400(linhas, opcoes, r);
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
 #include "itau.h"
 
@@ -226,24 +224,24 @@ std::span<const TCodOcorrencia> OcorrenciasItau(TLayoutRemessa layout) {
 
 std::span<const TCanalLiquidacaoItau> CanaisLiquidacaoItau() { return kCanais; }
 
-std::string TBancoItau::TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) {
-  return LinhaDoTipo(Boleto().LayoutRemessa, tipo).texto;
+std::string TBancoItau::TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return LinhaDoTipo(layout, tipo).texto;
 }
 
-TTipoOcorrencia TBancoItau::CodOcorrenciaToTipo(int codigo) {
-  return TipoDe(OcorrenciasItau(Boleto().LayoutRemessa), codigo, toRetornoOutrasOcorrencias);
+TTipoOcorrencia TBancoItau::CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const {
+  return TipoDe(OcorrenciasItau(layout), codigo, toRetornoOutrasOcorrencias);
 }
 
-std::string TBancoItau::TipoOcorrenciaToCod(TTipoOcorrencia tipo) {
-  return ZeroFillNumber(LinhaDoTipo(Boleto().LayoutRemessa, tipo).codigo, 2);
+std::string TBancoItau::TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return ZeroFillNumber(LinhaDoTipo(layout, tipo).codigo, 2);
 }
 
-std::string TBancoItau::CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) {
+std::string TBancoItau::CodMotivoRejeicaoToDescricao(TLayoutRemessa, TTipoOcorrencia tipo, int motivo) const {
   return MotivoItau(tipo, motivo);
 }
 
-bool TBancoItau::CodOcorrenciaConhecido(int codigo) {
-  return AcharCodigo(OcorrenciasItau(Boleto().LayoutRemessa), codigo) != nullptr;
+bool TBancoItau::CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const {
+  return AcharCodigo(OcorrenciasItau(layout), codigo) != nullptr;
 }
 
 // "bl" -> "ITAÚ BANKLINE".
