@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "boleto.h"
+#include "campos_remessa.h"
 #include "engine/apoio.h"
+#include "obrigatorios.h"
+#include "registro_bancos.h"
 
 namespace {
 
@@ -13,84 +16,67 @@ const TDateTime kSex21 = Data(2025, 2, 21);
 const char* kLocalBase = "Pagar preferencialmente nas agencias do Não definido";
 const char* kLocalBB = "Pagar preferencialmente nas agencias do Banco do Brasil";
 
+// The common behaviour, on the base rules (a collection kind with no rules of
+// its own): a título due on a Friday, of R$ 150,00, normalised by those rules.
 class Banco : public testing::Test {
  protected:
-  TBancoClass& Regras() { return b.Banco.BancoClass(); }
-  TTitulo& NovoTitulo() {
-    TTitulo& t = b.CriarTituloNaLista();
-    t.SetVencimento(kSex21);
-    t.SetValorDocumento(D("150"));
+  TTitulo NovoTitulo() const {
+    TTitulo t = regras.NovoTitulo(cedente);
+    t.Vencimento = kSex21;
+    t.ValorDocumento = D("150");
     return t;
   }
-  TBoleto b;
+  TTitulo Normalizado(TTitulo t) const {
+    regras.NormalizarTitulo(cedente, t);
+    return t;
+  }
+  const TBancoClass regras;
+  TCedente cedente;
 };
 
 TEST_F(Banco, RegraBaseTemOsValoresDoContrato) {
-  TBanco& s = b.Banco;
-  EXPECT_EQ(s.TipoCobranca(), cobNenhum);
-  EXPECT_EQ(s.Numero(), 0);
-  EXPECT_EQ(s.Digito(), 0);
-  EXPECT_EQ(s.Nome(), "Não definido");
-  EXPECT_EQ(s.TamanhoAgencia(), 4);
-  EXPECT_EQ(s.TamanhoCarteira(), 0);
-  EXPECT_EQ(s.TamanhoConta(), 10);
-  EXPECT_EQ(s.TamanhoMaximoNossoNum(), 10);
-  EXPECT_EQ(s.TamanhoNumeroDocumento(), 15);
-  EXPECT_EQ(s.CodigosMoraAceitos(), "12");
-  EXPECT_EQ(s.CodigosGeracaoAceitos(), "0123456789");
-  EXPECT_EQ(s.NumeroCorrespondente(), 0);
-  EXPECT_EQ(s.LayoutVersaoArquivo(), 0);
-  EXPECT_EQ(s.LayoutVersaoLote(), 0);
-  EXPECT_EQ(s.CasasDecimaisMoraJuros(), 2);
-  EXPECT_EQ(s.DensidadeGravacao(), "");
-  EXPECT_TRUE(s.OrientacoesBanco().empty());
-  EXPECT_EQ(Regras().ModuloMultiplicadorInicial(), 0);
-  EXPECT_EQ(Regras().ModuloMultiplicadorFinal(), 0);
-  EXPECT_EQ(Regras().ModuloMultiplicadorAtual(), 0);
-  EXPECT_EQ(Regras().CodParametroMovimento(), "");
-  EXPECT_EQ(Regras().QtdRegsLote(), 0);
-  EXPECT_EQ(Regras().QtdRegsCobranca(), 0);
-  EXPECT_EQ(Regras().VlrRegsCobranca(), Dinheiro());
-
-  s.SetOrientacoesBanco({"linha 1", "linha 2"});
-  EXPECT_EQ(s.OrientacoesBanco(), (std::vector<std::string>{"linha 1", "linha 2"}));
+  const TDadosBanco& d = regras.Dados();
+  EXPECT_EQ(d.numero, 0);
+  EXPECT_EQ(d.digito, 0);
+  EXPECT_EQ(d.nome, "Não definido");
+  EXPECT_EQ(d.tamanhoAgencia, 4);
+  EXPECT_EQ(d.tamanhoCarteira, 0);
+  EXPECT_EQ(d.tamanhoConta, 10);
+  EXPECT_EQ(d.tamanhoMaximoNossoNum, 10);
+  EXPECT_EQ(d.tamanhoNumeroDocumento, 15);
+  EXPECT_EQ(d.codigosMoraAceitos, "12");
+  EXPECT_EQ(d.codigosGeracaoAceitos, "0123456789");
+  EXPECT_EQ(d.numeroCorrespondente, 0);
+  EXPECT_EQ(d.layoutVersaoArquivo, 0);
+  EXPECT_EQ(d.layoutVersaoLote, 0);
+  EXPECT_EQ(d.casasDecimaisMoraJuros, 2);
+  EXPECT_EQ(d.codParametroMovimento, "");
+  EXPECT_EQ(d.densidadeGravacao, "");
+  EXPECT_TRUE(d.orientacoesBanco.empty());
+  EXPECT_EQ(&RegrasDoTipo(cobNenhum), &RegrasDoTipo(cobNenhum));
+  EXPECT_EQ(RegrasDoTipo(cobNenhum).Dados().nome, "Não definido");
 }
 
-// The default where-to-pay line follows the bank; a line the user set stays.
-TEST_F(Banco, LocalPagamentoAcompanhaOBanco) {
-  EXPECT_EQ(b.Banco.LocalPagamento(), kLocalBase);
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
-  EXPECT_EQ(b.Banco.Numero(), 1);
-  EXPECT_EQ(b.Banco.LocalPagamento(), kLocalBB);
+// A título gets the where-to-pay line of the engine's bank; a line the user
+// set goes to every título, whatever the bank.
+TEST(LocalPagamento, AcompanhaOBancoOuOUsuario) {
+  TBoleto b;
+  EXPECT_EQ(b.CriarTituloNaLista().LocalPagamento, kLocalBase);
+  b.TipoCobranca = cobBancoDoBrasil;
+  EXPECT_EQ(b.Banco().Numero(), 1);
   EXPECT_EQ(b.CriarTituloNaLista().LocalPagamento, kLocalBB);
-  b.Banco.SetTipoCobranca(cobNenhum);
-  EXPECT_EQ(b.Banco.Numero(), 0);
-  EXPECT_EQ(b.Banco.LocalPagamento(), kLocalBase);
-}
+  b.TipoCobranca = cobNenhum;
+  EXPECT_EQ(b.Banco().Numero(), 0);
+  EXPECT_EQ(b.CriarTituloNaLista().LocalPagamento, kLocalBase);
 
-TEST_F(Banco, LocalPagamentoDoUsuarioSobreviveATroca) {
-  b.Banco.SetLocalPagamento("Pagável em qualquer banco até o vencimento \t ");
-  EXPECT_EQ(b.Banco.LocalPagamento(), "Pagável em qualquer banco até o vencimento");
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
-  EXPECT_EQ(b.Banco.LocalPagamento(), "Pagável em qualquer banco até o vencimento");
+  // What follows the user's last character goes.
+  b.LocalPagamento = "Pagável em qualquer banco até o vencimento \t ";
   EXPECT_EQ(b.CriarTituloNaLista().LocalPagamento, "Pagável em qualquer banco até o vencimento");
-
-  // Emptied, it falls back to the current bank's default.
-  b.Banco.SetLocalPagamento("");
-  EXPECT_EQ(b.Banco.LocalPagamento(), kLocalBB);
-}
-
-TEST_F(Banco, MesmoTipoCobrancaGuardaARegraAtual) {
-  b.Banco.SetTamanhoMaximoNossoNum(7);
-  const TBancoClass* antes = &Regras();
-  b.Banco.SetTipoCobranca(cobNenhum);
-  EXPECT_EQ(&Regras(), antes);
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 7);
-
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
-  b.Banco.SetTipoCobranca(cobNenhum);
-  EXPECT_EQ(b.Banco.TipoCobranca(), cobNenhum);
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
+  b.TipoCobranca = cobBancoDoBrasil;
+  EXPECT_EQ(b.CriarTituloNaLista().LocalPagamento, "Pagável em qualquer banco até o vencimento");
+  // Emptied, it falls back to the bank's own.
+  b.LocalPagamento = " ";
+  EXPECT_EQ(b.CriarTituloNaLista().LocalPagamento, kLocalBB);
 }
 
 TEST_F(Banco, DefineEspecieDoc) {
@@ -112,12 +98,11 @@ TEST_F(Banco, DefineEspecieDoc) {
       {c240, "AP", "20"},  {c240, "ME", "21"},   {c240, "PC", "22"},    {c240, "NF", "23"},
       {c240, "DD", "24"},  {c240, "cpr", "25"},  {c240, "XYZ", "99"},   {c240, "REC", "99"},
   };
-  TTitulo& t = NovoTitulo();
+  TTitulo t = NovoTitulo();
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << NomeDe(c.layout) << " \"" << c.especie << "\"");
-    b.LayoutRemessa = c.layout;
     t.EspecieDoc = c.especie;
-    EXPECT_EQ(Regras().DefineEspecieDoc(t), c.codigo);
+    EXPECT_EQ(DefineEspecieDoc(t, c.layout), c.codigo);
   }
 }
 
@@ -142,27 +127,19 @@ TEST_F(Banco, DefineCodigosInstrucaoRemessa) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    TTitulo& t = NovoTitulo();
+    TTitulo t = NovoTitulo();
     t.Instrucao1 = c.i1;
     t.Instrucao2 = c.i2;
-    if (c.diasProtesto) t.SetDiasDeProtesto(c.diasProtesto);
+    t.DiasDeProtesto = c.diasProtesto;
     if (c.diasBaixa) t.DataBaixa = kSex21 + c.diasBaixa;
-    EXPECT_EQ(Regras().DefineCodigosInstrucaoRemessa(t), c.esperado);
+    EXPECT_EQ(DefineCodigosInstrucaoRemessa(regras, c400, Normalizado(t)), c.esperado);
   }
 }
 
 // Zeros stand for "no date" in the records, never the calendar's day 0.
 TEST_F(Banco, DatasDeMultaJurosEDescontoNosRegistros) {
-  using Regra = std::function<std::string(TBancoClass&, const TTitulo&, const std::string&)>;
-  const Regra multa = [](TBancoClass& r, const TTitulo& t, const std::string& p) {
-    return r.DefineDataMultaRemessa(t, p);
-  };
-  const Regra mora = [](TBancoClass& r, const TTitulo& t, const std::string& p) {
-    return r.DefineDataMoraJurosRemessa(t, p);
-  };
-  const Regra desconto = [](TBancoClass& r, const TTitulo& t, const std::string& p) {
-    return r.DefineDataDesconto(t, p);
-  };
+  using Regra = std::string (*)(const TTitulo&, const std::string&);
+  const Regra multa = DefineDataMultaRemessa, mora = DefineDataMoraJurosRemessa, desconto = DefineDataDesconto;
   const struct {
     const char* nome;
     Regra regra;
@@ -200,9 +177,9 @@ TEST_F(Banco, DatasDeMultaJurosEDescontoNosRegistros) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    TTitulo& t = NovoTitulo();
+    TTitulo t = NovoTitulo();
     c.preparar(t);
-    EXPECT_EQ(c.regra(Regras(), t, c.padrao), c.esperado);
+    EXPECT_EQ(c.regra(t, c.padrao), c.esperado);
   }
 }
 
@@ -213,7 +190,7 @@ TEST_F(Banco, CodigosDeJurosMultaEDesconto) {
     const char *mora, *multa, *desconto;
   } casos[] = {
       {"nada", [](TTitulo&) {}, "3", "0", "0"},
-      {"código de mora explícito", [](TTitulo& t) { t.SetCodigoMora("1"); }, "1", "0", "0"},
+      {"código de mora explícito", [](TTitulo& t) { t.CodigoMora = "1"; }, "1", "0", "0"},
       {"valor ao dia", [](TTitulo& t) { t.ValorMoraJuros = D("0.5"); }, "1", "0", "0"},
       {"taxa mensal",
        [](TTitulo& t) {
@@ -247,104 +224,92 @@ TEST_F(Banco, CodigosDeJurosMultaEDesconto) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    TTitulo& t = NovoTitulo();
+    TTitulo t = NovoTitulo();
     c.preparar(t);
-    EXPECT_EQ(Regras().DefineCodigoMoraJurosRemessa(t), c.mora);
-    EXPECT_EQ(Regras().DefineCodigoMultaRemessa(t), c.multa);
-    EXPECT_EQ(Regras().DefineCodigoDescontoRemessa(t), c.desconto);
+    EXPECT_EQ(DefineCodigoMoraJurosRemessa(t), c.mora);
+    EXPECT_EQ(DefineCodigoMultaRemessa(t), c.multa);
+    EXPECT_EQ(DefineCodigoDescontoRemessa(t), c.desconto);
   }
 }
 
 TEST_F(Banco, ValorDeJurosNoRegistro) {
-  TTitulo& t = NovoTitulo();
+  TTitulo t = NovoTitulo();
   t.ValorMoraJuros = D("1.5");
-  EXPECT_EQ(Regras().DefineValorMoraJurosRemessa(13, t), "0000000000150");
+  EXPECT_EQ(DefineValorMoraJurosRemessa(regras, 13, t), "0000000000150");
   // Round to the nearest, ties to even.
   t.ValorMoraJuros = D("0.125");
-  EXPECT_EQ(Regras().DefineValorMoraJurosRemessa(5, t), "00012");
+  EXPECT_EQ(DefineValorMoraJurosRemessa(regras, 5, t), "00012");
   t.ValorMoraJuros = D("0.135");
-  EXPECT_EQ(Regras().DefineValorMoraJurosRemessa(5, t), "00014");
-  b.Banco.SetCasasDecimaisMoraJuros(5);
-  EXPECT_EQ(Regras().DefineValorMoraJurosRemessa(8, t), "00013500");
+  EXPECT_EQ(DefineValorMoraJurosRemessa(regras, 5, t), "00014");
+  const TBancoClass cincoCasas(TDadosBanco{.casasDecimaisMoraJuros = 5});
+  EXPECT_EQ(DefineValorMoraJurosRemessa(cincoCasas, 8, t), "00013500");
+  EXPECT_EQ(MensagemDe([&] { DefineValorMoraJurosRemessa(cincoCasas, 4, t); }),
+            "Valor 13500 não cabe no campo Juros de Mora (4 posições)");
 }
 
 // The small one-field codes that every bank's records reuse.
 TEST_F(Banco, CodigosDeUmCampo) {
-  TTitulo& t = NovoTitulo();
-  TCedente& c = b.Cedente;
-  TBancoClass& r = Regras();
+  TTitulo t = NovoTitulo();
+  TCedente& c = cedente;
+  const TBancoClass& r = regras;
   const struct {
     const char* nome;
     std::function<void()> preparar;
     std::function<std::string()> obter;
     const char* esperado;
   } casos[] = {
-      {"sacado físico", [&] { t.Sacado.Pessoa = pFisica; }, [&] { return r.DefineCodigoPessoaSacado(t); }, "01"},
-      {"sacado jurídico", [&] { t.Sacado.Pessoa = pJuridica; }, [&] { return r.DefineCodigoPessoaSacado(t); },
+      {"sacado físico", [&] { t.Sacado.Pessoa = pFisica; }, [&] { return DefineCodigoPessoaSacado(t); }, "01"},
+      {"sacado jurídico", [&] { t.Sacado.Pessoa = pJuridica; }, [&] { return DefineCodigoPessoaSacado(t); },
        "02"},
-      {"sacado outras", [&] { t.Sacado.Pessoa = pOutras; }, [&] { return r.DefineCodigoPessoaSacado(t); }, "99"},
-      {"sacado nenhum", [&] { t.Sacado.Pessoa = pNenhum; }, [&] { return r.DefineCodigoPessoaSacado(t); }, "99"},
+      {"sacado outras", [&] { t.Sacado.Pessoa = pOutras; }, [&] { return DefineCodigoPessoaSacado(t); }, "99"},
+      {"sacado nenhum", [&] { t.Sacado.Pessoa = pNenhum; }, [&] { return DefineCodigoPessoaSacado(t); }, "99"},
       {"avalista físico", [&] { t.Sacado.SacadoAvalista.Pessoa = pFisica; },
-       [&] { return r.DefineCodigoPessoaAvalista(t); }, "1"},
+       [&] { return DefineCodigoPessoaAvalista(t); }, "1"},
       {"avalista jurídico", [&] { t.Sacado.SacadoAvalista.Pessoa = pJuridica; },
-       [&] { return r.DefineCodigoPessoaAvalista(t); }, "2"},
+       [&] { return DefineCodigoPessoaAvalista(t); }, "2"},
       {"avalista outras", [&] { t.Sacado.SacadoAvalista.Pessoa = pOutras; },
-       [&] { return r.DefineCodigoPessoaAvalista(t); }, "9"},
+       [&] { return DefineCodigoPessoaAvalista(t); }, "9"},
       {"avalista nenhum", [&] { t.Sacado.SacadoAvalista.Pessoa = pNenhum; },
-       [&] { return r.DefineCodigoPessoaAvalista(t); }, "0"},
+       [&] { return DefineCodigoPessoaAvalista(t); }, "0"},
       {"emissão pelo cedente", [&] { t.CarteiraEnvio = tceCedente; },
-       [&] { return r.DefineCodigoEmissaoBoleto(t); }, "2"},
+       [&] { return DefineCodigoEmissaoBoleto(t); }, "2"},
       {"emissão pelo banco", [&] { t.CarteiraEnvio = tceBancoEmail; },
-       [&] { return r.DefineCodigoEmissaoBoleto(t); }, "1"},
-      {"característica simples", [&] { t.CaracTitulo = tcSimples; }, [&] { return r.DefineCodigoCaracTitulo(t); },
+       [&] { return DefineCodigoEmissaoBoleto(t); }, "1"},
+      {"característica simples", [&] { t.CaracTitulo = tcSimples; }, [&] { return DefineCodigoCaracTitulo(t); },
        "1"},
       {"característica vinculada", [&] { t.CaracTitulo = tcVinculada; },
-       [&] { return r.DefineCodigoCaracTitulo(t); }, "2"},
+       [&] { return DefineCodigoCaracTitulo(t); }, "2"},
       {"característica caucionada", [&] { t.CaracTitulo = tcCaucionada; },
-       [&] { return r.DefineCodigoCaracTitulo(t); }, "3"},
+       [&] { return DefineCodigoCaracTitulo(t); }, "3"},
       {"característica descontada", [&] { t.CaracTitulo = tcDescontada; },
-       [&] { return r.DefineCodigoCaracTitulo(t); }, "4"},
-      {"característica vendor", [&] { t.CaracTitulo = tcVendor; }, [&] { return r.DefineCodigoCaracTitulo(t); },
+       [&] { return DefineCodigoCaracTitulo(t); }, "4"},
+      {"característica vendor", [&] { t.CaracTitulo = tcVendor; }, [&] { return DefineCodigoCaracTitulo(t); },
        "5"},
-      {"característica direta", [&] { t.CaracTitulo = tcDireta; }, [&] { return r.DefineCodigoCaracTitulo(t); },
+      {"característica direta", [&] { t.CaracTitulo = tcDireta; }, [&] { return DefineCodigoCaracTitulo(t); },
        "1"},
       {"protestar corridos", [&] { t.CodigoNegativacao = cnProtestarCorrido; },
-       [&] { return r.DefineCodigoProtestoNegativacao(t); }, "1"},
+       [&] { return DefineCodigoProtestoNegativacao(t); }, "1"},
       {"protestar úteis", [&] { t.CodigoNegativacao = cnProtestarUteis; },
-       [&] { return r.DefineCodigoProtestoNegativacao(t); }, "2"},
+       [&] { return DefineCodigoProtestoNegativacao(t); }, "2"},
       {"não protestar", [&] { t.CodigoNegativacao = cnNaoProtestar; },
-       [&] { return r.DefineCodigoProtestoNegativacao(t); }, "3"},
+       [&] { return DefineCodigoProtestoNegativacao(t); }, "3"},
       {"negativar", [&] { t.CodigoNegativacao = cnNegativar; },
-       [&] { return r.DefineCodigoProtestoNegativacao(t); }, "7"},
+       [&] { return DefineCodigoProtestoNegativacao(t); }, "7"},
       {"não negativar", [&] { t.CodigoNegativacao = cnNaoNegativar; },
-       [&] { return r.DefineCodigoProtestoNegativacao(t); }, "8"},
+       [&] { return DefineCodigoProtestoNegativacao(t); }, "8"},
       {"negativar úteis", [&] { t.CodigoNegativacao = cnNegativarUteis; },
-       [&] { return r.DefineCodigoProtestoNegativacao(t); }, "0"},
-      {"dias corridos", [&] { t.SetTipoDiasProtesto(diCorridos); },
-       [&] { return r.DefineCodigoTipoDiasProtesto(t); }, "1"},
-      {"dias úteis", [&] { t.SetTipoDiasProtesto(diUteis); }, [&] { return r.DefineCodigoTipoDiasProtesto(t); },
+       [&] { return DefineCodigoProtestoNegativacao(t); }, "0"},
+      {"dias corridos", [&] { t.TipoDiasProtesto = diCorridos; },
+       [&] { return DefineCodigoTipoDiasProtesto(t); }, "1"},
+      {"dias úteis", [&] { t.TipoDiasProtesto = diUteis; }, [&] { return DefineCodigoTipoDiasProtesto(t); },
        "2"},
-      {"aceite sim", [&] { t.Aceite = atSim; }, [&] { return r.DefineLetraAceite(t) + r.DefineLetraAceiteSimNao(t); },
+      {"aceite sim", [&] { t.Aceite = atSim; }, [&] { return DefineLetraAceite(t) + r.DefineLetraAceiteSimNao(t); },
        "AS"},
-      {"aceite não", [&] { t.Aceite = atNao; }, [&] { return r.DefineLetraAceite(t) + r.DefineLetraAceiteSimNao(t); },
+      {"aceite não", [&] { t.Aceite = atNao; }, [&] { return DefineLetraAceite(t) + r.DefineLetraAceiteSimNao(t); },
        "NN"},
-      {"inscrição física", [&] { c.TipoInscricao = pFisica; }, [&] { return r.DefineTipoInscricaoCedente(); }, "1"},
-      {"inscrição jurídica", [&] { c.TipoInscricao = pJuridica; }, [&] { return r.DefineTipoInscricaoCedente(); },
+      {"inscrição física", [&] { c.TipoInscricao = pFisica; }, [&] { return DefineTipoInscricaoCedente(c); }, "1"},
+      {"inscrição jurídica", [&] { c.TipoInscricao = pJuridica; }, [&] { return DefineTipoInscricaoCedente(c); },
        "2"},
-      {"banco emite", [&] { c.ResponEmissao = tbBancoEmite; }, [&] { return r.DefineCodigoResponsavelEmissao(); },
-       "1"},
-      {"banco reemite", [&] { c.ResponEmissao = tbBancoReemite; },
-       [&] { return r.DefineCodigoResponsavelEmissao(); }, "4"},
-      {"banco não reemite", [&] { c.ResponEmissao = tbBancoNaoReemite; },
-       [&] { return r.DefineCodigoResponsavelEmissao(); }, "5"},
-      {"cliente emite", [&] { c.ResponEmissao = tbCliEmite; }, [&] { return r.DefineCodigoResponsavelEmissao(); },
-       "2"},
-      {"banco pré-emite", [&] { c.ResponEmissao = tbBancoPreEmite; },
-       [&] { return r.DefineCodigoResponsavelEmissao(); }, "2"},
-      {"documento do cedente 2", [&] { c.TipoDocumento = 2; }, [&] { return r.DefineTipoDocumentoCedente(); }, "2"},
-      {"documento do cedente 3", [&] { c.TipoDocumento = 3; }, [&] { return r.DefineTipoDocumentoCedente(); }, "1"},
-      {"tipo de desconto 0", [] {}, [&] { return r.TipoDescontoToString(tdNaoConcederDesconto); }, "0"},
-      {"tipo de desconto 7", [] {}, [&] { return r.TipoDescontoToString(tdCancelamentoDesconto); }, "7"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -354,51 +319,17 @@ TEST_F(Banco, CodigosDeUmCampo) {
 }
 
 TEST_F(Banco, CamposDoCedenteNosCabecalhos) {
-  TCedente& c = b.Cedente;
-  c.SetAgencia("123");
+  TCedente c;
+  c.Agencia = "123";
   c.AgenciaDigito = "4";
-  c.SetConta("12345");
+  c.Conta = "12345";
   c.ContaDigito = "6";
   c.Convenio = "98765";
-  TTitulo& t = NovoTitulo();
-  EXPECT_EQ(Regras().MontarCampoCodigoCedente(t), "0123-4/0000012345-6");
-  EXPECT_EQ(Regras().DefineConvenioHeader240(8), "00098765");
-  EXPECT_EQ(Regras().DefineConvenioHeader240(3), "987");
-  EXPECT_EQ(Regras().DefineDigitoAgenciaHeader240(), "4");
-  EXPECT_EQ(Regras().DefineDigitoContaHeader240(), "6");
-  EXPECT_EQ(Regras().DefineDigitoAgenciaContaHeader240(), " ");
-  EXPECT_EQ(Regras().DefineCodigoCedenteHeader240(), "");
-  EXPECT_EQ(Regras().DefineReservadoHeader240(),
-            std::string(20, ' ') + "REMESSA-PRODUCAO" + std::string(4 + 29, ' '));
-
+  c = regras.NormalizarCedente(c);
+  EXPECT_EQ(regras.MontarCampoCodigoCedente(c, NovoTitulo()), "0123-4/0000012345-6");
+  EXPECT_EQ(DefineDigitoAgenciaHeader240(c), "4");
   c.AgenciaDigito = "";
-  c.ContaDigito = "";
-  c.DigitoVerificadorAgenciaConta = "X";
-  EXPECT_EQ(Regras().DefineDigitoAgenciaHeader240(), "0");
-  EXPECT_EQ(Regras().DefineDigitoContaHeader240(), "0");
-  EXPECT_EQ(Regras().DefineDigitoAgenciaContaHeader240(), "X");
-}
-
-TEST_F(Banco, LeiturasDoSegmento240) {
-  // Letters cycling A to Z make every cut show where it fell.
-  std::string linha;
-  for (int i = 0; linha.size() < 240; ++i) linha += static_cast<char>('A' + i % 26);
-  linha.replace(18, 14, "12.345.678/000");  // 19-32
-  linha.replace(137, 8, "21022025");         // 138-145
-  EXPECT_EQ(Regras().DefineDataOcorrenciaSegmentoU(linha), "21/02/2025");
-  EXPECT_EQ(Regras().DefinerCnpjCPFRetorno240(linha), "12345678000");
-  EXPECT_EQ(Regras().DefineSeuNumeroSegmentoT(linha), linha.substr(105, 25));
-  EXPECT_EQ(Regras().DefineNumeroDocumentoSegmentoT(linha), linha.substr(58, 15));
-
-  b.LayoutRemessa = c240;
-  EXPECT_EQ(Regras().DefinePosicaoNossoNumeroRetorno(), 46);
-  EXPECT_EQ(Regras().DefinePosicaoCarteiraRetorno(), 39);
-  b.LayoutRemessa = c400;
-  EXPECT_EQ(Regras().DefinePosicaoNossoNumeroRetorno(), 71);
-  EXPECT_EQ(Regras().DefinePosicaoCarteiraRetorno(), 22);
-  EXPECT_EQ(Regras().DefineTamanhoNossoNumeroRetorno(), 10);
-  EXPECT_EQ(Regras().DefineTamanhoContaRetorno(), 10);
-  EXPECT_EQ(Regras().DefineTamanhoAgenciaRetorno(), 4);
+  EXPECT_EQ(DefineDigitoAgenciaHeader240(c), "0");
 }
 
 // Weights 2 to 9 from the right over Carteira followed by NossoNumero.
@@ -418,78 +349,80 @@ TEST_F(Banco, DigitoDoNossoNumeroDaRegraBase) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << c.carteira << "/" << c.nossoNumero);
-    // The base rules zero-fill a numeric carteira to width 0, so it is set
-    // while a bank with carteira width 2 is chosen.
-    b.Banco.SetTipoCobranca(cobBancoDoBrasil);
-    TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira(c.carteira);
-    b.Banco.SetTipoCobranca(cobNenhum);
-    if (*c.nossoNumero) t.SetNossoNumero(c.nossoNumero);
-    EXPECT_EQ(b.Banco.CalcularDigitoVerificador(t), c.digito);
+    // The base rules zero-fill a numeric carteira to width 0: given as the
+    // bank's rules of a carteira of 2 leave it.
+    TTitulo t = NovoTitulo();
+    t.NossoNumero = c.nossoNumero;
+    t = Normalizado(t);
+    t.Carteira = c.carteira;
+    EXPECT_EQ(regras.CalcularDigitoVerificador(cedente, t), c.digito);
   }
 }
 
 TEST_F(Banco, NossoNumeroEDigitoDaRemessa) {
-  TTitulo& t = NovoTitulo();
+  TTitulo t = NovoTitulo();
   std::string nn, dig;
-  Regras().DefineNossoNumeroEDigitoRemessa(t, nn, dig);
+  DefineNossoNumeroEDigitoRemessa(regras, cedente, t, nn, dig);
   EXPECT_EQ(nn, "");
   EXPECT_EQ(dig, "0");
 
-  t.SetNossoNumero("1");
-  Regras().DefineNossoNumeroEDigitoRemessa(t, nn, dig);
+  t.NossoNumero = "1";
+  t = Normalizado(t);
+  DefineNossoNumeroEDigitoRemessa(regras, cedente, t, nn, dig);
   EXPECT_EQ(nn, "0000000001");
   EXPECT_EQ(dig, "9");
 
   // When the bank numbers the título, the number goes out as zeros.
-  b.Cedente.ResponEmissao = tbBancoEmite;
-  Regras().DefineNossoNumeroEDigitoRemessa(t, nn, dig);
+  TCedente banco = cedente;
+  banco.ResponEmissao = tbBancoEmite;
+  DefineNossoNumeroEDigitoRemessa(regras, banco, t, nn, dig);
   EXPECT_EQ(nn, "0000000000");
   EXPECT_EQ(dig, "0");
 }
 
 TEST_F(Banco, RespostasDaRegraBase) {
-  TTitulo& t = NovoTitulo();
-  t.SetNossoNumero("123");
-  t.OcorrenciaOriginal.Tipo = toRetornoLiquidado;
-  TBanco& s = b.Banco;
-  EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "");
-  EXPECT_EQ(t.OcorrenciaOriginal.Descricao(), "");
-  EXPECT_EQ(s.CodOcorrenciaToTipo(6), toRemessaRegistrar);
-  EXPECT_EQ(s.CodOcorrenciaToTipoRemessa(2), toRemessaRegistrar);
-  EXPECT_EQ(s.TipoOcorrenciaToCodRemessa(toRemessaBaixar), "01");
-  EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 3), "");
-  EXPECT_EQ(Regras().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, "A1"), "");
-  EXPECT_EQ(s.CompOcorrenciaOutrosDadosToDescricao(TCompJurosDia), "");
-  EXPECT_EQ(s.CompOcorrenciaOutrosDadosToCodigo(TCompJurosDia), "");
-  EXPECT_EQ(s.MontarCampoNossoNumero(t), "0000000123");
-  EXPECT_EQ(s.MontarCampoCarteira(t), "");
-  EXPECT_EQ(Regras().CalcularTamMaximoNossoNumero("", "", ""), 10);
+  TTitulo t = NovoTitulo();
+  t.NossoNumero = "123";
+  t = Normalizado(t);
+  EXPECT_EQ(regras.CodOcorrenciaToTipo(c400, 6), toRemessaRegistrar);
+  EXPECT_EQ(regras.CodOcorrenciaToTipoRemessa(c400, 2), toRemessaRegistrar);
+  EXPECT_EQ(regras.TipoOcorrenciaToCodRemessa(c400, toRemessaBaixar), "01");
+  EXPECT_EQ(regras.CodMotivoRejeicaoToDescricao(c400, toRetornoRegistroRecusado, 3), "");
+  EXPECT_EQ(regras.MontarCampoNossoNumero(cedente, t), "0000000123");
+  EXPECT_EQ(regras.MontarCampoCarteira(cedente, t), "");
+  EXPECT_EQ(regras.CalcularTamMaximoNossoNumero(cedente, "", ""), 10);
+  // With no tables every code is known, and described by nothing.
+  regras.DefinirOcorrenciaRetorno(c400, t, 6);
+  EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRemessaRegistrar);
+  EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco, "");
+  EXPECT_EQ(t.OcorrenciaOriginal.Descricao, "");
+  EXPECT_EQ(t.OcorrenciaOriginal.CodigoDesconhecido, "");
 }
 
 TEST_F(Banco, CalcularPadraoJurosEMulta) {
-  TTitulo& t = NovoTitulo();
-  t.SetValorDocumento(D("26.75"));
+  TTitulo t = NovoTitulo();
+  t.ValorDocumento = D("26.75");
   t.ValorMoraJuros = D("10");
-  EXPECT_EQ(Regras().CalcularPadraoJuros(t), D("2.68"));
-  t.SetValorDocumento(D("26.65"));
-  EXPECT_EQ(Regras().CalcularPadraoJuros(t), D("2.66"));
+  EXPECT_EQ(CalcularPadraoJuros(t), D("2.68"));
+  t.ValorDocumento = D("26.65");
+  EXPECT_EQ(CalcularPadraoJuros(t), D("2.66"));
   t.CodigoMoraJuros = cjTaxaMensal;
-  EXPECT_EQ(Regras().CalcularPadraoJuros(t), D("10"));
+  EXPECT_EQ(CalcularPadraoJuros(t), D("10"));
   t.CodigoMoraJuros = cjValorMensal;
-  EXPECT_EQ(Regras().CalcularPadraoJuros(t), D("10"));
+  EXPECT_EQ(CalcularPadraoJuros(t), D("10"));
   t.CodigoMoraJuros = cjValorDia;
-  t.SetCodigoMora("2");
-  EXPECT_EQ(Regras().CalcularPadraoJuros(t), D("10"));
+  t.CodigoMora = "2";
+  EXPECT_EQ(CalcularPadraoJuros(t), D("10"));
 
   t.PercentualMulta = D("2.5");
-  EXPECT_EQ(Regras().CalcularPadraoMulta(t), D("2.5"));
+  EXPECT_EQ(CalcularPadraoMulta(t), D("2.5"));
   t.MultaValorFixo = true;
-  EXPECT_EQ(Regras().CalcularPadraoMulta(t), D("250"));
+  EXPECT_EQ(CalcularPadraoMulta(t), D("250"));
 }
 
 // The checks run in a fixed order and the first missing datum is reported.
-TEST_F(Banco, DadosObrigatoriosNaOrdem) {
+TEST(DadosObrigatorios, NaOrdem) {
+  TBoleto b;
   TCedente& c = b.Cedente;
   const struct {
     const char* nome;
@@ -499,9 +432,9 @@ TEST_F(Banco, DadosObrigatoriosNaOrdem) {
       {"nada", [] {}, "Nome do cedente não informado"},
       // A blank name is not an empty one.
       {"nome", [&] { c.Nome = " "; }, "Conta não informada"},
-      {"conta", [&] { c.SetConta("12345"); }, "Dígito da conta não informado"},
+      {"conta", [&] { c.Conta = "12345"; }, "Dígito da conta não informado"},
       {"dígito da conta", [&] { c.ContaDigito = "6"; }, "Agência não informada"},
-      {"agência", [&] { c.SetAgencia("1234"); }, "Dígito da agência não informado"},
+      {"agência", [&] { c.Agencia = "1234"; }, "Dígito da agência não informado"},
       {"dígito da agência", [&] { c.AgenciaDigito = "0"; }, "(nenhum erro)"},
   };
   for (const auto& p : passos) {
@@ -509,22 +442,25 @@ TEST_F(Banco, DadosObrigatoriosNaOrdem) {
     p.preencher();
     EXPECT_EQ(MensagemDe([&] { b.ChecarDadosObrigatorios(); }), p.mensagem);
   }
-  c.Nome = "";
-  EXPECT_EQ(MensagemDe([&] { b.EhObrigatorioNomeBeneficiario(); }), "Nome do cedente não informado");
-  EXPECT_EQ(MensagemDe([&] { b.EhObrigatorioAgencia(); }), "(nenhum erro)");
+  // A bank that needs no agency digit does not ask for it.
+  c.AgenciaDigito = "";
+  const TBancoClass semDigito(TDadosBanco{.exigeDigitoAgencia = false});
+  EXPECT_EQ(MensagemDe([&] { ChecarDadosObrigatorios(semDigito, c, {}); }), "(nenhum erro)");
 }
 
 // After the beneficiary, every título must name its payer: the refusal
 // names the título as the operator knows it, and only a name counts.
-TEST_F(Banco, TituloSemNomeDoSacado_Recusado) {
+TEST(DadosObrigatorios, TituloSemNomeDoSacado_Recusado) {
+  TBoleto b;
   TCedente& c = b.Cedente;
   c.Nome = "Empresa";
-  c.SetConta("12345");
+  c.Conta = "12345";
   c.ContaDigito = "6";
-  c.SetAgencia("1234");
+  c.Agencia = "1234";
   c.AgenciaDigito = "0";
-  NovoTitulo().Sacado.NomeSacado = "Maria da Silva";
-  TTitulo& t = NovoTitulo();
+  b.CriarTituloNaLista().Sacado.NomeSacado = "Maria da Silva";
+  b.CriarTituloNaLista();
+  TTitulo& t = b.ListadeBoletos[1];
   t.Sacado.CNPJCPF = "52998224725";
   t.Sacado.Logradouro = "Rua das Flores";
   const struct {
@@ -533,7 +469,7 @@ TEST_F(Banco, TituloSemNomeDoSacado_Recusado) {
     const char* mensagem;
   } casos[] = {
       {"sem número algum", [] {}, "Nome do sacado não informado no título 2 da lista"},
-      {"pelo nosso número", [&] { t.SetNossoNumero("302"); },
+      {"pelo nosso número", [&] { t.NossoNumero = "0000000302"; },
        "Nome do sacado não informado no título de nosso número \"0000000302\""},
       {"pelo número do documento", [&] { t.NumeroDocumento = " 100302/1 "; },
        "Nome do sacado não informado no título \"100302/1\""},
@@ -552,27 +488,34 @@ TEST_F(Banco, TituloSemNomeDoSacado_Recusado) {
   EXPECT_EQ(MensagemDe([&] { b.ChecarDadosObrigatorios(); }), "Dígito da conta não informado");
 }
 
-class ImprimirEGerarPDF : public Banco {
+class ImprimirEGerarPDF : public testing::Test {
  protected:
   void PreencherCedente() {
     b.Cedente.Nome = "Empresa";
-    b.Cedente.SetAgencia("1234");
+    b.Cedente.Agencia = "1234";
     b.Cedente.AgenciaDigito = "0";
-    b.Cedente.SetConta("12345");
+    b.Cedente.Conta = "12345";
     b.Cedente.ContaDigito = "6";
   }
+  TTitulo& NovoTitulo() {
+    TTitulo& t = b.CriarTituloNaLista();
+    t.Vencimento = kSex21;
+    t.ValorDocumento = D("150");
+    return t;
+  }
+  TBoleto b;
   TImpressaoFalsa impressao;
 };
 
 TEST_F(ImprimirEGerarPDF, SemComponenteDeImpressao) {
   PreencherCedente();
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
+  b.TipoCobranca = cobBancoDoBrasil;
   const char* kMensagem = "Nenhum componente \"BoletoImpressao\" associado";
   EXPECT_EQ(MensagemDe([&] { b.Imprimir(); }), kMensagem);
   EXPECT_EQ(MensagemDe([&] { b.GerarPDF(); }), kMensagem);
   EXPECT_EQ(MensagemDe([&] { b.GerarHTML(); }), kMensagem);
   // Checked before the bank and the beneficiary.
-  b.Banco.SetTipoCobranca(cobNenhum);
+  b.TipoCobranca = cobNenhum;
   b.Cedente.Nome = "";
   EXPECT_EQ(MensagemDe([&] { b.Imprimir(); }), kMensagem);
   EXPECT_EQ(MensagemDe([&] { b.GerarPDF(); }), kMensagem);
@@ -597,7 +540,7 @@ TEST_F(ImprimirEGerarPDF, ImprimirExigeBancoEDados) {
 
 TEST_F(ImprimirEGerarPDF, ImprimirComBancoEDadosChamaOComponente) {
   b.SetBoletoImpressao(&impressao);
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
+  b.TipoCobranca = cobBancoDoBrasil;
   b.Cedente.Nome = "Empresa";
   EXPECT_EQ(MensagemDe([&] { b.Imprimir(); }), "Conta não informada");
   EXPECT_EQ(impressao.impressoes, 0);
@@ -609,7 +552,7 @@ TEST_F(ImprimirEGerarPDF, ImprimirComBancoEDadosChamaOComponente) {
 // A boleto without its payer is not drawn at all, in any output.
 TEST_F(ImprimirEGerarPDF, TituloSemSacadoNaoChegaAoComponente) {
   b.SetBoletoImpressao(&impressao);
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
+  b.TipoCobranca = cobBancoDoBrasil;
   PreencherCedente();
   NovoTitulo().Sacado.NomeSacado = "Maria da Silva";
   NovoTitulo().NumeroDocumento = "100302/1";

@@ -67,7 +67,7 @@ void PrintTo(const TAjustes& a, std::ostream* os) {
 class SaidaEmArquivo : public testing::Test {
  protected:
   void SetUp() override {
-    b.Banco.SetTipoCobranca(cobBancoDoBrasil);
+    b.TipoCobranca = cobBancoDoBrasil;
     for (const char* documento : {"NF-1001/A", "NF 20.07-B"}) {
       TTitulo& t = b.CriarTituloNaLista();
       t.NumeroDocumento = documento;
@@ -189,7 +189,7 @@ class PastaTemporaria {
 TEST(BoletoImpressao, LogoDoBancoPngAntesDeBmp) {
   PastaTemporaria pasta;
   TBoleto b;
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
+  b.TipoCobranca = cobBancoDoBrasil;
   TImpressaoGravadora i;
   i.SetBoleto(&b);
   // Given with a trailing separator, the folder still joins the name with one.
@@ -211,7 +211,7 @@ TEST(BoletoImpressao, LogoDoBancoPngAntesDeBmp) {
 TEST(BoletoImpressao, LogoSemArquivoNomeiaOBmp) {
   PastaTemporaria pasta;
   TBoleto b;
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
+  b.TipoCobranca = cobBancoDoBrasil;
   TImpressaoGravadora i;
   i.SetBoleto(&b);
   i.SetDirLogo(pasta.Caminho());
@@ -376,4 +376,19 @@ TEST_F(SaidaEmArquivo, Erros) {
   for (auto& s : saidas) EXPECT_EQ(MensagemDe(s), "Componente não está associado a Boleto");
   EXPECT_EQ(AjustesDe(imp), antes);
   EXPECT_TRUE(imp.chamadas.empty());
+}
+
+// A carnê prints "Parcela n/m": an instalment past the total is refused when
+// the carnê is output, whatever order the two were set in; any other layout
+// prints no such line and takes any pair.
+TEST_F(SaidaEmArquivo, ParcelaAlemDoTotalDoCarne_Recusada) {
+  b.ListadeBoletos[0].Parcela = 4;
+  b.ListadeBoletos[0].TotalParcelas = 3;
+  EXPECT_EQ(imp.GerarPDF(), "/saida/lote.pdf");
+  imp.LayOut = lCarne;
+  EXPECT_EQ(MensagemDe([&] { imp.GerarPDF(); }),
+            "Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê");
+  b.ListadeBoletos[0].TotalParcelas = 4;
+  EXPECT_EQ(imp.GerarPDF(), "/saida/lote.pdf");
+  EXPECT_EQ(imp.chamadas.size(), 2u);
 }

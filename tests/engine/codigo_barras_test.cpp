@@ -3,34 +3,32 @@
 #include <string>
 #include <utility>
 
-#include "boleto.h"
+#include "bancoclass.h"
+#include "codigo_barras.h"
 #include "engine/apoio.h"
 
 namespace {
 
-// The default assembly around a free field, without any real bank's rules.
+// The common assembly around a free field, without any real bank's rules.
 class TBancoComCampoLivre : public TBancoClass {
  public:
-  TBancoComCampoLivre(TBanco& banco, int numero, std::string campoLivre)
-      : TBancoClass(banco), fCampoLivre(std::move(campoLivre)) {
-    fpNumero = numero;
-  }
-  std::string DefineCampoLivreCodigoBarras(const TTitulo&) override { return fCampoLivre; }
+  TBancoComCampoLivre(int numero, std::string campoLivre)
+      : TBancoClass(TDadosBanco{.numero = numero}), fCampoLivre(std::move(campoLivre)) {}
+  std::string DefineCampoLivreCodigoBarras(const TCedente&, const TTitulo&) const override { return fCampoLivre; }
 
  private:
-  std::string fCampoLivre;
+  const std::string fCampoLivre;
 };
 
 class CodigoBarras : public testing::Test {
  protected:
-  TTitulo& NovoTitulo(TDateTime vencimento, const char* valor) {
-    TTitulo& t = b.CriarTituloNaLista();
-    t.SetVencimento(vencimento);
-    t.SetValorDocumento(D(valor));
+  static TTitulo NovoTitulo(TDateTime vencimento, const char* valor) {
+    TTitulo t;
+    t.Vencimento = vencimento;
+    t.ValorDocumento = D(valor);
     return t;
   }
-  TBancoClass& Regras() { return b.Banco.BancoClass(); }
-  TBoleto b;
+  const TCedente cedente;
 };
 
 TEST_F(CodigoBarras, FatorDeVencimento) {
@@ -54,7 +52,7 @@ TEST_F(CodigoBarras, FatorDeVencimento) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    EXPECT_EQ(Regras().DefineFatorVencimento(c.data), c.fator);
+    EXPECT_EQ(DefineFatorVencimento(c.data), c.fator);
   }
 }
 
@@ -73,7 +71,7 @@ TEST_F(CodigoBarras, DigitoGeral) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    EXPECT_EQ(Regras().DefineDigitoGeralCodigoBarras(c.corpo), c.digito);
+    EXPECT_EQ(DefineDigitoGeralCodigoBarras(c.corpo), c.digito);
   }
 }
 
@@ -103,19 +101,17 @@ const CasoBarras kBarras[] = {
 TEST_F(CodigoBarras, MontarCodigoBarrasELinhaDigitavel) {
   for (const auto& c : kBarras) {
     SCOPED_TRACE(c.nome);
-    TBancoComCampoLivre banco(b.Banco, c.banco, c.campoLivre);
-    TTitulo& t = NovoTitulo(c.vencimento, c.valor);
-    const std::string barras = banco.MontarCodigoBarras(t);
+    const TBancoComCampoLivre banco(c.banco, c.campoLivre);
+    const std::string barras = MontarCodigoBarras(banco, cedente, NovoTitulo(c.vencimento, c.valor));
     EXPECT_EQ(barras, c.barras);
-    EXPECT_EQ(banco.MontarLinhaDigitavel(barras, &t), c.linha);
-    EXPECT_EQ(banco.MontarLinhaDigitavel(barras, nullptr), c.linha);
+    EXPECT_EQ(MontarLinhaDigitavel(barras), c.linha);
   }
 }
 
 TEST_F(CodigoBarras, LinhaDigitavelTemPontosEBrancosFixos) {
   for (const auto& c : kBarras) {
     SCOPED_TRACE(c.nome);
-    const std::string linha = Regras().MontarLinhaDigitavel(c.barras, nullptr);
+    const std::string linha = MontarLinhaDigitavel(c.barras);
     ASSERT_EQ(linha.size(), 54u);
     for (size_t p = 1; p <= 54; ++p) {
       SCOPED_TRACE(testing::Message() << "posição " << p);
@@ -135,29 +131,22 @@ TEST_F(CodigoBarras, LinhaDigitavelTemPontosEBrancosFixos) {
 TEST_F(CodigoBarras, MoedaDaLinhaEhSempreNove) {
   std::string barras = kBarras[0].barras;
   barras[3] = '0';
-  EXPECT_EQ(Regras().MontarLinhaDigitavel(barras, nullptr), kBarras[0].linha);
-}
-
-TEST_F(CodigoBarras, ConverterCodigoBarrasParaLinhaDigitavel) {
-  EXPECT_EQ(b.Banco.ConverterCodigoBarrasITF25ParaLinhaDigitavel(kBarras[0].barras),
-            "00190500954014481606906809350314337370000000100");
-  EXPECT_EQ(b.Banco.MontarLinhaDigitavel(kBarras[1].barras, nullptr), kBarras[1].linha);
+  EXPECT_EQ(MontarLinhaDigitavel(barras), kBarras[0].linha);
 }
 
 // Ten positions hold up to 99 999 999,99; a larger face value must stop the
 // slip instead of printing a different amount.
 TEST_F(CodigoBarras, ValorQueNaoCabeEhRecusado) {
-  TBancoComCampoLivre banco(b.Banco, 1, "0500940144816060680935031");
-  TTitulo& t = NovoTitulo(Data(2025, 2, 21), "100000000");
-  const std::string mensagem = MensagemDe([&] { banco.MontarCodigoBarras(t); });
-  EXPECT_NE(mensagem, "(nenhum erro)");
-  EXPECT_NE(mensagem.find("Valor do Documento"), std::string::npos) << mensagem;
+  const TBancoComCampoLivre banco(1, "0500940144816060680935031");
+  EXPECT_EQ(MensagemDe([&] { MontarCodigoBarras(banco, cedente, NovoTitulo(Data(2025, 2, 21), "100000000")); }),
+            "Valor 10000000000 não cabe no campo Valor do Documento (10 posições)");
 }
 
 // The base rules have no free field, so they cannot make a valid barcode.
 TEST_F(CodigoBarras, RegraBaseNaoMontaCodigoBarras) {
-  TTitulo& t = NovoTitulo(Data(2025, 2, 21), "1");
-  EXPECT_THROW(b.Banco.MontarCodigoBarras(t), EBoleto);
+  const TBancoClass base;
+  EXPECT_EQ(MensagemDe([&] { MontarCodigoBarras(base, cedente, NovoTitulo(Data(2025, 2, 21), "1")); }),
+            "Código de barras inválido (deve ter 44 dígitos numéricos): \"0009199990000000100\"");
 }
 
 }  // namespace

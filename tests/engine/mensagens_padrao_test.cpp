@@ -17,16 +17,19 @@ struct Caso {
   Linhas esperado;
 };
 
-// A título of R$ 200,00 due on Friday 21/02/2025; each case adds what it needs.
+// A título of R$ 200,00 due on Friday 21/02/2025; each case adds what it
+// needs, and the título is normalised (protest and listing worked out)
+// before its lines are asked, as every caller does.
 class MensagensPadrao : public testing::Test {
  protected:
   TTitulo& NovoTitulo() {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetVencimento(Data(2025, 2, 21));
-    t.SetValorDocumento(D("200"));
+    t.Vencimento = Data(2025, 2, 21);
+    t.ValorDocumento = D("200");
     return t;
   }
   Linhas Gerar(TTitulo& t) {
+    b.Banco().NormalizarTitulo(b.Cedente, t);
     Linhas l;
     b.AdicionarMensagensPadroes(t, l);
     return l;
@@ -77,29 +80,29 @@ TEST_F(MensagensPadrao, ProtestoENegativacao) {
   const std::vector<Caso> casos = {
       {"protesto em dias úteis",
        [](TTitulo& t) {
-         t.SetTipoDiasProtesto(diUteis);
-         t.SetDiasDeProtesto(5);
+         t.TipoDiasProtesto = diUteis;
+         t.DiasDeProtesto = 5;
        },
        {"Protestar no 5º dia útil após o vencimento"}},
-      {"protesto em dias corridos", [](TTitulo& t) { t.SetDiasDeProtesto(10); },
+      {"protesto em dias corridos", [](TTitulo& t) { t.DiasDeProtesto = 10; },
        {"Protestar em 10 dias corridos após o vencimento"}},
-      {"protesto em 1 dia corrido", [](TTitulo& t) { t.SetDiasDeProtesto(1); },
+      {"protesto em 1 dia corrido", [](TTitulo& t) { t.DiasDeProtesto = 1; },
        {"Protestar em 1 dia corrido após o vencimento"}},
       // Due on a Friday, protest dated on Sunday: moved to Monday, the
       // first working day.
       {"protesto útil no fim de semana",
        [](TTitulo& t) {
-         t.SetTipoDiasProtesto(diUteis);
-         t.SetDataProtesto(Data(2025, 2, 23));
+         t.TipoDiasProtesto = diUteis;
+         t.DataProtesto = Data(2025, 2, 23);
        },
        {"Protestar no 1º dia útil após o vencimento"}},
       {"negativação em dias úteis",
        [](TTitulo& t) {
-         t.SetTipoDiasNegativacao(diUteis);
-         t.SetDiasDeNegativacao(3);
+         t.TipoDiasNegativacao = diUteis;
+         t.DiasDeNegativacao = 3;
        },
        {"Negativar no 3º dia útil após o vencimento"}},
-      {"negativação em dias corridos", [](TTitulo& t) { t.SetDiasDeNegativacao(15); },
+      {"negativação em dias corridos", [](TTitulo& t) { t.DiasDeNegativacao = 15; },
        {"Negativar em 15 dias corridos após o vencimento"}},
   };
   Conferir(casos);
@@ -110,23 +113,23 @@ TEST_F(MensagensPadrao, ProtestoENegativacao) {
 // before the due date.
 TEST_F(MensagensPadrao, ZeroDiasNaoProtestaNemNegativa) {
   const std::vector<Caso> casos = {
-      {"protesto no vencimento", [](TTitulo& t) { t.SetDataProtesto(t.Vencimento()); }, {}},
+      {"protesto no vencimento", [](TTitulo& t) { t.DataProtesto = t.Vencimento; }, {}},
       {"protesto útil no vencimento",
        [](TTitulo& t) {
-         t.SetTipoDiasProtesto(diUteis);
-         t.SetDataProtesto(t.Vencimento());
+         t.TipoDiasProtesto = diUteis;
+         t.DataProtesto = t.Vencimento;
        },
        {}},
-      {"zero dias de protesto", [](TTitulo& t) { t.SetDiasDeProtesto(0); }, {}},
-      {"protesto antes do vencimento", [](TTitulo& t) { t.SetDataProtesto(Data(2025, 2, 11)); }, {}},
-      {"negativação no vencimento", [](TTitulo& t) { t.SetDataNegativacao(t.Vencimento()); }, {}},
+      {"zero dias de protesto", [](TTitulo& t) { t.DiasDeProtesto = 0; }, {}},
+      {"protesto antes do vencimento", [](TTitulo& t) { t.DataProtesto = Data(2025, 2, 11); }, {}},
+      {"negativação no vencimento", [](TTitulo& t) { t.DataNegativacao = t.Vencimento; }, {}},
       {"negativação útil no vencimento",
        [](TTitulo& t) {
-         t.SetTipoDiasNegativacao(diUteis);
-         t.SetDataNegativacao(t.Vencimento());
+         t.TipoDiasNegativacao = diUteis;
+         t.DataNegativacao = t.Vencimento;
        },
        {}},
-      {"negativação antes do vencimento", [](TTitulo& t) { t.SetDataNegativacao(Data(2025, 2, 20)); }, {}},
+      {"negativação antes do vencimento", [](TTitulo& t) { t.DataNegativacao = Data(2025, 2, 20); }, {}},
   };
   Conferir(casos);
 }
@@ -227,34 +230,24 @@ TEST_F(MensagensPadrao, Juros) {
       {"isento com código 2 vira taxa mensal",
        [=](TTitulo& t) {
          juros(cjIsento, "3", venc)(t);
-         t.SetCodigoMora("2");
+         t.CodigoMora = "2";
        },
        {"Cobrar juros de 3% ao mês de atraso para pagamento após o vencimento."}},
       {"isento com código 1 vira valor ao dia",
        [=](TTitulo& t) {
          juros(cjIsento, "3", venc)(t);
-         t.SetCodigoMora("1");
+         t.CodigoMora = "1";
        },
        {"Cobrar juros de R$ 3,00 por dia de atraso para pagamento após o vencimento."}},
+      // Only a positive rate makes an exempt título charge.
+      {"isento com código 2 e taxa negativa",
+       [=](TTitulo& t) {
+         juros(cjIsento, "-3", venc)(t);
+         t.CodigoMora = "2";
+       },
+       {}},
   };
   Conferir(casos);
-}
-
-TEST_F(MensagensPadrao, CodigoMoraMudaOTipoDeJurosDoTitulo) {
-  TTitulo& t = NovoTitulo();
-  t.CodigoMoraJuros = cjIsento;
-  t.ValorMoraJuros = D("3");
-  t.SetCodigoMora("2");
-  Gerar(t);
-  EXPECT_EQ(t.CodigoMoraJuros, cjTaxaMensal);
-
-  // Only a positive rate moves it.
-  TTitulo& n = NovoTitulo();
-  n.CodigoMoraJuros = cjIsento;
-  n.ValorMoraJuros = D("-3");
-  n.SetCodigoMora("2");
-  Gerar(n);
-  EXPECT_EQ(n.CodigoMoraJuros, cjIsento);
 }
 
 TEST_F(MensagensPadrao, DataLimiteDePagamento) {
@@ -263,7 +256,7 @@ TEST_F(MensagensPadrao, DataLimiteDePagamento) {
        {"Não receber após 30 dias do vencimento"}},
       {"um dia depois", [](TTitulo& t) { t.DataLimitePagto = Data(2025, 2, 22); },
        {"Não receber após 1 dia do vencimento"}},
-      {"no vencimento", [](TTitulo& t) { t.DataLimitePagto = t.Vencimento(); }, {"Não receber após o vencimento"}},
+      {"no vencimento", [](TTitulo& t) { t.DataLimitePagto = t.Vencimento; }, {"Não receber após o vencimento"}},
       {"antes do vencimento", [](TTitulo& t) { t.DataLimitePagto = Data(2025, 2, 1); },
        {"Não receber após o vencimento"}},
   };
@@ -276,13 +269,13 @@ TEST_F(MensagensPadrao, TodasAsLinhasNaOrdem) {
   t.DataLimitePagto = Data(2025, 3, 23);
   t.CodigoMoraJuros = cjTaxaMensal;
   t.ValorMoraJuros = D("1");
-  t.DataMoraJuros = t.Vencimento();
+  t.DataMoraJuros = t.Vencimento;
   t.ValorDesconto = D("5");
   t.DataDesconto = Data(2025, 2, 20);
   t.ValorAbatimento = D("10");
-  t.SetDiasDeNegativacao(20);
-  t.SetTipoDiasProtesto(diUteis);
-  t.SetDiasDeProtesto(3);
+  t.DiasDeNegativacao = 20;
+  t.TipoDiasProtesto = diUteis;
+  t.DiasDeProtesto = 3;
   const Linhas esperado = {
       "Protestar no 3º dia útil após o vencimento",
       "Negativar em 20 dias corridos após o vencimento",

@@ -25,27 +25,27 @@ struct Layout {
 const Layout kLayouts[] = {
     {"CNAB 400 (Banco do Brasil)", 400,
      [](TBoleto& b, TTitulo& t) {
-       b.Banco.SetTipoCobranca(cobBancoDoBrasil);
+       b.TipoCobranca = cobBancoDoBrasil;
        b.LayoutRemessa = c400;
-       b.Cedente.SetAgencia("1606");
+       b.Cedente.Agencia = "1606";
        b.Cedente.AgenciaDigito = "3";
-       b.Cedente.SetConta("6809350");
+       b.Cedente.Conta = "6809350";
        b.Cedente.ContaDigito = "1";
        b.Cedente.Convenio = "1234567";
-       t.SetCarteira("17");
+       t.Carteira = "17";
        t.Instrucao1 = "0";
        t.Instrucao2 = "0";
      }},
     {"CNAB 240 (Caixa SIGCB)", 240,
      [](TBoleto& b, TTitulo& t) {
-       b.Banco.SetTipoCobranca(cobCaixaEconomica);
+       b.TipoCobranca = cobCaixaEconomica;
        b.LayoutRemessa = c240;
-       b.Cedente.SetAgencia("0432");
+       b.Cedente.Agencia = "0432";
        b.Cedente.AgenciaDigito = "7";
-       b.Cedente.SetConta("98765");
+       b.Cedente.Conta = "98765";
        b.Cedente.ContaDigito = "4";
        b.Cedente.CodigoCedente = "123456";
-       t.SetCarteira("RG");
+       t.Carteira = "RG";
      }},
 };
 
@@ -55,16 +55,18 @@ std::string Remessa(const Layout& layout, const std::string& nome) {
   TTitulo& t = b.CriarTituloNaLista();
   layout.preparar(b, t);
   b.Cedente.Nome = nome;
-  b.Cedente.SetCNPJCPF("07412553000109");
-  t.SetNossoNumero("301");
-  t.SetVencimento(EncodeDate(2027, 1, 15));
-  t.SetValorDocumento(D("1386.19"));
+  b.Cedente.CNPJCPF = "07412553000109";
+  t.NossoNumero = "301";
+  t.Vencimento = EncodeDate(2027, 1, 15);
+  t.ValorDocumento = D("1386.19");
   t.NumeroDocumento = "100301/1";
   t.DataDocumento = kHoje;
   t.Sacado.Pessoa = pFisica;
   t.Sacado.NomeSacado = nome;
   t.Sacado.CNPJCPF = "529.982.247-25";
   t.Sacado.CEP = "74000-100";
+  b.Cedente = b.Banco().NormalizarCedente(b.Cedente);
+  b.Banco().NormalizarTitulo(b.Cedente, t);
   std::ostringstream saida;
   b.GerarRemessaStream(7, saida);
   return saida.str();

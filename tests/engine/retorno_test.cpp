@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "boleto.h"
-#include "retorno_apoio.h"
 #include "campos.h"
 #include "engine/apoio.h"
 #include "erro.h"
 #include "leitura.h"
+#include "registro_bancos.h"
+#include "retorno240_padrao.h"
+#include "retorno_apoio.h"
 
 namespace fs = std::filesystem;
 
@@ -24,175 +26,201 @@ namespace {
 
 using namespace teste_retorno;
 
+// A bank of the tests' own, bank "998": its CNAB 240 files are read by the
+// shared reader, its CNAB 400 ones by a small reader of a few fields, so
+// that what the engine does around every reader (lines, code page, framing,
+// the bank of the file) can be seen. Its tables answer with texts that show
+// what they were asked.
+struct TDetalheTeste {
+  TTitulo& t;
+};
 
-// A bank that keeps the generic readers and answers the table questions with
-// texts that show what it was asked, so the readers' calls can be seen.
+const TCampoLido<TDetalheTeste> kDetalheTeste[] = {
+    {109, 110, lerInteiro, nullptr, "CodigoOcorrencia"},
+    {111, 116, lerDdmmaa, [](TDetalheTeste& d, const TLido& v) { d.t.DataOcorrencia = v.data; }, "DataOcorrencia"},
+    {117, 126, lerTexto, [](TDetalheTeste& d, const TLido& v) { d.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
+    {147, 152, lerDdmmaa, [](TDetalheTeste& d, const TLido& v) { d.t.Vencimento = v.data; }, "Vencimento"},
+    {153, 165, lerCentavos, [](TDetalheTeste& d, const TLido& v) { d.t.ValorDocumento = v.valor; }, "ValorDocumento"},
+    {254, 266, lerCentavos, [](TDetalheTeste& d, const TLido& v) { d.t.ValorRecebido = v.valor; }, "ValorRecebido"},
+};
+
+TDadosBanco DadosDeTeste() {
+  TDadosBanco d;
+  d.numero = 998;
+  d.nome = "Banco de Teste";
+  d.tamanhoCarteira = 1;
+  return d;
+}
+
 class TBancoDeTeste : public TBancoClass {
  public:
-  explicit TBancoDeTeste(TBanco& banco) : TBancoClass(banco) {
-    fpNumero = 998;
-    fpNome = "Banco de Teste";
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 1;
+  TBancoDeTeste() : TBancoClass(DadosDeTeste()) {}
+  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                  TRetornoLido& r) const override {
+    if (layout == c240) return LerRetorno240Padrao(*this, {}, linhas, opcoes, r);
+    const TLinhaRetorno h(linhas.at(0), 1);
+    if (h.Inteiro(77, 79, -1) != fDados.numero)
+      throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
+    r.dataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
+    r.numeroArquivo = static_cast<int32_t>(h.Numero(109, 113, "NumeroArquivo"));
+    r.dataCreditoLanc = h.Ddmmaa(380, 385, "DataCredito");
+    for (size_t i = 1; i + 1 < linhas.size(); ++i) {
+      const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
+      if (!l.Comeca('1')) continue;
+      TTitulo& t = r.titulos.emplace_back(NovoTitulo(r.cedente));
+      TDetalheTeste d{t};
+      LerCampos<TDetalheTeste>(kDetalheTeste, l, d);
+      DefinirOcorrenciaRetorno(c400, t, static_cast<int>(l.Numero(109, 110, "CodigoOcorrencia")));
+      l.Campo(71, 80, "NossoNumero", [&] {
+        t.NossoNumero = l.Texto(71, 80);
+        NormalizarTitulo(r.cedente, t);
+      });
+    }
   }
-  using TBancoClass::CodMotivoRejeicaoToDescricao;
-  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) override {
+  TTipoOcorrencia CodOcorrenciaToTipo(TLayoutRemessa, int codigo) const override {
     switch (codigo) {
       case 2: return toRetornoRegistroConfirmado;
       case 3: return toRetornoComandoRecusado;
       case 6: return toRetornoLiquidado;
-      case 19: return toRetornoRecebimentoInstrucaoProtestar;
       default: return toRetornoOutrasOcorrencias;
     }
   }
-  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, const std::string& motivo) override {
-    return std::string(NomeDe(tipo)) + "/" + motivo;
+  std::string TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const override {
+    return std::string(NomeDe(layout)) + ":" + std::to_string(static_cast<int>(tipo));
   }
-  void LerRetorno400Transacao4(TTitulo& t, const std::string& linha) override {
-    transacoes4.push_back(Trim(t.SeuNumero) + "|" + linha.substr(0, 6));
+  std::string TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const override {
+    return std::string(NomeDe(layout)) + " " + std::string(NomeDe(tipo));
   }
-  std::vector<std::string> transacoes4;
+  std::string CodMotivoRejeicaoToDescricao(TLayoutRemessa, TTipoOcorrencia tipo, int motivo) const override {
+    return std::string(NomeDe(tipo)) + "/" + std::to_string(motivo);
+  }
 };
 
-// The engine as the program sets it up. The bank selector stays on the base
-// rules (bank "000"), whose generic readers are the subject here.
 class Retorno : public testing::Test {
  protected:
   Retorno() {
-    TCedente& c = b.Cedente;
-    c.SetAgencia("1606");
+    TCedente c;
+    c.Agencia = "1606";
     c.AgenciaDigito = "3";
-    c.SetConta("6809350");
+    c.Conta = "6809350";
     c.ContaDigito = "1";
     c.Convenio = "1234567";
-    c.SetCNPJCPF("07412553000109");
+    c.CNPJCPF = "07412553000109";
     c.CodigoCedente = "12345";
-    b.NomeArqRetorno = "retorno.ret";
+    cedente = banco.NormalizarCedente(c);
   }
 
-  void Ler(const std::string& bytes) {
-    std::istringstream in(bytes);
-    b.LerRetorno(&in);
+  // A stream has no name: the messages that name the file start with the
+  // bare line break.
+  TRetornoLido Ler(const std::string& bytes, bool cedenteDoArquivo = false) const {
+    TOpcoesLeitura opcoes;
+    opcoes.leCedenteRetorno = cedenteDoArquivo;
+    return LerRetorno(banco, cedente, bytes, opcoes);
   }
-  std::string ErroAoLer(const std::string& bytes) {
-    return MensagemDe([&] { Ler(bytes); });
+  std::string ErroAoLer(const std::string& bytes, bool cedenteDoArquivo = false) const {
+    return MensagemDe([&] { Ler(bytes, cedenteDoArquivo); });
   }
 
-  static std::string Header400(const std::string& banco = "000") {
+  static std::string Header400(const std::string& banco = "998") {
     return Registro(400, {{1, "02RETORNO01COBRANCA"}, {27, Z(20, 12345)}, {47, "EMPRESA TESTE LTDA"},
                           {77, banco}, {80, "BANCO TESTE"}, {95, "150325"}, {109, "00042"}, {380, "170325"},
                           {395, "000001"}});
   }
   static std::string Trailer400() { return Registro(400, {{1, "9201"}, {395, "000009"}}); }
-  static std::string Header240(const std::string& banco = "000", const std::string& cnpj = "07412553000109") {
+  static std::string Header240(const std::string& banco = "998", const std::string& cnpj = "07412553000109") {
     return Registro(240, {{1, banco}, {4, "0000"}, {8, "0"}, {18, "2"}, {19, cnpj}, {33, "CONVENIO-XYZ"},
                           {53, "01606"}, {58, "3"}, {59, "000006809350"}, {71, "1"}, {73, "EMPRESA TESTE LTDA"},
                           {143, "2"}, {144, "15032025"}, {152, "101500"}, {158, "000042"}});
   }
-  static std::string Trailer240(const std::string& banco = "000") {
+  static std::string Trailer240(const std::string& banco = "998") {
     return Registro(240, {{1, banco}, {4, "9999"}, {8, "9"}});
   }
-  // The base rules read a ten-digit account at 30-39 of the first detail,
-  // over the start of the seu número; leaving 26-62 blank keeps the
-  // beneficiary check out of tests about something else.
   static std::string DetalheSimples400(const std::string& numeroDocumento) {
     return Registro(400, {{1, "1"}, {22, "R09"}, {71, "0000000123"}, {109, "06"}, {111, "150325"},
                           {117, numeroDocumento}, {147, "100325"}, {153, Z(13, 150000)}, {254, Z(13, 147555)},
                           {395, "000002"}});
   }
 
-  TBoleto b;
+  const TBancoDeTeste banco;
+  TCedente cedente;
 };
 
-TEST_F(Retorno, SemNomeDeArquivo) {
-  b.NomeArqRetorno.clear();
+TEST(RetornoDoBoleto, SemNomeDeArquivo) {
+  const TBoleto b;
   EXPECT_EQ(MensagemDe([&] { b.LerRetorno(); }), "NomeArqRetorno deve ser informado.");
 }
 
-// Every refusal of the file as a whole. A stream has no path, so the
-// messages that name the path begin with the bare line break. The previous
-// list is gone whatever happens, and the layout is the file's only once its
-// first line passed.
+// Every refusal of the file as a whole.
 TEST_F(Retorno, ArquivoRecusado) {
   std::string remessa240 = Header240();
   remessa240[142] = '1';
-  std::string codigoErrado = Header400();
-  codigoErrado.replace(26, 20, Z(20, 12346));
   const struct {
     const char* nome;
     std::string bytes;
     std::string mensagem;
-    TLayoutRemessa layout;
   } casos[] = {
-      {"vazio", "", "O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar", c400},
+      {"vazio", "", "O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar"},
       {"só quebras de linha", "\r\n\r\n\n\r",
-       "O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar", c400},
+       "O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar"},
       {"primeira linha de 399", Arquivo({Header400().substr(0, 399), Trailer400()}),
-       "\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400", c400},
+       "\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
       {"primeira linha de 401", Arquivo({Header400() + " ", Trailer400()}),
-       "\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400", c400},
+       "\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
       {"remessa CNAB 240", Arquivo({remessa240, Trailer240()}),
-       "\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240", c400},
-      {"remessa CNAB 400", Arquivo({Registro(400, {{1, "01REMESSA01COBRANCA"}, {77, "000"}}), Trailer400()}),
-       "\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400", c400},
+       "\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240"},
+      {"remessa CNAB 400", Arquivo({Registro(400, {{1, "01REMESSA01COBRANCA"}, {77, "998"}}), Trailer400()}),
+       "\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400"},
       {"400 de outro banco", Arquivo({Header400("341"), Trailer400()}),
-       "Arquivo de retorno de banco diferente do Cedente", c400},
+       "Arquivo de retorno de banco diferente do Cedente"},
       {"240 de outro banco", Arquivo({Header240("341"), Trailer240("341")}),
-       "Arquivo de retorno de banco diferente do Cedente", c240},
-      {"código da empresa", Arquivo({codigoErrado, Trailer400()}), "Código da Empresa do arquivo inválido", c400},
-      {"CNPJ de outro cedente", Arquivo({Header240("000", "11222333000181"), Trailer240()}),
-       "CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!", c240},
-      {"agência de outro cedente",
-       Arquivo({Header400(), Registro(400, {{1, "1"}, {26, "1607"}, {30, "0006809350"}}), Trailer400()}),
-       "Agencia: 1607 \\ Conta: 0006809350 do arquivo não correspondem aos dados do Cedente!", c400},
-      {"conta de outro cedente",
-       Arquivo({Header400(), Registro(400, {{1, "1"}, {26, "1606"}, {30, "0006809351"}}), Trailer400()}),
-       "Agencia: 1606 \\ Conta: 0006809351 do arquivo não correspondem aos dados do Cedente!", c400},
+       "Arquivo de retorno de banco diferente do Cedente"},
+      {"CNPJ de outro cedente", Arquivo({Header240("998", "11222333000181"), Trailer240()}),
+       "CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    b.LayoutRemessa = c400;
-    b.ListadeBoletos.Clear();
-    b.CriarTituloNaLista();
     EXPECT_EQ(ErroAoLer(c.bytes), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-    EXPECT_EQ(b.LayoutRemessa, c.layout);
   }
 }
 
-// Only a beneficiary taken from the file lets a file of another bank through;
-// then the file's bank number must be one the engine can serve.
+// Only a beneficiary taken from the file lets a file of another bank
+// through: it is read with the rules of the bank whose number it carries,
+// which must be one of the banks registered.
 TEST_F(Retorno, OutroBancoComCedenteDoArquivo) {
-  b.LeCedenteRetorno = true;
-  EXPECT_EQ(ErroAoLer(Arquivo({Header400("999"), Trailer400()})),
+  EXPECT_EQ(ErroAoLer(Arquivo({Header400("999"), Trailer400()}), true),
             "Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 999");
-  EXPECT_EQ(b.Banco.TipoCobranca(), cobNenhum);
+  const TRetornoLido lido =
+      Ler(Arquivo({Registro(400, {{1, "02RETORNO01COBRANCA"}, {47, "OUTRA EMPRESA"}, {77, "001"},
+                                  {95, "150325"}, {101, "0000043"}, {395, "000001"}}),
+                   Trailer400()}),
+          true);
+  EXPECT_EQ(lido.banco, &RegrasDoTipo(cobBancoDoBrasil));
+  EXPECT_EQ(lido.numeroArquivo, 43);
+  EXPECT_EQ(lido.cedente.Nome, "OUTRA EMPRESA");
 }
 
 TEST_F(Retorno, SoHeaderETrailer) {
-  b.CriarTituloNaLista();
-  Ler(Arquivo({Header400(), Trailer400()}));
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.LayoutRemessa, c400);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
+  TRetornoLido lido = Ler(Arquivo({Header400(), Trailer400()}));
+  EXPECT_TRUE(lido.titulos.empty());
+  EXPECT_EQ(lido.layout, c400);
+  EXPECT_EQ(lido.banco, &banco);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2025, 3, 17));
 
-  b.CriarTituloNaLista();
-  Ler(Arquivo({Header240(), Trailer240()}));
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.LayoutRemessa, c240);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
+  lido = Ler(Arquivo({Header240(), Trailer240()}));
+  EXPECT_TRUE(lido.titulos.empty());
+  EXPECT_EQ(lido.layout, c240);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 }
 
 // A file that lost its end, or a line of it, is refused by the line and the
 // positions, whatever the bank: the last line must be the trailer, a
 // CNAB 400 record has its 400 positions, a CNAB 240 one reaches its record
-// type (and a detail its movement code). Nothing of the file is kept: no
-// título, and the file's data of the reading before.
+// type (and a detail its movement code).
 TEST_F(Retorno, ArquivoIncompletoOuLinhaCortada) {
-  const std::string detalhe240 = Registro(240, {{1, "000"}, {4, "0001"}, {8, "3"}, {9, "00001"}, {14, "T"}});
+  const std::string detalhe240 = Registro(240, {{1, "998"}, {4, "0001"}, {8, "3"}, {9, "00001"}, {14, "T"}});
   const struct {
     const char* nome;
     std::vector<std::string> linhas;
@@ -208,7 +236,7 @@ TEST_F(Retorno, ArquivoIncompletoOuLinhaCortada) {
        "Linha 2, posições 400-400 (Registro): linha cortada: tem 399 das 400 posições do registro"},
       {"400 com trailer cortado", {Header400(), DetalheSimples400("NF-1"), Trailer400().substr(0, 4)},
        "Linha 3, posições 5-400 (Registro): linha cortada: tem 4 das 400 posições do registro"},
-      {"240 terminado no trailer do lote", {Header240(), Registro(240, {{1, "000"}, {4, "0001"}, {8, "5"}})},
+      {"240 terminado no trailer do lote", {Header240(), Registro(240, {{1, "998"}, {4, "0001"}, {8, "5"}})},
        "Linha 2, posições 8-8 (TipoRegistro): a última linha não é o trailer do arquivo (registro tipo 9): arquivo "
        "incompleto ou sem trailer"},
       {"240 com linha antes do tipo de registro", {Header240(), "00000", Trailer240()},
@@ -219,30 +247,16 @@ TEST_F(Retorno, ArquivoIncompletoOuLinhaCortada) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    b.CriarTituloNaLista();
-    b.NumeroArquivo = 7;
     EXPECT_EQ(ErroDeLinha([&] { Ler(Arquivo(c.linhas)); }), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-    EXPECT_EQ(b.NumeroArquivo, 7);
   }
 }
 
-// A reader that stops on a damaged field leaves nothing of the file: not the
-// títulos read before it, nor what it had set of the beneficiary and the
-// file's data.
-TEST_F(Retorno, LeituraRecusadaNoMeio_NaoDeixaNada) {
-  b.Cedente.TipoInscricao = pFisica;
-  b.NumeroArquivo = 7;
-  b.DataArquivo = Data(2001, 2, 3);
-  b.DataCreditoLanc = Data(2001, 2, 4);
+// A reader that stops on a damaged field names the line, the positions and
+// the field; the títulos read before it go with the file.
+TEST_F(Retorno, LeituraRecusadaNoMeio) {
   const std::string danificado = Trocar(DetalheSimples400("NF-2"), {{260, "x"}});
   EXPECT_EQ(ErroDeLinha([&] { Ler(Arquivo({Header400(), DetalheSimples400("NF-1"), danificado, Trailer400()})); }),
             "Linha 3, posições 254-266 (ValorRecebido): \"000000x147555\" não é um número válido");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
-  EXPECT_EQ(b.NumeroArquivo, 7);
-  EXPECT_EQ(b.DataArquivo, Data(2001, 2, 3));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2001, 2, 4));
 }
 
 // What a file picks up on its way and is no damage: a CNAB 240 header
@@ -251,13 +265,15 @@ TEST_F(Retorno, LeituraRecusadaNoMeio_NaoDeixaNada) {
 TEST_F(Retorno, BrancosEMarcaDeFim_NaoSaoDano) {
   const std::string header = SemBrancosNoFim(Header240());
   ASSERT_EQ(header.size(), 163u);
-  Ler(Arquivo({header, "   ", Trailer240()}) + "\x1A");
-  EXPECT_EQ(b.LayoutRemessa, c240);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
+  const TRetornoLido lido = Ler(Arquivo({header, "   ", Trailer240()}) + "\x1A");
+  EXPECT_EQ(lido.layout, c240);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 
-  Ler(Arquivo({Header400(), std::string(400, ' '), DetalheSimples400("NF-1"), "  ", Trailer400(), " "}) + "\x1A\r\n");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 1);
+  EXPECT_EQ(Ler(Arquivo({Header400(), std::string(400, ' '), DetalheSimples400("NF-1"), "  ", Trailer400(), " "}) +
+                "\x1A\r\n")
+                .titulos.size(),
+            1u);
 
   EXPECT_EQ(ErroAoLer(Arquivo({header.substr(0, 162), Trailer240()})),
             "\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
@@ -267,8 +283,7 @@ TEST_F(Retorno, BrancosEMarcaDeFim_NaoSaoDano) {
 // lines and the line breaks after the trailer are noise.
 TEST_F(Retorno, FinsDeLinha) {
   const std::vector<std::string> linhas = {Header400(), DetalheSimples400("NF-0001234"), Trailer400()};
-  Ler(Arquivo(linhas, "\r\n"));
-  const std::vector<Lido> esperado = Lista(b);
+  const std::vector<Lido> esperado = Lista(Ler(Arquivo(linhas, "\r\n")));
   ASSERT_EQ(esperado.size(), 1u);
   EXPECT_EQ(esperado[0].numeroDocumento, "NF-0001234");
 
@@ -285,43 +300,45 @@ TEST_F(Retorno, FinsDeLinha) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    Ler(c.bytes);
-    EXPECT_EQ(Lista(b), esperado);
+    EXPECT_EQ(Lista(Ler(c.bytes)), esperado);
   }
 }
 
 // Without a byte-order mark the bytes are Windows-1252; positions count
 // characters, so the fields after an accented one stay in place. This is the
-// whole título as the base rules read it: they know no occurrence or motive.
+// whole título as the test bank reads it, its occurrence described by the
+// tables of the file's layout.
 TEST_F(Retorno, Windows1252EUtf8ComMarca) {
   const std::string cp1252 = Arquivo({Header400(), DetalheSimples400("CONCEI\xC7\xC3O\x80"), Trailer400()});
-  Ler(cp1252);
   const Lido esperado{.nossoNumero = "0000000123",
-                      .carteira = "R09",
-                      .seuNumero = std::string(25, ' '),
                       .numeroDocumento = "CONCEIÇÃO€",
                       .vencimento = Data(2025, 3, 10),
                       .valorDocumento = D("1500.00"),
-                      .motivos = std::vector<std::string>(5, "00"),
-                      .descricoesMotivos = std::vector<std::string>(5, ""),
+                      .tipo = toRetornoLiquidado,
+                      .codigoBanco = "c400:" + std::to_string(static_cast<int>(toRetornoLiquidado)),
+                      .descricao = "c400 toRetornoLiquidado",
                       .dataOcorrencia = Data(2025, 3, 15),
-                      .recebido = D("1475.55"),
-                      .pago = D("1475.55"),
-                      .bancoCobrador = -1,
-                      .agenciaCobradora = "    "};
-  EXPECT_EQ(Lista(b), std::vector<Lido>{esperado});
-
-  Ler("\xEF\xBB\xBF" + FromAnsiCodePage(cp1252));
-  EXPECT_EQ(Lista(b), std::vector<Lido>{esperado});
+                      .recebido = D("1475.55")};
+  EXPECT_EQ(Lista(Ler(cp1252)), std::vector<Lido>{esperado});
+  EXPECT_EQ(Lista(Ler("\xEF\xBB\xBF" + FromAnsiCodePage(cp1252))), std::vector<Lido>{esperado});
 }
 
-class RetornoDeArquivo : public Retorno {
+// The file of the program: the name alone is tried first (a relative one
+// from the working folder), then inside the return folder; a folder given
+// with or without its final separator makes the same path. Banco do Brasil's
+// files stand for any bank's here.
+class RetornoDeArquivo : public testing::Test {
  protected:
   RetornoDeArquivo() {
     pasta = fs::temp_directory_path() /
             ("retorno_test_" + std::to_string(std::random_device{}()) + "_" +
              testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(pasta);
+    b.TipoCobranca = cobBancoDoBrasil;
+    TCedente c;
+    c.Agencia = "1606";
+    c.Conta = "6809350";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
   ~RetornoDeArquivo() override {
     std::error_code e;
@@ -332,27 +349,23 @@ class RetornoDeArquivo : public Retorno {
     std::ofstream(p, std::ios::binary) << bytes;
     return p.string();
   }
+  // A file with no título, told apart by its number.
+  static std::string ArquivoDeNumero(int numero) {
+    return Arquivo({Registro(400, {{1, "02RETORNO01COBRANCA"}, {27, "1606"}, {32, "06809350"}, {77, "001"},
+                                   {95, "150325"}, {101, Z(7, numero)}, {395, "000001"}}),
+                    Registro(400, {{1, "9201001"}, {395, "000002"}})});
+  }
   fs::path pasta;
+  TBoleto b;
 };
 
-// The name alone is tried first (a relative one from the working folder),
-// then inside the return folder; a folder given with or without its final
-// separator makes the same path.
-TEST_F(RetornoDeArquivo, ArquivoOuPastaEStreamLeemIgual) {
-  const std::string bytes = Arquivo({Header400(), DetalheSimples400("NF-0001234"), Trailer400()});
-  Ler(bytes);
-  const std::vector<Lido> doStream = Lista(b);
-  ASSERT_EQ(doStream.size(), 1u);
-
-  const std::string caminho = Gravar("CBR6430.ret", bytes);
+TEST_F(RetornoDeArquivo, ArquivoOuPasta) {
+  const std::string caminho = Gravar("CBR6430.ret", ArquivoDeNumero(42));
   fs::create_directories(pasta / "outra");
-  Gravar("outra/CBR6430.ret", Arquivo({Header400(), Trailer400()}));
-  b.NumeroArquivo = 0;
+  Gravar("outra/CBR6430.ret", ArquivoDeNumero(43));
   b.NomeArqRetorno = caminho;
   b.DirArqRetorno = (pasta / "outra").string();
-  b.LerRetorno();
-  EXPECT_EQ(Lista(b), doStream);
-  EXPECT_EQ(b.NumeroArquivo, 42);
+  EXPECT_EQ(b.LerRetorno().numeroArquivo, 42);
 
   {
     struct TPastaDeTrabalho {
@@ -361,16 +374,14 @@ TEST_F(RetornoDeArquivo, ArquivoOuPastaEStreamLeemIgual) {
     } volta;
     fs::current_path(pasta);
     b.NomeArqRetorno = "CBR6430.ret";
-    b.LerRetorno();
-    EXPECT_EQ(Lista(b), doStream);
+    EXPECT_EQ(b.LerRetorno().numeroArquivo, 42);
   }
 
-  for (const std::string& pastaRetorno : {pasta.string(), pasta.string() + "/"}) {
+  b.NomeArqRetorno = "CBR6430.ret";
+  for (const std::string& pastaRetorno : {(pasta / "outra").string(), (pasta / "outra").string() + "/"}) {
     SCOPED_TRACE(pastaRetorno);
-    b.ListadeBoletos.Clear();
     b.DirArqRetorno = pastaRetorno;
-    b.LerRetorno();
-    EXPECT_EQ(Lista(b), doStream);
+    EXPECT_EQ(b.LerRetorno().numeroArquivo, 43);
   }
 }
 
@@ -384,48 +395,28 @@ TEST_F(RetornoDeArquivo, ArquivoNaoEncontrado) {
   }
 }
 
-// From a file, the messages name the path that was read.
-TEST_F(RetornoDeArquivo, MensagensComCaminho) {
+// From a file, the messages name it as the program gave it.
+TEST_F(RetornoDeArquivo, MensagensComONome) {
   const std::string vazio = Gravar("vazio.ret", "\r\n\r\n");
   b.NomeArqRetorno = vazio;
   EXPECT_EQ(MensagemDe([&] { b.LerRetorno(); }),
             "O Arquivo de Retorno:\r\n" + vazio + "\r\nestá vazio.\r\n Não há dados para processar");
 
-  const std::string curto = Gravar("curto.ret", Arquivo({Header400().substr(0, 399), Trailer400()}));
+  const std::string curto = Gravar("curto.ret", Arquivo({std::string(399, 'X'), "9"}));
   b.NomeArqRetorno = curto;
   EXPECT_EQ(MensagemDe([&] { b.LerRetorno(); }),
             curto + "\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
 
-  Gravar("remessa.rem", Arquivo({Registro(400, {{1, "01REMESSA"}}), Trailer400()}));
+  Gravar("remessa.rem", Arquivo({Registro(400, {{1, "01REMESSA"}}), Registro(400, {{1, "9"}})}));
   b.NomeArqRetorno = "remessa.rem";
   b.DirArqRetorno = pasta.string();
-  EXPECT_EQ(MensagemDe([&] { b.LerRetorno(); }),
-            (pasta / "remessa.rem").string() + "\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400");
+  EXPECT_EQ(MensagemDe([&] { b.LerRetorno(); }), "remessa.rem\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400");
 }
 
-// The generic readers, called on a bank of their own. The título setters
-// still ask the selector's base rules (carteira width 0, nosso número of 10).
-class RetornoGenerico : public Retorno {
+// The shared CNAB 240 reader, on the test bank: its carteira and nosso
+// número where the bank says, the occurrence by the tables of CNAB 240.
+class Retorno240Padrao : public Retorno {
  protected:
-  void Ler400(const std::vector<std::string>& linhas) {
-    b.LayoutRemessa = c400;
-    banco.LerRetorno400(linhas);
-  }
-  void Ler240(const std::vector<std::string>& linhas) {
-    b.LayoutRemessa = c240;
-    banco.LerRetorno240(linhas);
-  }
-  // Agency, account and digit where a seven-digit account puts them.
-  static std::string Detalhe400(const std::string& ocorrencia, const std::string& motivos,
-                                const std::string& p295 = " ", const std::string& inscricao = "14") {
-    return Registro(400, {{1, "1"}, {2, inscricao}, {4, "07412553000109"}, {21, "0"}, {22, "R09"}, {25, "0"},
-                          {26, "1606"}, {30, "6809350"}, {37, "1"}, {38, "PEDIDO-4711"}, {71, "0000000123"},
-                          {109, ocorrencia}, {111, "150325"}, {117, "NF-0001234"}, {147, "100325"},
-                          {153, Z(13, 150000)}, {166, "237"}, {169, "1606"}, {174, "01"}, {176, Z(13, 123456789)},
-                          {189, Z(13, 120)}, {215, Z(13, 15)}, {228, Z(13, 1000)}, {241, Z(13, 2000)},
-                          {254, Z(13, 147555)}, {267, Z(13, 525)}, {280, Z(13, 30)}, {295, p295}, {296, "170325"},
-                          {319, motivos}, {395, "000002"}});
-  }
   static std::string SegmentoT(const std::string& carac, const std::string& motivos) {
     return Registro(240, {{1, "998"}, {4, "0001"}, {8, "3"}, {9, "00001"}, {14, "T"}, {16, "06"}, {18, "01606"},
                           {39, "R"}, {46, "0000000123"}, {58, carac}, {59, "NF-0001234"}, {74, "10032025"},
@@ -437,121 +428,14 @@ class RetornoGenerico : public Retorno {
                           {78, Z(15, 147555)}, {93, Z(15, 147205)}, {108, Z(15, 120)}, {123, Z(15, 30)},
                           {138, "15032025"}, {146, "17032025"}});
   }
-
-  TBancoDeTeste banco{b.Banco};
 };
 
-TEST_F(RetornoGenerico, Detalhe400) {
-  b.Cedente.TipoInscricao = pFisica;
-  const std::string transacao4 = Registro(400, {{1, "4"}, {2, "EXTRA"}});
-  Ler400({Header400("998"), transacao4, Detalhe400("06", "00  000000"), transacao4,
-          Registro(400, {{1, "5"}, {2, "IGNORADA"}}), Trailer400()});
-
-  ASSERT_EQ(b.ListadeBoletos.Count(), 1);
-  const std::vector<std::string> cincoZeros(5, "00");
-  EXPECT_EQ(De(b.ListadeBoletos[0]),
-            (Lido{.nossoNumero = "0000000123",
-                  .carteira = "R09",
-                  .seuNumero = T("PEDIDO-4711", 25),
-                  .numeroDocumento = "NF-0001234",
-                  .vencimento = Data(2025, 3, 10),
-                  .valorDocumento = D("1500.00"),
-                  .tipo = toRetornoLiquidado,
-                  .motivos = cincoZeros,
-                  .descricoesMotivos = std::vector<std::string>(5, "toRetornoLiquidado/00"),
-                  .dataOcorrencia = Data(2025, 3, 15),
-                  .dataCredito = Data(2025, 3, 17),
-                  .tarifa = D("1234567.89"),
-                  .recebido = D("1475.55"),
-                  .pago = D("1475.55"),
-                  .juros = D("5.25"),
-                  .desconto = D("20.00"),
-                  .abatimento = D("10.00"),
-                  .iof = D("0.15"),
-                  .outrasDespesas = D("1.20"),
-                  .outrosCreditos = D("0.30"),
-                  .bancoCobrador = 237,
-                  .agenciaCobradora = "1606"}));
-  // A type-4 record extends the título read before it; before any título
-  // there is nothing to extend.
-  EXPECT_EQ(banco.transacoes4, std::vector<std::string>{"PEDIDO-4711|4EXTRA"});
-  EXPECT_EQ(b.Cedente.TipoInscricao, pJuridica);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
-}
-
-// What a detail leaves blank, zeros or impossible reads as nothing: no
-// date, no amount; a collecting bank that is not a number is -1.
-TEST_F(RetornoGenerico, Detalhe400SemDatasNemValores) {
-  const std::string detalhe = Registro(400, {{1, "1"}, {2, "11"}, {22, "R09"}, {71, "0000000123"}, {109, "02"},
-                                             {111, "000000"}, {147, "310225"}, {166, "X01"}, {296, "000000"},
-                                             {319, "00000000  "}});
-  Ler400({Header400("998"), detalhe, Trailer400()});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 1);
-  EXPECT_EQ(De(b.ListadeBoletos[0]), (Lido{.nossoNumero = "0000000123",
-                                           .carteira = "R09",
-                                           .seuNumero = std::string(25, ' '),
-                                           .numeroDocumento = std::string(10, ' '),
-                                           .tipo = toRetornoRegistroConfirmado,
-                                           .motivos = std::vector<std::string>(5, "00"),
-                                           .descricoesMotivos = std::vector<std::string>(
-                                               5, "toRetornoRegistroConfirmado/00"),
-                                           .bancoCobrador = -1,
-                                           .agenciaCobradora = "    "}));
-  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
-}
-
-// The first motive is kept for the occurrences that always explain
-// themselves, or when it says something; otherwise it reads "Sem Motivo".
-// The other four are always kept. Occurrence 19 answers with one letter.
-TEST_F(RetornoGenerico, Motivos400) {
-  const struct {
-    const char* nome;
-    const char* ocorrencia;
-    const char* motivos;
-    const char* p295;
-    std::vector<std::string> lidos, descricoes;
-  } casos[] = {
-      {"06 sempre registra, brancos leem 00", "06", "00  000000", " ", {"00", "00", "00", "00", "00"},
-       std::vector<std::string>(5, "toRetornoLiquidado/00")},
-      {"03 sem motivo", "03", "0000000000", " ", {"00", "00", "00", "00", "00"},
-       {"Sem Motivo", "toRetornoComandoRecusado/00", "toRetornoComandoRecusado/00", "toRetornoComandoRecusado/00",
-        "toRetornoComandoRecusado/00"}},
-      {"03 primeiro motivo em branco", "03", "  00000000", " ", {"00", "00", "00", "00", "00"},
-       {"Sem Motivo", "toRetornoComandoRecusado/00", "toRetornoComandoRecusado/00", "toRetornoComandoRecusado/00",
-        "toRetornoComandoRecusado/00"}},
-      {"02 sempre registra", "02", "0000000000", " ", {"00", "00", "00", "00", "00"},
-       std::vector<std::string>(5, "toRetornoRegistroConfirmado/00")},
-      {"03 com motivo", "03", "1500240000", " ", {"15", "00", "24", "00", "00"},
-       {"toRetornoComandoRecusado/15", "toRetornoComandoRecusado/00", "toRetornoComandoRecusado/24",
-        "toRetornoComandoRecusado/00", "toRetornoComandoRecusado/00"}},
-      {"03 motivo que não é número conta como motivo", "03", "XY00000000", " ", {"XY", "00", "00", "00", "00"},
-       {"toRetornoComandoRecusado/XY", "toRetornoComandoRecusado/00", "toRetornoComandoRecusado/00",
-        "toRetornoComandoRecusado/00", "toRetornoComandoRecusado/00"}},
-      {"ocorrência em branco", "  ", "0000000000", " ", {"00", "00", "00", "00", "00"},
-       {"Sem Motivo", "toRetornoOutrasOcorrencias/00", "toRetornoOutrasOcorrencias/00",
-        "toRetornoOutrasOcorrencias/00", "toRetornoOutrasOcorrencias/00"}},
-      {"19 aceito", "19", "0102030405", "A", {"A"}, {"A - Aceito"}},
-      {"19 desprezado", "19", "0102030405", "X", {"X"}, {"D - Desprezado"}},
-      {"19 em branco", "19", "0000000000", " ", {" "}, {"D - Desprezado"}},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nome);
-    Ler400({Header400("998"), Detalhe400(c.ocorrencia, c.motivos, c.p295), Trailer400()});
-    ASSERT_EQ(b.ListadeBoletos.Count(), 1);
-    const TTitulo& t = b.ListadeBoletos[0];
-    EXPECT_EQ(t.MotivoRejeicaoComando, c.lidos);
-    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, c.descricoes);
-  }
-}
-
-TEST_F(RetornoGenerico, Detalhe240) {
-  b.Cedente.CaracTitulo = tcCaucionada;
-  const std::string antes = b.Cedente.Nome;
-  Ler240({Header240("998"), Registro(240, {{1, "998"}, {4, "0001"}, {8, "1"}, {9, "T"}}), SegmentoU(99999),
-          SegmentoT("2", "03  00A199"), SegmentoU(525), SegmentoT("9", "          "),
-          Registro(240, {{1, "998"}, {4, "0001"}, {8, "5"}}), Trailer240("998")});
+TEST_F(Retorno240Padrao, Detalhe) {
+  cedente.CaracTitulo = tcCaucionada;
+  const TRetornoLido lido =
+      Ler(Arquivo({Header240(), Registro(240, {{1, "998"}, {4, "0001"}, {8, "1"}, {9, "T"}}), SegmentoU(99999),
+                   SegmentoT("2", "03  00A199"), SegmentoU(525), SegmentoT("9", "          "),
+                   Registro(240, {{1, "998"}, {4, "0001"}, {8, "5"}}), Trailer240()}));
 
   const Lido primeiro{.nossoNumero = "0000000123",
                       .carteira = "R",
@@ -560,9 +444,12 @@ TEST_F(RetornoGenerico, Detalhe240) {
                       .vencimento = Data(2025, 3, 10),
                       .valorDocumento = D("1500.00"),
                       .tipo = toRetornoLiquidado,
-                      // Blank and "00" say nothing; the base rules have no texts.
+                      .codigoBanco = "c240:" + std::to_string(static_cast<int>(toRetornoLiquidado)),
+                      .descricao = "c240 toRetornoLiquidado",
+                      // Blank and "00" say nothing; a motive that is no
+                      // number is asked as 0.
                       .motivos = {"03", "A1", "99"},
-                      .descricoesMotivos = {"", "", ""},
+                      .descricoesMotivos = {"toRetornoLiquidado/3", "toRetornoLiquidado/0", "toRetornoLiquidado/99"},
                       .dataOcorrencia = Data(2025, 3, 15),
                       .dataCredito = Data(2025, 3, 17),
                       .tarifa = D("3.50"),
@@ -581,25 +468,23 @@ TEST_F(RetornoGenerico, Detalhe240) {
   segundo.recebido = segundo.juros = segundo.desconto = segundo.abatimento = segundo.iof = segundo.outrasDespesas =
       segundo.outrosCreditos = Dinheiro();
   segundo.carac = tcCaucionada;
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{primeiro, segundo}));
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.Cedente.Nome, antes);
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{primeiro, segundo}));
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 }
 
-TEST_F(RetornoGenerico, CaracteristicaQueNaoEhNumero) {
-  EXPECT_EQ(MensagemDe([&] { Ler240({Header240("998"), SegmentoT("X", ""), Trailer240("998")}); }),
+TEST_F(Retorno240Padrao, CaracteristicaQueNaoEhNumero) {
+  EXPECT_EQ(MensagemDe([&] { Ler(Arquivo({Header240(), SegmentoT("X", ""), Trailer240()})); }),
             "Linha 2, posições 58-58 (CaracTitulo): \"X\" não é um número válido");
 }
 
 // The file's number is checked again by the reader itself: a bank that is
 // reached through its correspondent number still needs its own here.
-TEST_F(RetornoGenerico, BancoDoArquivoDiferente) {
-  EXPECT_EQ(MensagemDe([&] { Ler400({Header400("001"), Trailer400()}); }),
-            "retorno.retnão é um arquivo de retorno do Banco de Teste");
-  EXPECT_EQ(MensagemDe([&] { Ler400({Header400("X98"), Trailer400()}); }),
-            "retorno.retnão é um arquivo de retorno do Banco de Teste");
-  EXPECT_EQ(MensagemDe([&] { Ler240({Header240("001"), Trailer240()}); }),
+TEST_F(Retorno240Padrao, BancoDoArquivoDiferente) {
+  TOpcoesLeitura opcoes;
+  opcoes.nomeArquivo = "retorno.ret";
+  TRetornoLido r;
+  EXPECT_EQ(MensagemDe([&] { banco.LerRetorno(c240, {Header240("001"), Trailer240()}, opcoes, r); }),
             "retorno.retnãoé um arquivo de retorno do Banco de Teste");
 }
 
@@ -636,13 +521,12 @@ TEST_F(Retorno, ValidarDadosRetorno) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    b.LeCedenteRetorno = c.cedenteDoArquivo;
-    bool resultado = false;
+    TOpcoesLeitura opcoes;
+    opcoes.leCedenteRetorno = c.cedenteDoArquivo;
     EXPECT_EQ(MensagemDe([&] {
-                resultado = b.Banco.ValidarDadosRetorno(c.agencia, c.conta, c.cnpj, c.validaCodCedente);
+                banco.ValidarDadosRetorno(opcoes, cedente, c.agencia, c.conta, c.cnpj, c.validaCodCedente);
               }),
               c.mensagem);
-    EXPECT_EQ(resultado, c.mensagem == "(nenhum erro)");
   }
 }
 

@@ -10,15 +10,31 @@ namespace {
 
 const TDateTime kSex21 = Data(2025, 2, 21);
 
+// Rules of a bank that only states its sizes: the widths and checks of the
+// common behaviour, without any real bank's.
+TDadosBanco Dados(int32_t nossoNumero = 10, int32_t carteira = 0) {
+  TDadosBanco d;
+  d.tamanhoMaximoNossoNum = nossoNumero;
+  d.tamanhoCarteira = carteira;
+  return d;
+}
+
 class Titulo : public testing::Test {
  protected:
+  // The título as the rules leave it once its fields are set.
+  TTitulo Normalizado(TTitulo t) const {
+    regras.NormalizarTitulo(cedente, t);
+    return t;
+  }
+  const TBancoClass regras{Dados()};
+  TCedente cedente;
   TBoleto b;
 };
 
 TEST_F(Titulo, CriacaoPreencheOsPadroes) {
   b.Cedente.CaracTitulo = tcCaucionada;
   const TDateTime antes = Now();
-  TTitulo& t = b.CriarTituloNaLista();
+  const TTitulo& t = b.CriarTituloNaLista();
   const TDateTime depois = Now();
 
   EXPECT_EQ(t.LocalPagamento, "Pagar preferencialmente nas agencias do Não definido");
@@ -30,32 +46,30 @@ TEST_F(Titulo, CriacaoPreencheOsPadroes) {
   EXPECT_EQ(t.TipoDesconto, tdNaoConcederDesconto);
   EXPECT_EQ(t.TipoDesconto2, tdNaoConcederDesconto);
   EXPECT_EQ(t.TipoDesconto3, tdNaoConcederDesconto);
-  EXPECT_EQ(t.CodigoGeracao(), "2");
+  EXPECT_EQ(t.CodigoGeracao, "2");
   EXPECT_EQ(t.CaracTitulo, tcCaucionada);
   EXPECT_EQ(t.CarteiraEnvio, tceCedente);
   EXPECT_EQ(t.CodigoMoraJuros, cjValorDia);
   EXPECT_EQ(t.CodigoMulta, cmValorFixo);
   EXPECT_EQ(t.CodigoNegativacao, cnNenhum);
   EXPECT_EQ(t.CodigoDesconto, cdSemDesconto);
-  EXPECT_EQ(t.TipoDiasProtesto(), diCorridos);
-  EXPECT_EQ(t.TipoDiasNegativacao(), diCorridos);
-  EXPECT_EQ(t.Parcela(), 0);
-  EXPECT_EQ(t.TotalParcelas(), 0);
+  EXPECT_EQ(t.TipoDiasProtesto, diCorridos);
+  EXPECT_EQ(t.TipoDiasNegativacao, diCorridos);
+  EXPECT_EQ(t.Parcela, 0);
+  EXPECT_EQ(t.TotalParcelas, 0);
   EXPECT_FALSE(t.MultaValorFixo);
   EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRemessaRegistrar);
-  EXPECT_EQ(t.NossoNumero(), "");
-  EXPECT_EQ(t.Carteira(), "");
-  EXPECT_EQ(t.CodigoMora(), "");
-  EXPECT_EQ(t.ValorDocumento(), Dinheiro());
-  EXPECT_EQ(t.Vencimento(), TDateTime());
-  EXPECT_EQ(t.DataProtesto(), TDateTime());
-  EXPECT_EQ(t.DiasDeProtesto(), 0);
+  EXPECT_EQ(t.NossoNumero, "");
+  EXPECT_EQ(t.Carteira, "");
+  EXPECT_EQ(t.CodigoMora, "");
+  EXPECT_EQ(t.ValorDocumento, Dinheiro());
+  EXPECT_EQ(t.Vencimento, TDateTime());
+  EXPECT_EQ(t.DataProtesto, TDateTime());
+  EXPECT_EQ(t.DiasDeProtesto, 0);
   EXPECT_TRUE(t.Mensagem.empty());
   EXPECT_TRUE(t.Instrucoes.empty());
   EXPECT_EQ(t.Sacado.NomeSacado, "");
   EXPECT_EQ(t.Sacado.Avalista(), "");
-  EXPECT_EQ(&t.Boleto(), &b);
-  EXPECT_EQ(&t.OcorrenciaOriginal.Titulo(), &t);
 }
 
 // Whoever issues the slip decides who sends it.
@@ -74,17 +88,6 @@ TEST_F(Titulo, CarteiraEnvioSegueQuemEmite) {
   }
 }
 
-TEST_F(Titulo, ListaGuardaOsTitulosEmOrdem) {
-  TTitulo& a = b.CriarTituloNaLista();
-  TTitulo& c = b.CriarTituloNaLista();
-  EXPECT_EQ(b.ListadeBoletos.Count(), 2);
-  EXPECT_EQ(&b.ListadeBoletos.GetObject(0), &a);
-  EXPECT_EQ(&b.ListadeBoletos[1], &c);
-  EXPECT_EQ(b.ListadeBoletos.IndexOf(&c), 1);
-  b.ListadeBoletos.Clear();
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-}
-
 TEST_F(Titulo, NossoNumeroFicaComDigitosNaLarguraDoBanco) {
   const struct {
     const char* valor;
@@ -98,52 +101,48 @@ TEST_F(Titulo, NossoNumeroFicaComDigitosNaLarguraDoBanco) {
       {"ABC-1234567890", "1234567890"},
       {"", "0000000000"},
   };
-  TTitulo& t = b.CriarTituloNaLista();
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
-    t.SetNossoNumero(c.valor);
-    EXPECT_EQ(t.NossoNumero(), c.esperado);
+    TTitulo t;
+    t.NossoNumero = c.valor;
+    const TTitulo n = Normalizado(t);
+    EXPECT_EQ(n.NossoNumero, c.esperado);
+    // Normalising again changes nothing.
+    EXPECT_EQ(Normalizado(n).NossoNumero, c.esperado);
   }
 }
 
 TEST_F(Titulo, NossoNumeroLongoDemaisEhRecusado) {
-  TTitulo& t = b.CriarTituloNaLista();
-  t.SetNossoNumero("42");
-  EXPECT_EQ(MensagemDe([&] { t.SetNossoNumero("12345678901"); }), "Tamanho Máximo do Nosso Número é: 10");
-  EXPECT_EQ(t.NossoNumero(), "0000000042");
+  TTitulo t;
+  t.NossoNumero = "12345678901";
+  EXPECT_EQ(MensagemDe([&] { Normalizado(t); }), "Tamanho Máximo do Nosso Número é: 10");
 
-  b.Banco.SetTamanhoMaximoNossoNum(7);
-  EXPECT_EQ(MensagemDe([&] { t.SetNossoNumero("12345678"); }), "Tamanho Máximo do Nosso Número é: 7");
-  t.SetNossoNumero("1234567");
-  EXPECT_EQ(t.NossoNumero(), "1234567");
+  const TBancoClass sete(Dados(7));
+  t.NossoNumero = "12345678";
+  EXPECT_EQ(MensagemDe([&] { sete.NormalizarTitulo(cedente, t); }), "Tamanho Máximo do Nosso Número é: 7");
+  t.NossoNumero = "1234567";
+  sete.NormalizarTitulo(cedente, t);
+  EXPECT_EQ(t.NossoNumero, "1234567");
 }
 
 TEST_F(Titulo, CarteiraNumericaTomaALarguraDoBanco) {
   const struct {
-    TTipoCobranca banco;
+    int32_t largura;
     const char* valor;
     const char* esperado;
   } casos[] = {
-      {cobBancoDoBrasil, "9", "09"},
-      {cobBancoDoBrasil, " 9 ", "09"},
-      {cobBancoDoBrasil, "007", "07"},
-      {cobBancoDoBrasil, "17", "17"},
-      {cobBancoDoBrasil, "123", "12"},
-      {cobBancoDoBrasil, "SR", "SR"},
-      {cobBancoDoBrasil, "0", "0"},
-      {cobBancoDoBrasil, "-3", "-3"},
-      {cobBancoDoBrasil, "", ""},
-      // The base rules have carteira width 0.
-      {cobNenhum, "9", ""},
-      {cobNenhum, "SR", "SR"},
-      {cobNenhum, "0", "0"},
+      {2, "9", "09"},  {2, " 9 ", "09"}, {2, "007", "07"}, {2, "17", "17"}, {2, "123", "12"},
+      {2, "SR", "SR"}, {2, "0", "0"},    {2, "-3", "-3"},  {2, "", ""},
+      // A width of 0, as the base rules have.
+      {0, "9", ""},    {0, "SR", "SR"},  {0, "0", "0"},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(testing::Message() << NomeDe(c.banco) << " \"" << c.valor << "\"");
-    b.Banco.SetTipoCobranca(c.banco);
-    TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira(c.valor);
-    EXPECT_EQ(t.Carteira(), c.esperado);
+    SCOPED_TRACE(testing::Message() << c.largura << " \"" << c.valor << "\"");
+    const TBancoClass banco(Dados(10, c.largura));
+    TTitulo t;
+    t.Carteira = c.valor;
+    banco.NormalizarTitulo(cedente, t);
+    EXPECT_EQ(t.Carteira, c.esperado);
   }
 }
 
@@ -155,26 +154,27 @@ TEST_F(Titulo, ValorDocumentoArredondadoPelaABNT) {
       {"2.675", "2.68"}, {"2.665", "2.66"}, {"2.6651", "2.67"},
       {"-2.675", "-2.68"}, {"1000", "1000"}, {"0.005", "0"},
   };
-  TTitulo& t = b.CriarTituloNaLista();
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
-    t.SetValorDocumento(D(c.valor));
-    EXPECT_EQ(t.ValorDocumento(), D(c.esperado));
+    TTitulo t;
+    t.ValorDocumento = D(c.valor);
+    EXPECT_EQ(Normalizado(t).ValorDocumento, D(c.esperado));
   }
 }
 
+// None given is none; a code given must be among the bank's.
 TEST_F(Titulo, CodigoMoraSoAceitaOsCodigosDoBanco) {
-  TTitulo& t = b.CriarTituloNaLista();
-  for (const char* aceito : {"2", "12", "1"}) {
-    SCOPED_TRACE(aceito);
-    t.SetCodigoMora(aceito);
-    EXPECT_EQ(t.CodigoMora(), aceito);
+  for (const char* aceito : {"2", "12", "1", ""}) {
+    SCOPED_TRACE(testing::Message() << "\"" << aceito << "\"");
+    TTitulo t;
+    t.CodigoMora = aceito;
+    EXPECT_EQ(Normalizado(t).CodigoMora, aceito);
   }
-  const char* kMensagem = "Código de Mora/Juros informado não é permitido para este banco!";
-  for (const char* recusado : {"3", "21", "A", ""}) {
-    SCOPED_TRACE(testing::Message() << "\"" << recusado << "\"");
-    EXPECT_EQ(MensagemDe([&] { t.SetCodigoMora(recusado); }), kMensagem);
-    EXPECT_EQ(t.CodigoMora(), "1");
+  for (const char* recusado : {"3", "21", "A"}) {
+    SCOPED_TRACE(recusado);
+    TTitulo t;
+    t.CodigoMora = recusado;
+    EXPECT_EQ(MensagemDe([&] { Normalizado(t); }), "Código de Mora/Juros informado não é permitido para este banco!");
   }
 }
 
@@ -184,176 +184,110 @@ TEST_F(Titulo, CodigoGeracao) {
     const char* nome;
     TResponEmissao respon;
     const char* valor;
-    const char* mensagem;  // nullptr when accepted
+    const char* mensagem;
   } casos[] = {
-      {"um dígito", tbCliEmite, "7", nullptr},
-      {"trecho da lista", tbCliEmite, "789", nullptr},
+      {"um dígito", tbCliEmite, "7", "(nenhum erro)"},
+      {"trecho da lista", tbCliEmite, "789", "(nenhum erro)"},
       {"fora da lista", tbCliEmite, "13", kMensagem},
       {"letra", tbCliEmite, "X", kMensagem},
       {"vazio", tbCliEmite, "", kMensagem},
-      {"três caracteres quando o banco emite", tbBancoEmite, "ABC", nullptr},
+      {"três caracteres quando o banco emite", tbBancoEmite, "ABC", "(nenhum erro)"},
       {"três caracteres quando o cliente emite", tbCliEmite, "ABC", kMensagem},
       {"dois caracteres quando o banco emite", tbBancoEmite, "AB", kMensagem},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    b.Cedente.ResponEmissao = c.respon;
-    TTitulo& t = b.CriarTituloNaLista();
-    if (c.mensagem) {
-      EXPECT_EQ(MensagemDe([&] { t.SetCodigoGeracao(c.valor); }), c.mensagem);
-      EXPECT_EQ(t.CodigoGeracao(), "2");
-    } else {
-      t.SetCodigoGeracao(c.valor);
-      EXPECT_EQ(t.CodigoGeracao(), c.valor);
-    }
+    TCedente ced;
+    ced.ResponEmissao = c.respon;
+    TTitulo t;
+    t.CodigoGeracao = c.valor;
+    EXPECT_EQ(MensagemDe([&] { regras.NormalizarTitulo(ced, t); }), c.mensagem);
+    EXPECT_EQ(t.CodigoGeracao, c.valor);
   }
 }
 
-// Protest and credit-bureau listing follow one rule, each on its own pair of
-// fields; every scenario runs on both.
+// Protest and credit-bureau listing follow one rule, each on its own fields;
+// every case runs on both.
 struct Prazo {
   const char* nome;
-  TDateTime (TTitulo::*data)() const;
-  void (TTitulo::*setData)(TDateTime);
-  int32_t (TTitulo::*dias)() const;
-  void (TTitulo::*setDias)(int32_t);
-  void (TTitulo::*setTipo)(TTipoDiasIntrucao);
+  TDateTime TTitulo::*data;
+  int32_t TTitulo::*dias;
+  TTipoDiasIntrucao TTitulo::*tipo;
 };
 const Prazo kPrazos[] = {
-    {"protesto", &TTitulo::DataProtesto, &TTitulo::SetDataProtesto, &TTitulo::DiasDeProtesto,
-     &TTitulo::SetDiasDeProtesto, &TTitulo::SetTipoDiasProtesto},
-    {"negativação", &TTitulo::DataNegativacao, &TTitulo::SetDataNegativacao, &TTitulo::DiasDeNegativacao,
-     &TTitulo::SetDiasDeNegativacao, &TTitulo::SetTipoDiasNegativacao},
+    {"protesto", &TTitulo::DataProtesto, &TTitulo::DiasDeProtesto, &TTitulo::TipoDiasProtesto},
+    {"negativação", &TTitulo::DataNegativacao, &TTitulo::DiasDeNegativacao, &TTitulo::TipoDiasNegativacao},
 };
 
-TEST_F(Titulo, DataEDiasDeProtestoENegativacaoSeRecalculam) {
-  using Passos = std::function<void(TTitulo&, const Prazo&)>;
+// The date and the days are worked out from each other once the título is
+// filled: a date given wins, days count from the due date.
+TEST_F(Titulo, DataEDiasDeProtestoENegativacao) {
   const struct {
     const char* nome;
-    Passos passos;
-    TDateTime data;
+    TDateTime vencimento, data;
     int32_t dias;
+    TTipoDiasIntrucao tipo;
+    TDateTime dataEsperada;
+    int32_t diasEsperados;
   } casos[] = {
-      {"5 dias úteis depois de uma sexta",
-       [](TTitulo& t, const Prazo& p) {
-         t.SetVencimento(kSex21);
-         (t.*p.setTipo)(diUteis);
-         (t.*p.setDias)(5);
-       },
-       Data(2025, 2, 28), 5},
-      {"5 dias corridos depois de uma sexta",
-       [](TTitulo& t, const Prazo& p) {
-         t.SetVencimento(kSex21);
-         (t.*p.setDias)(5);
-       },
-       Data(2025, 2, 26), 5},
-      {"dias antes do vencimento",
-       [](TTitulo& t, const Prazo& p) {
-         (t.*p.setDias)(5);
-         EXPECT_EQ((t.*p.data)(), TDateTime());
-         t.SetVencimento(kSex21);
-       },
-       Data(2025, 2, 26), 5},
-      {"data num sábado em dias úteis vai para segunda",
-       [](TTitulo& t, const Prazo& p) {
-         t.SetVencimento(kSex21);
-         (t.*p.setTipo)(diUteis);
-         (t.*p.setData)(Data(2025, 3, 1));
-       },
-       Data(2025, 3, 3), 6},
-      {"data num sábado em dias corridos fica",
-       [](TTitulo& t, const Prazo& p) {
-         t.SetVencimento(kSex21);
-         (t.*p.setData)(Data(2025, 3, 1));
-       },
-       Data(2025, 3, 1), 8},
-      {"mudar para dias úteis refaz a data",
-       [](TTitulo& t, const Prazo& p) {
-         t.SetVencimento(kSex21);
-         (t.*p.setDias)(5);
-         (t.*p.setTipo)(diUteis);
-       },
-       Data(2025, 2, 28), 5},
-      {"mudar para dias úteis depois de uma data refaz a data pelos dias",
-       [](TTitulo& t, const Prazo& p) {
-         t.SetVencimento(kSex21);
-         (t.*p.setData)(Data(2025, 3, 1));
-         (t.*p.setTipo)(diUteis);
-       },
-       Data(2025, 3, 5), 8},
-      {"mudar o vencimento mantém a data e refaz os dias",
-       [](TTitulo& t, const Prazo& p) {
-         t.SetVencimento(kSex21);
-         (t.*p.setDias)(5);
-         t.SetVencimento(Data(2025, 2, 24));
-       },
-       Data(2025, 2, 26), 2},
-      {"data antes do vencimento só conta depois",
-       [](TTitulo& t, const Prazo& p) {
-         (t.*p.setData)(Data(2025, 3, 3));
-         EXPECT_EQ((t.*p.dias)(), 0);
-         t.SetVencimento(kSex21);
-       },
-       Data(2025, 3, 3), 10},
-      {"zerar os dias apaga a data",
-       [](TTitulo& t, const Prazo& p) {
-         t.SetVencimento(kSex21);
-         (t.*p.setDias)(5);
-         (t.*p.setDias)(0);
-       },
-       TDateTime(), 0},
+      {"5 dias úteis depois de uma sexta", kSex21, {}, 5, diUteis, Data(2025, 2, 28), 5},
+      {"5 dias corridos depois de uma sexta", kSex21, {}, 5, diCorridos, Data(2025, 2, 26), 5},
+      {"data num sábado em dias úteis vai para segunda", kSex21, Data(2025, 3, 1), 0, diUteis, Data(2025, 3, 3), 6},
+      {"data num sábado em dias corridos fica", kSex21, Data(2025, 3, 1), 0, diCorridos, Data(2025, 3, 1), 8},
+      {"a data vence os dias", kSex21, Data(2025, 3, 3), 5, diCorridos, Data(2025, 3, 3), 10},
+      {"sem vencimento, só os dias", {}, {}, 5, diCorridos, {}, 5},
+      {"sem vencimento, só a data", {}, Data(2025, 3, 3), 0, diCorridos, Data(2025, 3, 3), 0},
+      {"nem data nem dias", kSex21, {}, 0, diUteis, {}, 0},
   };
   for (const auto& p : kPrazos) {
     for (const auto& c : casos) {
       SCOPED_TRACE(testing::Message() << p.nome << ": " << c.nome);
-      TTitulo& t = b.CriarTituloNaLista();
-      c.passos(t, p);
-      EXPECT_EQ((t.*p.data)(), c.data);
-      EXPECT_EQ((t.*p.dias)(), c.dias);
+      TTitulo t;
+      t.Vencimento = c.vencimento;
+      t.*p.data = c.data;
+      t.*p.dias = c.dias;
+      t.*p.tipo = c.tipo;
+      const TTitulo n = Normalizado(t);
+      EXPECT_EQ(n.*p.data, c.dataEsperada);
+      EXPECT_EQ(n.*p.dias, c.diasEsperados);
+      const TTitulo denovo = Normalizado(n);
+      EXPECT_EQ(denovo.*p.data, c.dataEsperada);
+      EXPECT_EQ(denovo.*p.dias, c.diasEsperados);
     }
+    // Once worked out, the date stays when the due date moves; the days
+    // follow it.
+    SCOPED_TRACE(p.nome);
+    TTitulo t;
+    t.Vencimento = kSex21;
+    t.*p.dias = 5;
+    t = Normalizado(t);
+    t.Vencimento = Data(2025, 2, 24);
+    t = Normalizado(t);
+    EXPECT_EQ(t.*p.data, Data(2025, 2, 26));
+    EXPECT_EQ(t.*p.dias, 2);
   }
 }
 
 TEST_F(Titulo, ProtestoENegativacaoSaoIndependentes) {
-  TTitulo& t = b.CriarTituloNaLista();
-  t.SetVencimento(kSex21);
-  t.SetDiasDeProtesto(5);
-  t.SetTipoDiasNegativacao(diUteis);
-  EXPECT_EQ(t.DataNegativacao(), TDateTime());
-  EXPECT_EQ(t.DiasDeNegativacao(), 0);
-  EXPECT_EQ(t.TipoDiasProtesto(), diCorridos);
-  t.SetDiasDeNegativacao(3);
-  EXPECT_EQ(t.DataProtesto(), Data(2025, 2, 26));
-  EXPECT_EQ(t.DataNegativacao(), Data(2025, 2, 26));
+  TTitulo t;
+  t.Vencimento = kSex21;
+  t.DiasDeProtesto = 5;
+  t.TipoDiasNegativacao = diUteis;
+  TTitulo n = Normalizado(t);
+  EXPECT_EQ(n.DataProtesto, Data(2025, 2, 26));
+  EXPECT_EQ(n.DataNegativacao, TDateTime());
+  EXPECT_EQ(n.DiasDeNegativacao, 0);
+  EXPECT_EQ(n.TipoDiasProtesto, diCorridos);
+  t.DiasDeNegativacao = 3;
+  n = Normalizado(t);
+  EXPECT_EQ(n.DataProtesto, Data(2025, 2, 26));
+  EXPECT_EQ(n.DataNegativacao, Data(2025, 2, 26));
 }
 
-TEST_F(Titulo, ParcelasDoCarne) {
-  TTitulo& t = b.CriarTituloNaLista();
-  // Without a carnê layout any pair is stored.
-  t.SetParcela(5);
-  EXPECT_EQ(t.Parcela(), 5);
-  TImpressaoFalsa impressao;
-  b.SetBoletoImpressao(&impressao);
-  t.SetTotalParcelas(1);
-  EXPECT_EQ(t.TotalParcelas(), 1);
-
-  impressao.LayOut = lCarne;
-  TTitulo& c = b.CriarTituloNaLista();
-  c.SetTotalParcelas(3);
-  c.SetParcela(3);
-  EXPECT_EQ(MensagemDe([&] { c.SetParcela(4); }),
-            "Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê");
-  EXPECT_EQ(c.Parcela(), 3);
-  EXPECT_EQ(MensagemDe([&] { c.SetTotalParcelas(2); }),
-            "Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê");
-  EXPECT_EQ(c.TotalParcelas(), 3);
-  c.SetTotalParcelas(5);
-  EXPECT_EQ(c.TotalParcelas(), 5);
-}
-
+// The beneficiary as the base rules normalise it: agency of 4, account of 10.
 class Cedente : public testing::Test {
  protected:
-  TBoleto b;
+  const TBancoClass regras;
 };
 
 TEST_F(Cedente, AgenciaEContaNumericasTomamALarguraDoBanco) {
@@ -377,13 +311,11 @@ TEST_F(Cedente, AgenciaEContaNumericasTomamALarguraDoBanco) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    if (c.conta) {
-      b.Cedente.SetConta(c.valor);
-      EXPECT_EQ(b.Cedente.Conta(), c.esperado);
-    } else {
-      b.Cedente.SetAgencia(c.valor);
-      EXPECT_EQ(b.Cedente.Agencia(), c.esperado);
-    }
+    TCedente ced;
+    (c.conta ? ced.Conta : ced.Agencia) = c.valor;
+    const TCedente n = regras.NormalizarCedente(ced);
+    EXPECT_EQ(c.conta ? n.Conta : n.Agencia, c.esperado);
+    EXPECT_EQ(c.conta ? n.Agencia : n.Conta, "");
   }
 }
 
@@ -404,16 +336,17 @@ TEST_F(Cedente, CNPJCPFValidadoEFormatado) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    b.Cedente.TipoInscricao = c.tipo;
-    b.Cedente.SetCNPJCPF(c.valor);
-    EXPECT_EQ(b.Cedente.CNPJCPF(), c.esperado);
-    // Setting the stored text again changes nothing.
-    b.Cedente.SetCNPJCPF(b.Cedente.CNPJCPF());
-    EXPECT_EQ(b.Cedente.CNPJCPF(), c.esperado);
+    TCedente ced;
+    ced.TipoInscricao = c.tipo;
+    ced.CNPJCPF = c.valor;
+    const TCedente n = regras.NormalizarCedente(ced);
+    EXPECT_EQ(n.CNPJCPF, c.esperado);
+    // Normalising again changes nothing.
+    EXPECT_EQ(regras.NormalizarCedente(n).CNPJCPF, c.esperado);
   }
 }
 
-TEST_F(Cedente, CNPJCPFInvalidoDeixaOValorAnterior) {
+TEST_F(Cedente, CNPJCPFInvalidoRecusado) {
   const struct {
     TPessoaCedente tipo;
     const char* valor;
@@ -431,11 +364,10 @@ TEST_F(Cedente, CNPJCPFInvalidoDeixaOValorAnterior) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
-    b.Cedente.TipoInscricao = pJuridica;
-    b.Cedente.SetCNPJCPF("12345678000195");
-    b.Cedente.TipoInscricao = c.tipo;
-    EXPECT_EQ(MensagemDe([&] { b.Cedente.SetCNPJCPF(c.valor); }), c.mensagem);
-    EXPECT_EQ(b.Cedente.CNPJCPF(), "12.345.678/0001-95");
+    TCedente ced;
+    ced.TipoInscricao = c.tipo;
+    ced.CNPJCPF = c.valor;
+    EXPECT_EQ(MensagemDe([&] { regras.NormalizarCedente(ced); }), c.mensagem);
   }
 }
 
