@@ -4,19 +4,26 @@
 
 #include "bancobrasil/bancobrasil.h"
 #include "bradesco/bradesco.h"
+#include "hsbc/hsbc.h"
 #include "itau/itau.h"
+#include "santander/santander.h"
 
 namespace {
 
 constexpr int kNumerosBancoBrasil[] = {1};
 constexpr int kNumerosItau[] = {341};
 constexpr int kNumerosBradesco[] = {237};
+// Santander's return files may also carry 353 or 8 as their bank.
+constexpr int kNumerosSantander[] = {33, 353, 8};
+constexpr int kNumerosHSBC[] = {399};
 
 std::span<const TBancoRegistrado> Tabela() {
   static const TBancoRegistrado kBancos[] = {
       {cobBancoDoBrasil, RegrasBancoBrasil(), kNumerosBancoBrasil, "BANCO DO BRASIL S.A.", nullptr, c400, "bancobrasil"},
       {cobItau, RegrasItau(), kNumerosItau, "BANCO ITAÚ S.A.", nullptr, c400, "itau"},
       {cobBradesco, RegrasBradesco(), kNumerosBradesco, "BANCO BRADESCO S.A.", nullptr, c400, "bradesco"},
+      {cobSantander, RegrasSantander(), kNumerosSantander, "BANCO SANTANDER S.A.", nullptr, c400, "santander"},
+      {cobHSBC, RegrasHSBC(), kNumerosHSBC, "HSBC BANK BRASIL S.A. - BANCO MÚLTIPLO", nullptr, c400, "hsbc"},
   };
   return kBancos;
 }

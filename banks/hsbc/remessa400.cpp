@@ -1,26 +1,27 @@
 #include <string_view>
 
-#include "banco.h"
-#include "boleto.h"
 #include "campo_numerico.h"
 #include "campos.h"
+#include "campos_remessa.h"
 #include "erro.h"
 #include "hsbc.h"
+#include "layouts.h"
 #include "registro.h"
+#include "remessa.h"
 #include "tabelas.h"
 
 namespace {
 
 // What the records are made of, worked out before any field is placed.
 struct TRegistroHSBC {
-  const TBoleto& boleto;
+  const TArquivoRemessa& a;
   const TTitulo* titulo = nullptr;
   int sequencia = 0;
   std::string agencia, conta;
   std::string nossoNumero, comando, especie, dataDesconto, complemento, tipoSacado, endereco, cep, emissao, diasProtesto;
 };
 
-const TCedente& Ced(const TRegistroHSBC& r) { return r.boleto.Cedente; }
+const TCedente& Ced(const TRegistroHSBC& r) { return r.a.cedente; }
 const TTitulo& Tit(const TRegistroHSBC& r) { return *r.titulo; }
 
 template <std::string TRegistroHSBC::*campo>
@@ -40,7 +41,7 @@ constexpr TCampo<TRegistroHSBC> kHeader[] = {
     {47, 76, fmtTexto, [](const TRegistroHSBC& r) { return V(std::string_view(Ced(r).Nome)); }, "NomeCedente"},
     {77, 79, fmtFixo, [](const TRegistroHSBC&) { return V("399"); }, "NumeroBanco"},
     {80, 94, fmtTexto, [](const TRegistroHSBC&) { return V("HSBC"); }, "NomeBanco"},
-    {95, 100, fmtDdmmaa, [](const TRegistroHSBC& r) { return V(r.boleto.Agora()); }, "DataGravacao"},
+    {95, 100, fmtDdmmaa, [](const TRegistroHSBC& r) { return V(r.a.agora); }, "DataGravacao"},
     {101, 105, fmtFixo, [](const TRegistroHSBC&) { return V("01600"); }, "Densidade"},
     {106, 108, fmtFixo, [](const TRegistroHSBC&) { return V("BPI"); }, "UnidadeDensidade"},
     {109, 110, fmtBrancos},
@@ -52,7 +53,7 @@ static_assert(CobreSemFalhas(kHeader, 1, 400));
 
 constexpr TCampo<TRegistroHSBC> kDetalhe[] = {
     {1, 3, fmtFixo, [](const TRegistroHSBC&) { return V("102"); }, "TipoRegistro"},
-    {4, 17, fmtZeros, [](const TRegistroHSBC& r) { return V(DigitsOnly(Ced(r).CNPJCPF())); }, "CNPJCPF"},
+    {4, 17, fmtZeros, [](const TRegistroHSBC& r) { return V(DigitsOnly(Ced(r).CNPJCPF)); }, "CNPJCPF"},
     {18, 18, fmtFixo, [](const TRegistroHSBC&) { return V("0"); }, "Zero"},
     {19, 22, fmtFixo, De<&TRegistroHSBC::agencia>, "Agencia"},
     {23, 24, fmtFixo, [](const TRegistroHSBC&) { return V("55"); }, "Subconta"},
@@ -68,8 +69,8 @@ constexpr TCampo<TRegistroHSBC> kDetalhe[] = {
     {108, 108, fmtFixo, [](const TRegistroHSBC&) { return V("1"); }, "Carteira"},
     {109, 110, fmtFixo, De<&TRegistroHSBC::comando>, "Comando"},
     {111, 120, fmtTexto, [](const TRegistroHSBC& r) { return V(std::string_view(Tit(r).NumeroDocumento)); }, "NumeroDocumento"},
-    {121, 126, fmtDdmmaa, [](const TRegistroHSBC& r) { return V(Tit(r).Vencimento()); }, "Vencimento"},
-    {127, 139, fmtCentavos, [](const TRegistroHSBC& r) { return V(Tit(r).ValorDocumento()); }, "ValorDocumento"},
+    {121, 126, fmtDdmmaa, [](const TRegistroHSBC& r) { return V(Tit(r).Vencimento); }, "Vencimento"},
+    {127, 139, fmtCentavos, [](const TRegistroHSBC& r) { return V(Tit(r).ValorDocumento); }, "ValorDocumento"},
     {140, 142, fmtFixo, [](const TRegistroHSBC&) { return V("399"); }, "NumeroBanco"},
     {143, 147, fmtZerosFixos},
     {148, 149, fmtTexto, De<&TRegistroHSBC::especie>, "EspecieDoc"},
@@ -100,13 +101,6 @@ constexpr TCampo<TRegistroHSBC> kDetalhe[] = {
 };
 static_assert(CobreSemFalhas(kDetalhe, 1, 400));
 
-constexpr TCampo<TRegistroHSBC> kTrailer[] = {
-    {1, 1, fmtFixo, [](const TRegistroHSBC&) { return V("9"); }, "TipoRegistro"},
-    {2, 394, fmtBrancos},
-    {395, 400, fmtNumero, [](const TRegistroHSBC& r) { return V(r.sequencia); }, "Sequencial"},
-};
-static_assert(CobreSemFalhas(kTrailer, 1, 400));
-
 // The bank's document kinds; any other is written as the título has it.
 constexpr std::pair<std::string_view, std::string_view> kEspecies[] = {
     {"DP", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "10"}, {"SD", "08"}, {"CE", "09"}, {"PD", "98"}};
@@ -124,11 +118,11 @@ std::string Percentual(const TTitulo& t) {
 }
 
 std::string DiasDaMulta(const TTitulo& t) {
-  return ZeroFillNumberCampo(DaysBetween(t.DataMoraJuros, t.Vencimento()), 3, "Dias da Multa");
+  return ZeroFillNumberCampo(DaysBetween(t.DataMoraJuros, t.Vencimento), 3, "Dias da Multa");
 }
 
 std::string ValorDaMulta(const TTitulo& t) {
-  return ZeroFillNumberCampo(Dinheiro::PercentualDe(t.ValorDocumento(), t.PercentualMulta).Centavos(), 10,
+  return ZeroFillNumberCampo(Dinheiro::PercentualDe(t.ValorDocumento, t.PercentualMulta).Centavos(), 10,
                              "Valor da Multa");
 }
 
@@ -149,47 +143,53 @@ std::string Complemento(const TTitulo& t, const std::string& comando) {
 
 }  // namespace
 
-void TBancoHSBC::GerarRegistroHeader400(int, std::vector<std::string>& remessa) {
-  TRegistroHSBC r{Boleto()};
-  r.agencia = CampoAgencia();
-  r.conta = CampoConta();
-  remessa.push_back(MontarRegistro<TRegistroHSBC>(kHeader, r));
+std::span<const TPosicaoCampo> PosicoesHeaderRemessaHSBC400() {
+  static constexpr auto k = PosicoesDe(kHeader);
+  return k;
 }
 
-void TBancoHSBC::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
-  // Only registered collection goes to the bank: a CNR number does not fit
-  // the eleven positions of the detail, and would push every later field
-  // out of place.
-  if (t.Carteira() != "CSB")
-    throw EBoleto("Banco HSBC: a remessa aceita apenas títulos da carteira CSB (cobrança registrada); o título \"" +
-                  t.NumeroDocumento + "\" é da carteira \"" + t.Carteira() + "\".");
-  const TCedente& ced = Cedente();
-  TRegistroHSBC r{Boleto(), &t};
-  r.agencia = CampoAgencia();
-  r.conta = CampoConta();
-  r.nossoNumero = DigitsOnly(MontarCampoNossoNumero(t));
-  r.comando = CodigoComandoHSBC(t.OcorrenciaOriginal.Tipo);
-  r.especie = Especie(t.EspecieDoc);
-  r.dataDesconto =
-      t.DataDesconto < EncodeDate(2000, 1, 1) ? std::string("000000") : FormatDateTime("ddmmyy", t.DataDesconto);
-  r.complemento = Complemento(t, r.comando);
-  r.tipoSacado = DefineCodigoPessoaSacado(t);
-  r.endereco = t.Sacado.Logradouro + t.Sacado.Numero + t.Sacado.Complemento;
-  // The digits of the CEP: as typed, "74000-100" would put "-10" where the
-  // suffix goes.
-  r.cep = DigitsOnly(t.Sacado.CEP);
-  r.emissao = ced.ResponEmissao != tbCliEmite ? "S" : " ";
-  // Days that do not fit are refused: cut to two digits, 120 days would
-  // protest at 12. A date on the due date, or before it, is no protest.
-  r.diasProtesto = t.DataProtesto().Vazia() || t.DataProtesto() <= t.Vencimento()
-                       ? Blanks(2)
-                       : ZeroFillNumberCampo(DaysBetween(t.Vencimento(), t.DataProtesto()), 2, "Dias de Protesto");
-  r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro<TRegistroHSBC>(kDetalhe, r));
+std::span<const TPosicaoCampo> PosicoesDetalheRemessaHSBC400() {
+  static constexpr auto k = PosicoesDe(kDetalhe);
+  return k;
 }
 
-void TBancoHSBC::GerarRegistroTrailler400(std::vector<std::string>& remessa) {
-  TRegistroHSBC r{Boleto()};
-  r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro<TRegistroHSBC>(kTrailer, r));
+void TBancoHSBC::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) const {
+  // No CNAB 240 remittance: the base refuses it.
+  if (a.layout != c400) return TBancoClass::GerarRemessa(a, saida);
+  const TCedente& ced = a.cedente;
+  TRegistroHSBC h{a};
+  h.agencia = CampoAgencia(ced);
+  h.conta = CampoConta(ced);
+  saida.Registro(MontarRegistro<TRegistroHSBC>(kHeader, h));
+  for (const TTitulo& t : a.titulos) {
+    // Only registered collection goes to the bank: a CNR number does not
+    // fit the eleven positions of the detail, and would push every later
+    // field out of place.
+    if (t.Carteira != "CSB")
+      throw EBoleto("Banco HSBC: a remessa aceita apenas títulos da carteira CSB (cobrança registrada); o título \"" +
+                    t.NumeroDocumento + "\" é da carteira \"" + t.Carteira + "\".");
+    TRegistroHSBC r{a, &t};
+    r.agencia = h.agencia;
+    r.conta = h.conta;
+    r.nossoNumero = DigitsOnly(MontarCampoNossoNumero(ced, t));
+    r.comando = CodigoComandoHSBC(t.OcorrenciaOriginal.Tipo);
+    r.especie = Especie(t.EspecieDoc);
+    r.dataDesconto =
+        t.DataDesconto < EncodeDate(2000, 1, 1) ? std::string("000000") : FormatDateTime("ddmmyy", t.DataDesconto);
+    r.complemento = Complemento(t, r.comando);
+    r.tipoSacado = DefineCodigoPessoaSacado(t);
+    r.endereco = t.Sacado.Logradouro + t.Sacado.Numero + t.Sacado.Complemento;
+    // The digits of the CEP: as typed, "74000-100" would put "-10" where the
+    // suffix goes.
+    r.cep = DigitsOnly(t.Sacado.CEP);
+    r.emissao = ced.ResponEmissao != tbCliEmite ? "S" : " ";
+    // Days that do not fit are refused: cut to two digits, 120 days would
+    // protest at 12. A date on the due date, or before it, is no protest.
+    r.diasProtesto = t.DataProtesto.Vazia() || t.DataProtesto <= t.Vencimento
+                         ? Blanks(2)
+                         : ZeroFillNumberCampo(DaysBetween(t.Vencimento, t.DataProtesto), 2, "Dias de Protesto");
+    r.sequencia = saida.Registros() + 1;
+    saida.Registro(MontarRegistro<TRegistroHSBC>(kDetalhe, r));
+  }
+  saida.Registro(RegistroTrailerPadrao400(saida.Registros() + 1));
 }

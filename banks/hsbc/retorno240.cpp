@@ -1,21 +1,15 @@
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
 #include "erro.h"
 #include "hsbc.h"
 #include "leitura.h"
+#include "retorno.h"
 
 namespace {
 
 struct TSegmentoHSBC {
   TTitulo& t;
-  TBancoHSBC& banco;
+  const TBancoHSBC& banco;
 };
-
-int64_t NumeroOu(std::string_view t, int64_t padrao) {
-  int64_t n = 0;
-  return LerInteiro(TrimView(t), n) ? n : padrao;
-}
 
 // Segment T, in the order the fields are set; the carteira and the nosso
 // número, which depends on it, come after these.
@@ -23,10 +17,10 @@ const TCampoLido<TSegmentoHSBC> kSegmentoT[] = {
     {59, 73, lerAparado, [](TSegmentoHSBC& s, const TLido& v) { s.t.SeuNumero = v.texto; }, "SeuNumero"},
     {59, 73, lerTexto, [](TSegmentoHSBC& s, const TLido& v) { s.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
     {16, 17, lerInteiro, [](TSegmentoHSBC& s, const TLido& v) {
-       s.banco.DefinirOcorrenciaRetorno(s.t, static_cast<int>(v.inteiro));
+       s.banco.DefinirOcorrenciaRetorno(c240, s.t, static_cast<int>(v.inteiro));
      }, "CodigoOcorrencia"},
-    {74, 81, lerDdmmaaaa, [](TSegmentoHSBC& s, const TLido& v) { s.t.SetVencimento(v.data); }, "Vencimento"},
-    {82, 96, lerCentavos, [](TSegmentoHSBC& s, const TLido& v) { s.t.SetValorDocumento(v.valor); }, "ValorDocumento"},
+    {74, 81, lerDdmmaaaa, [](TSegmentoHSBC& s, const TLido& v) { s.t.Vencimento = v.data; }, "Vencimento"},
+    {82, 96, lerCentavos, [](TSegmentoHSBC& s, const TLido& v) { s.t.ValorDocumento = v.valor; }, "ValorDocumento"},
     {199, 213, lerCentavos, [](TSegmentoHSBC& s, const TLido& v) { s.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
 };
 
@@ -52,7 +46,7 @@ void Motivos(TSegmentoHSBC& s, const TLinhaRetorno& l) {
     if (TrimView(m).empty()) continue;
     s.t.MotivoRejeicaoComando.push_back(m);
     s.t.DescricaoMotivoRejeicaoComando.push_back(
-        s.banco.CodMotivoRejeicaoToDescricao(s.t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0))));
+        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0))));
   }
 }
 
@@ -74,51 +68,47 @@ const TCampoLido<TSegmentoHSBC> kSegmentoU[] = {
 
 }  // namespace
 
-void TBancoHSBC::LerRetorno240(const std::vector<std::string>& linhas) {
-  TBoleto& b = Boleto();
-  TCedente& ced = b.Cedente;
+void TBancoHSBC::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                               TRetornoLido& r) const {
+  TCedente& ced = r.cedente;
   const TLinhaRetorno h(linhas.at(0), 1);
-  if (h.Texto(1, 3) != "399") throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+  if (h.Texto(1, 3) != "399") throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
   const std::string agencia = h.Aparado(53, 57);
   const std::string conta = h.Aparado(59, 70);
   const std::string digitoConta = h.Texto(71, 71);
   const std::string nome = h.Aparado(73, 102);
-  b.NumeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
-  b.DataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
+  r.numeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
+  r.dataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
 
   const TLinhaRetorno lote(linhas.size() > 1 ? std::string_view(linhas[1]) : std::string_view(), 2);
   const TDateTime dataCredito = lote.Ddmmaaaa(200, 207, "DataCreditoLanc");
-  if (lote.Inteiro(200, 205) != 0) b.DataCreditoLanc = dataCredito;
-  auto ultimos = [](const std::string& t, size_t n) {
-    const size_t k = Caracteres(t);
-    return k > n ? SubTexto(t, k - n, n) : t;
-  };
+  if (lote.Inteiro(200, 205) != 0) r.dataCreditoLanc = dataCredito;
   const std::string documento =
-      ced.TipoInscricao == pJuridica ? ultimos(lote.Aparado(19, 33), 14) : ultimos(lote.Aparado(23, 33), 11);
+      ced.TipoInscricao == pJuridica ? Ultimos(lote.Aparado(19, 33), 14) : Ultimos(lote.Aparado(23, 33), 11);
   // The account with its digit is the beneficiary code at this bank.
-  ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
-  if (b.LeCedenteRetorno) {
-    // The kind first: the CNPJ/CPF setter validates by it.
+  ValidarDadosRetorno(opcoes, ced, agencia, conta + digitoConta, documento, true);
+  if (opcoes.leCedenteRetorno) {
     ced.TipoInscricao = lote.Inteiro(18, 18) == 1 ? pFisica : pJuridica;
     ced.Nome = nome;
-    ced.SetCNPJCPF(documento);
-    ced.SetAgencia(agencia);
+    ced.CNPJCPF = documento;
+    ced.Agencia = agencia;
     ced.AgenciaDigito = "0";
-    ced.SetConta(conta);
+    ced.Conta = conta;
     ced.ContaDigito = digitoConta;
     ced.CodigoCedente = conta + digitoConta;
+    ced = NormalizarCedente(ced);
   }
 
-  b.ListadeBoletos.Clear();
   TTitulo* atual = nullptr;
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &b.CriarTituloNaLista();
+      atual = &r.titulos.emplace_back(NovoTitulo(ced));
       TSegmentoHSBC s{*atual, *this};
       LerCampos<TSegmentoHSBC>(kSegmentoT, l, s);
-      l.Campo(38, 58, "NossoNumero", [&] { DefinirCarteiraENossoNumeroRetorno(*atual, l.Texto(58, 58), l.Texto(38, 50)); });
+      l.Campo(38, 58, "NossoNumero",
+              [&] { DefinirCarteiraENossoNumeroRetorno(ced, *atual, l.Texto(58, 58), l.Texto(38, 50)); });
       Motivos(s, l);
       LerCampos<TSegmentoHSBC>(kCobrador, l, s);
     } else if (segmento == 'U' && atual != nullptr) {

@@ -1,6 +1,5 @@
 #include "tabelas.h"
 
-#include "boleto.h"
 #include "campos.h"
 #include "hsbc.h"
 
@@ -78,25 +77,29 @@ std::string CodigoComandoHSBC(TTipoOcorrencia tipo) {
   return c.empty() ? std::string("01") : c;
 }
 
-std::string TBancoHSBC::TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) { return LinhaDoTipo(tipo).texto; }
+std::string TBancoHSBC::TipoOcorrenciaToDescricao(TLayoutRemessa, TTipoOcorrencia tipo) const {
+  return LinhaDoTipo(tipo).texto;
+}
 
-TTipoOcorrencia TBancoHSBC::CodOcorrenciaToTipo(int codigo) {
+TTipoOcorrencia TBancoHSBC::CodOcorrenciaToTipo(TLayoutRemessa, int codigo) const {
   if (const TCodOcorrencia* o = AcharCodigo(kOutrosCodigos, codigo)) return o->tipo;
   return TipoDe(kOcorrencias, codigo, toRetornoOutrasOcorrencias);
 }
 
-std::string TBancoHSBC::TipoOcorrenciaToCod(TTipoOcorrencia tipo) { return ZeroFillNumber(LinhaDoTipo(tipo).codigo, 2); }
+std::string TBancoHSBC::TipoOcorrenciaToCod(TLayoutRemessa, TTipoOcorrencia tipo) const {
+  return ZeroFillNumber(LinhaDoTipo(tipo).codigo, 2);
+}
 
 // A code outside both tables is shown as unknown, never as the entry
 // confirmation its kind would be described as.
-bool TBancoHSBC::CodOcorrenciaConhecido(int codigo) {
+bool TBancoHSBC::CodOcorrenciaConhecido(TLayoutRemessa, int codigo) const {
   return AcharCodigo(kOutrosCodigos, codigo) != nullptr || AcharCodigo(kOcorrencias, codigo) != nullptr;
 }
 
-TTipoOcorrencia TBancoHSBC::CodOcorrenciaToTipoRemessa(int codigo) {
+TTipoOcorrencia TBancoHSBC::CodOcorrenciaToTipoRemessa(TLayoutRemessa, int codigo) const {
   return TipoDe(kComandos, codigo, toRemessaRegistrar);
 }
 
-std::string TBancoHSBC::CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) {
+std::string TBancoHSBC::CodMotivoRejeicaoToDescricao(TLayoutRemessa, TTipoOcorrencia tipo, int motivo) const {
   return MotivoHSBC(tipo, motivo);
 }

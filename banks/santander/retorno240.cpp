@@ -1,17 +1,17 @@
 #include <algorithm>
 
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
+#include "cedente.h"
 #include "erro.h"
 #include "leitura.h"
+#include "retorno.h"
 #include "santander.h"
 
 namespace {
 
 struct TSegmentoSantander {
   TTitulo& t;
-  TBancoSantander& banco;
+  const TBancoSantander& banco;
   int codigo = 0;
 };
 
@@ -21,9 +21,9 @@ constexpr int kComMotivos[] = {3, 6, 9, 17, 26, 30};
 const TCampoLido<TSegmentoSantander> kSegmentoT[] = {
     {55, 69, lerTexto, [](TSegmentoSantander& s, const TLido& v) { s.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
     {101, 125, lerTexto, [](TSegmentoSantander& s, const TLido& v) { s.t.SeuNumero = v.texto; }, "SeuNumero"},
-    {54, 54, lerTexto, [](TSegmentoSantander& s, const TLido& v) { s.t.SetCarteira(v.texto); }, "Carteira"},
-    {70, 77, lerDdmmaaaa, [](TSegmentoSantander& s, const TLido& v) { s.t.SetVencimento(v.data); }, "Vencimento"},
-    {78, 92, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.SetValorDocumento(v.valor); }, "ValorDocumento"},
+    {54, 54, lerTexto, [](TSegmentoSantander& s, const TLido& v) { s.t.Carteira = v.texto; }, "Carteira"},
+    {70, 77, lerDdmmaaaa, [](TSegmentoSantander& s, const TLido& v) { s.t.Vencimento = v.data; }, "Vencimento"},
+    {78, 92, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorDocumento = v.valor; }, "ValorDocumento"},
     {194, 208, lerCentavos, [](TSegmentoSantander& s, const TLido& v) { s.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
     {144, 183, lerAparado, [](TSegmentoSantander& s, const TLido& v) { s.t.Sacado.NomeSacado = v.texto; }, "NomeSacado"},
     // The code is matched as two digits: " 6" or "+6" is no settlement. A
@@ -33,8 +33,13 @@ const TCampoLido<TSegmentoSantander> kSegmentoT[] = {
        const bool digitos = v.texto.size() == 2 && SoDigitos(v.texto);
        s.codigo = digitos ? (v.texto[0] - '0') * 10 + (v.texto[1] - '0') : -1;
        TOcorrencia& o = s.t.OcorrenciaOriginal;
-       if (digitos && s.banco.CodOcorrenciaConhecido(s.codigo)) o.Tipo = s.banco.CodOcorrenciaToTipo(s.codigo);
-       else o.CodigoDesconhecido = PadRightText(v.texto, 2, ' ');  // a cut line has blanks there
+       if (digitos && s.banco.CodOcorrenciaConhecido(c240, s.codigo)) {
+         s.banco.DefinirOcorrenciaRetorno(c240, s.t, s.codigo);
+       } else {
+         o.CodigoDesconhecido = PadRightText(v.texto, 2, ' ');  // a cut line has blanks there
+         o.CodigoBanco = o.CodigoDesconhecido;
+         o.Descricao = o.CodigoDesconhecido + "-Ocorrência desconhecida";
+       }
      }, "CodigoOcorrencia"},
 };
 
@@ -71,31 +76,18 @@ void Motivos(TSegmentoSantander& s, const TLinhaRetorno& l) {
     if (m <= 0) continue;
     s.t.MotivoRejeicaoComando.push_back(l.Texto(de, de + 1));
     s.t.DescricaoMotivoRejeicaoComando.push_back(
-        s.banco.CodMotivoRejeicaoToDescricao(s.t.OcorrenciaOriginal.Tipo, static_cast<int>(m)));
+        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(m)));
   }
 }
 
 }  // namespace
 
-int TBancoSantander::DefinePosicaoNossoNumeroRetorno() { return Boleto().LayoutRemessa == c240 ? 41 : 63; }
-
-// Twelve digits; thirteen, the check digit included, when the engine asks
-// for the whole number, which the título's size then has to take.
-std::string TBancoSantander::DefineNossoNumeroRetorno(const std::string& linha) {
-  size_t tamanho = 12;
-  if (Boleto().LerNossoNumeroCompleto) {
-    tamanho = 13;
-    fpTamanhoMaximoNossoNum = 13;
-  }
-  return SubTexto(linha, static_cast<size_t>(DefinePosicaoNossoNumeroRetorno() - 1), tamanho);
-}
-
-void TBancoSantander::LerRetorno240(const std::vector<std::string>& linhas) {
-  TBoleto& b = Boleto();
-  TCedente& ced = b.Cedente;
+void TBancoSantander::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                                    TRetornoLido& r) const {
+  TCedente& ced = r.cedente;
   const TLinhaRetorno h(linhas.at(0), 1);
   if (h.Inteiro(1, 3, -1) != 33)
-    throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do banco\r\n" + fpNome);
+    throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do banco\r\n" + fDados.nome);
   const std::string codigo = h.Texto(53, 61);
   const std::string nome = h.Texto(73, 102);
   const std::string agencia = h.Texto(33, 36);
@@ -105,42 +97,51 @@ void TBancoSantander::LerRetorno240(const std::vector<std::string>& linhas) {
   const bool cpf = h.Inteiro(17, 17) == 1;
   const std::string inscricao = cpf ? h.Texto(22, 32) : h.Texto(19, 32);
 
-  ValidarDadosRetorno(agencia, ContaParaConferir(digitosConta), inscricao, false);
-  // Whatever LeCedenteRetorno says, the beneficiary becomes the file's.
+  // The account is compared by the digits the file carries, whatever width
+  // the configured one was given; a file that carries none still has to
+  // match.
+  ValidarDadosRetorno(opcoes, ced, agencia,
+                      digitosConta.empty() ? std::string(static_cast<size_t>(fDados.tamanhoConta), '0') : digitosConta,
+                      inscricao, false);
+  // The file always states its beneficiary; a registration of the file that
+  // is no valid number leaves the beneficiary's own.
   ced.Nome = nome;
   ced.CodigoCedente = codigo;
   ced.TipoInscricao = cpf ? pFisica : pJuridica;
+  std::string cnpjCpf = ced.CNPJCPF;
   try {
-    ced.SetCNPJCPF(inscricao);
+    cnpjCpf = CNPJCPFFormatado(inscricao, ced.TipoInscricao);
   } catch (const EBoleto&) {
-    // the file's number is not valid: the beneficiary keeps its own
   }
-  ced.SetAgencia(agencia);
+  ced.CNPJCPF.clear();
+  ced.Agencia = agencia;
   ced.AgenciaDigito = digitoAgencia;
-  ced.SetConta(PadLeftText(digitosConta, static_cast<size_t>(fpTamanhoConta), '0'));
+  ced.Conta = PadLeftText(digitosConta, static_cast<size_t>(fDados.tamanhoConta), '0');
   ced.ContaDigito = digitoConta;
+  ced = NormalizarCedente(ced);
+  ced.CNPJCPF = cnpjCpf;
 
-  b.ListadeBoletos.Clear();
-  b.DataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
-  b.NumeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
+  r.dataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
+  r.numeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
 
-  // Every line ends with the size back at twelve, a refused one included.
-  struct TRestaurar {
-    TBancoSantander& banco;
-    ~TRestaurar() { banco.Banco().SetTamanhoMaximoNossoNum(12); }
-  };
   TTitulo* atual = nullptr;
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
-    const TRestaurar restaurar{*this};
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &b.CriarTituloNaLista();
-      TSegmentoSantander s{*atual, *this};
-      const int pos = DefinePosicaoNossoNumeroRetorno();
-      l.Campo(pos, pos + 12, "NossoNumero", [&] { atual->SetNossoNumero(DefineNossoNumeroRetorno(linhas[i])); });
+      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      TTitulo& t = *atual;
+      TSegmentoSantander s{t, *this};
       LerCampos<TSegmentoSantander>(kSegmentoT, l, s);
-      l.Campo(128, 143, "Sacado", [&] { Sacado(*atual, l); });
+      // Twelve digits at 41-52; thirteen, the check digit included, when
+      // the whole number is asked for: wider than the bank's own, so taken
+      // once the título has the bank's widths.
+      l.Campo(41, 53, "NossoNumero", [&] {
+        t.NossoNumero = l.Texto(41, 52);
+        NormalizarTitulo(ced, t);
+        if (opcoes.lerNossoNumeroCompleto) t.NossoNumero = PadLeftText(DigitsOnly(l.Texto(41, 53)), 13, '0');
+      });
+      l.Campo(128, 143, "Sacado", [&] { Sacado(t, l); });
       l.Campo(209, 218, "Motivos", [&] { Motivos(s, l); });
     } else if (segmento == 'U' && atual != nullptr) {
       TSegmentoSantander s{*atual, *this};

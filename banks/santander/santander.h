@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,55 +7,40 @@
 
 // Banco Santander: a nosso número of twelve digits with a modulo 11 digit,
 // the generic barcode around its own free field, CNAB 400 remittances, and
-// returns of both layouts whose readers take the beneficiary's
-// identification from the file.
+// returns of both layouts, which state the beneficiary's identification.
 class TBancoSantander : public TBancoClass {
  public:
-  explicit TBancoSantander(TBanco& banco);
+  TBancoSantander();
 
-  using TBancoClass::CodMotivoRejeicaoToDescricao;
+  std::string CalcularDigitoVerificador(const TCedente& cedente, const TTitulo& t) const override;
+  std::string DefineCampoLivreCodigoBarras(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoNossoNumero(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoCodigoCedente(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoCarteira(const TCedente& cedente, const TTitulo& t) const override;
 
-  std::string DefineDocumentoDigitoNossoNumero(const TTitulo& t) override;
-  std::string DefineCampoLivreCodigoBarras(const TTitulo& t) override;
-  std::string DefineEspecieDoc(const TTitulo& t) override;
-  std::string DefineCodigoPessoaSacado(const TTitulo& t) override;
-  std::string DefineCodigosInstrucaoRemessa(const TTitulo& t) override;
-  std::string DefineNossoNumeroRetorno(const std::string& linha) override;
-  int DefinePosicaoNossoNumeroRetorno() override;
-  std::string TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) override;
-  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
-  std::string TipoOcorrenciaToCod(TTipoOcorrencia tipo) override;
-  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) override;
-  TTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
-  std::string TipoOcorrenciaToCodRemessa(TTipoOcorrencia tipo) override;
-  std::string MontarCampoNossoNumero(const TTitulo& t) override;
-  std::string MontarCampoCodigoCedente(const TTitulo& t) override;
-  void GerarRegistroHeader400(int numeroRemessa, std::vector<std::string>& remessa) override;
-  std::string GerarRegistroHeader240(int numeroRemessa) override;
-  void GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) override;
-  std::string GerarRegistroTransacao240(TTitulo& t) override;
-  void GerarRegistroTrailler400(std::vector<std::string>& remessa) override;
-  std::string GerarRegistroTrailler240(std::vector<std::string>& remessa) override;
-  void LerRetorno400(const std::vector<std::string>& linhas) override;
-  void LerRetorno240(const std::vector<std::string>& linhas) override;
-  bool CodOcorrenciaConhecido(int codigo) override;
+  bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c400; }
+  void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
+  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                  TRetornoLido& retorno) const override;
+  std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
+
+  std::string TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  TTipoOcorrencia CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const override;
+  std::string TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  std::string CodMotivoRejeicaoToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo, int motivo) const override;
+  std::string TipoOcorrenciaToCodRemessa(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  TTipoOcorrencia CodOcorrenciaToTipoRemessa(TLayoutRemessa layout, int codigo) const override;
+  bool CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const override;
 
   // The species abbreviation of a return's two-digit code; empty when the
   // bank's table lacks it.
   std::string CodEspecieDocToTipo(const std::string& especie) const;
   // The one-character carteira code of the remittance detail.
-  std::string MontarCodigoCarteira(const TTitulo& t) const;
+  std::string MontarCodigoCarteira(const TCedente& cedente, const TTitulo& t) const;
 
  private:
-  // The days to protest, two digits; a protest asked for by date also
-  // becomes instruction 06 on the título, where no instruction says so yet.
-  std::string DiasDeProtesto(TTitulo& t);
-  // The account the file carries, as the beneficiary's is checked against
-  // it: the digits as they stand.
-  std::string ContaParaConferir(const std::string& digitosDoArquivo) const;
-  [[noreturn]] void RecusarRemessa240() const;
-
-  // Face values of the títulos written since the last header, for the
-  // trailer.
-  Dinheiro FvTotalTitulos;
+  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
+
+const TBancoSantander& RegrasSantander();

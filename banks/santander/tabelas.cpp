@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "boleto.h"
 #include "campos.h"
 #include "motivos_caixa_santander.h"
 #include "santander.h"
@@ -125,38 +124,39 @@ std::span<const TCodOcorrencia> OcorrenciasSantanderComuns() { return kComuns; }
 
 std::span<const int> OcorrenciasSegmentoTSantander() { return kSegmentoT; }
 
-TTipoOcorrencia TBancoSantander::CodOcorrenciaToTipo(int codigo) {
-  const TCodOcorrencia* o = Linha(Boleto().LayoutRemessa, codigo);
+TTipoOcorrencia TBancoSantander::CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const {
+  const TCodOcorrencia* o = Linha(layout, codigo);
   return o ? o->tipo : toRetornoOutrasOcorrencias;
 }
 
-bool TBancoSantander::CodOcorrenciaConhecido(int codigo) {
-  if (Boleto().LayoutRemessa == c240) return std::ranges::binary_search(kSegmentoT, codigo);
+// A CNAB 240 segment T knows fewer codes than the tables.
+bool TBancoSantander::CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const {
+  if (layout == c240) return std::ranges::binary_search(kSegmentoT, codigo);
   return Linha(c400, codigo) != nullptr;
 }
 
-std::string TBancoSantander::TipoOcorrenciaToCod(TTipoOcorrencia tipo) {
-  return ZeroFillNumber(CodigoDoTipo(Boleto().LayoutRemessa, tipo), 2);
+std::string TBancoSantander::TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return ZeroFillNumber(CodigoDoTipo(layout, tipo), 2);
 }
 
-std::string TBancoSantander::TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) {
-  const TLayoutRemessa layout = Boleto().LayoutRemessa;
+std::string TBancoSantander::TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
   const TCodOcorrencia* o = Linha(layout, CodigoDoTipo(layout, tipo));
   return o ? std::string(o->texto) : std::string();
 }
 
-std::string TBancoSantander::CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) {
-  return MotivoSantander(Boleto().LayoutRemessa, tipo, motivo);
+std::string TBancoSantander::CodMotivoRejeicaoToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo,
+                                                          int motivo) const {
+  return MotivoSantander(layout, tipo, motivo);
 }
 
-std::string TBancoSantander::TipoOcorrenciaToCodRemessa(TTipoOcorrencia tipo) {
-  const bool em240 = Boleto().LayoutRemessa == c240;
+std::string TBancoSantander::TipoOcorrenciaToCodRemessa(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  const bool em240 = layout == c240;
   for (const auto& c : kComandos)
     if (c.tipo == tipo && (em240 || !c.so240)) return ZeroFillNumber(c.codigo, 2);
   return "01";
 }
 
-TTipoOcorrencia TBancoSantander::CodOcorrenciaToTipoRemessa(int codigo) {
+TTipoOcorrencia TBancoSantander::CodOcorrenciaToTipoRemessa(TLayoutRemessa, int codigo) const {
   for (const auto& c : kComandos)
     if (c.codigo == codigo) return c.tipo;
   return toRemessaRegistrar;
