@@ -4,6 +4,8 @@
 
 #include "bancobrasil/bancobrasil.h"
 #include "bradesco/bradesco.h"
+#include "caixa/caixa.h"
+#include "caixasicob/caixasicob.h"
 #include "hsbc/hsbc.h"
 #include "itau/itau.h"
 #include "santander/santander.h"
@@ -16,6 +18,11 @@ constexpr int kNumerosBradesco[] = {237};
 // Santander's return files may also carry 353 or 8 as their bank.
 constexpr int kNumerosSantander[] = {33, 353, 8};
 constexpr int kNumerosHSBC[] = {399};
+// Caixa's two collection systems share the bank's number and the ERP's
+// name; the carteira tells them apart. A return file of 104 is SIGCB's.
+constexpr int kNumerosCaixa[] = {104};
+bool CarteiraSigcb(std::string_view carteira) { return carteira == "SR" || carteira == "RG"; }
+bool CarteiraSicob(std::string_view carteira) { return !CarteiraSigcb(carteira); }
 
 std::span<const TBancoRegistrado> Tabela() {
   static const TBancoRegistrado kBancos[] = {
@@ -24,6 +31,8 @@ std::span<const TBancoRegistrado> Tabela() {
       {cobBradesco, RegrasBradesco(), kNumerosBradesco, "BANCO BRADESCO S.A.", nullptr, c400, "bradesco"},
       {cobSantander, RegrasSantander(), kNumerosSantander, "BANCO SANTANDER S.A.", nullptr, c400, "santander"},
       {cobHSBC, RegrasHSBC(), kNumerosHSBC, "HSBC BANK BRASIL S.A. - BANCO MÚLTIPLO", nullptr, c400, "hsbc"},
+      {cobCaixaEconomica, RegrasCaixaEconomica(), kNumerosCaixa, "CAIXA ECONÔMICA FEDERAL", CarteiraSigcb, c240, "caixa"},
+      {cobCaixaSicob, RegrasCaixaSicob(), kNumerosCaixa, "CAIXA ECONÔMICA FEDERAL", CarteiraSicob, c400, "caixasicob"},
   };
   return kBancos;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,49 +12,50 @@
 // layouts.
 class TCaixaEconomica : public TBancoClass {
  public:
-  explicit TCaixaEconomica(TBanco& banco);
+  // The file and lot layout versions of the remittances: this system's
+  // 050 and 030, unless the bank's long-code versions are chosen.
+  explicit TCaixaEconomica(int32_t versaoArquivo = 50, int32_t versaoLote = 30);
 
-  std::string GetLocalPagamento() override;
-  std::string DefineLetraAceiteSimNao(const TTitulo& t) override;
-  void EhObrigatorioAgenciaDV() override;
-  std::string CalcularDigitoVerificador(const TTitulo& t) override;
-  std::string TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) override;
-  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
-  std::string TipoOcorrenciaToCod(TTipoOcorrencia tipo) override;
-  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) override;
-  TTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
-  std::string TipoOcorrenciaToCodRemessa(TTipoOcorrencia tipo) override;
-  std::string MontarCodigoBarras(const TTitulo& t) override;
-  std::string MontarCampoNossoNumero(const TTitulo& t) override;
-  std::string MontarCampoCodigoCedente(const TTitulo& t) override;
-  void GerarRegistroHeader400(int numeroRemessa, std::vector<std::string>& remessa) override;
-  std::string GerarRegistroHeader240(int numeroRemessa) override;
-  void GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) override;
-  std::string GerarRegistroTransacao240(TTitulo& t) override;
-  void GerarRegistroTrailler400(std::vector<std::string>& remessa) override;
-  std::string GerarRegistroTrailler240(std::vector<std::string>& remessa) override;
-  void LerRetorno400(const std::vector<std::string>& linhas) override;
-  void LerRetorno240(const std::vector<std::string>& linhas) override;
-  bool CodOcorrenciaConhecido(int codigo) override;
+  std::string GetLocalPagamento() const override;
+  std::string CalcularDigitoVerificador(const TCedente& cedente, const TTitulo& t) const override;
+  std::string DefineCampoLivreCodigoBarras(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoNossoNumero(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoCodigoCedente(const TCedente& cedente, const TTitulo& t) const override;
+  std::string DefineLetraAceiteSimNao(const TTitulo& t) const override;
 
-  std::string CalcularDVCedente(const TTitulo& t);
-  std::string CodigoLiquidacao_Descricao(int CodLiquidacao);
+  bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c240; }
+  void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
+  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                  TRetornoLido& retorno) const override;
+  std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
+
+  std::string TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  TTipoOcorrencia CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const override;
+  std::string TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  std::string CodMotivoRejeicaoToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo, int motivo) const override;
+  std::string TipoOcorrenciaToCodRemessa(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  TTipoOcorrencia CodOcorrenciaToTipoRemessa(TLayoutRemessa layout, int codigo) const override;
+  bool CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const override;
+
+  // The check digit of the beneficiary code.
+  std::string CalcularDVCedente(const TCedente& cedente) const;
+  // The modality ("14", "11", "24", "21") and the 17-digit nosso número it
+  // leads; a carteira other than "RG" and "SR" is refused.
+  std::string MontarModalidade(const TTitulo& t) const;
+  std::string MontarNossoNumeroCompleto(const TTitulo& t) const;
+  // The beneficiary code at the width of the layout versions.
+  std::string MontarCodigoBeneficiario(const TCedente& cedente) const;
+  // A return's modality back to the carteira and who issued the slip;
+  // none (0) leaves the carteira empty.
+  void DefinirCarteiraRetorno(TTitulo& t, int64_t modalidade) const;
 
  private:
-  std::string MontarModalidade(const TTitulo& t);
-  std::string MontarNossoNumeroCompleto(const TTitulo& t);
-  std::string MontarCodigoBeneficiario(const TCedente& c);
-  std::string MontarMensagensSegmentoR(const TTitulo& t);
-  std::string MontarMensagensSegmentoS(const TTitulo& t);
-  std::string ModalidadeToCarteira(int modalidade);
-  void DefinirCarteiraRetorno(TTitulo& t, int64_t modalidade);
-  // Modulo 11, weights 9 down to 2, the remainder itself as the digit.
-  std::string DigitoModulo11(const std::string& documento);
-  std::string CampoLivre(const TTitulo& t);
-  [[noreturn]] void RecusarRemessa400() const;
-
-  // Segments written in the current lot and the sum of their títulos' face
-  // values; both start again with every remittance's header.
-  int32_t fQtRegLote = 0;
-  Dinheiro fValorTotalDocs;
+  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
+
+const TCaixaEconomica& RegrasCaixaEconomica();
+
+// Modulo 11, weights 9 down to 2 from the right, the remainder itself as
+// the digit and 10 as "0".
+std::string DigitoCaixaSigcb(const std::string& documento);

@@ -1,20 +1,19 @@
 #include "caixa.h"
 
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
+#include "campos_remessa.h"
 #include "erro.h"
+#include "layouts.h"
 #include "registro.h"
+#include "remessa.h"
 
 namespace {
 
 // What the records of one remittance are made of, worked out before any
 // field is placed.
 struct TRegistroCaixa {
-  const TBoleto& boleto;
-  const TBancoClass& banco;
-  TDateTime agora;
-  int numeroRemessa = 0;
+  const TArquivoRemessa& a;
+  const TCaixaEconomica& banco;
   std::string inscricao, cnpj, agencia, digitoAgencia, codigo7, codigo6;
   // Of the título at hand.
   const TTitulo* titulo = nullptr;
@@ -28,7 +27,7 @@ struct TRegistroCaixa {
   Dinheiro total;
 };
 
-const TCedente& Ced(const TRegistroCaixa& r) { return r.boleto.Cedente; }
+const TCedente& Ced(const TRegistroCaixa& r) { return r.a.cedente; }
 const TTitulo& Tit(const TRegistroCaixa& r) { return *r.titulo; }
 const TSacado& Sac(const TRegistroCaixa& r) { return r.titulo->Sacado; }
 
@@ -60,10 +59,10 @@ constexpr TCampo<TRegistroCaixa> kHeaderArquivo[] = {
     {103, 132, fmtTexto, [](const TRegistroCaixa&) { return V("CAIXA ECONOMICA FEDERAL"); }, "NomeBanco"},
     {133, 142, fmtBrancos},
     {143, 143, fmtFixo, [](const TRegistroCaixa&) { return V("1"); }, "Remessa"},
-    {144, 151, fmtDdmmaaaa, [](const TRegistroCaixa& r) { return V(r.agora); }, "DataGeracao"},
-    {152, 157, fmtFixo, [](const TRegistroCaixa& r) { return V(FormatDateTime("hhnnss", r.agora)); }, "HoraGeracao"},
-    {158, 163, fmtNumero, [](const TRegistroCaixa& r) { return V(r.numeroRemessa); }, "NumeroRemessa"},
-    {164, 166, fmtNumero, [](const TRegistroCaixa& r) { return V(r.banco.LayoutVersaoArquivo()); }, "LayoutArquivo"},
+    {144, 151, fmtDdmmaaaa, [](const TRegistroCaixa& r) { return V(r.a.agora); }, "DataGeracao"},
+    {152, 157, fmtFixo, [](const TRegistroCaixa& r) { return V(FormatDateTime("hhnnss", r.a.agora)); }, "HoraGeracao"},
+    {158, 163, fmtNumero, [](const TRegistroCaixa& r) { return V(r.a.numeroRemessa); }, "NumeroRemessa"},
+    {164, 166, fmtNumero, [](const TRegistroCaixa& r) { return V(r.banco.Dados().layoutVersaoArquivo); }, "LayoutArquivo"},
     {167, 171, fmtZerosFixos},
     {172, 191, fmtBrancos},
     // The engine has no homologation mode: every file goes to production.
@@ -79,7 +78,7 @@ constexpr TCampo<TRegistroCaixa> kHeaderLote[] = {
     {9, 9, fmtFixo, [](const TRegistroCaixa&) { return V("R"); }, "Operacao"},
     {10, 11, fmtFixo, [](const TRegistroCaixa&) { return V("01"); }, "Servico"},
     {12, 13, fmtZerosFixos},
-    {14, 16, fmtNumero, [](const TRegistroCaixa& r) { return V(r.banco.LayoutVersaoLote()); }, "LayoutLote"},
+    {14, 16, fmtNumero, [](const TRegistroCaixa& r) { return V(r.banco.Dados().layoutVersaoLote); }, "LayoutLote"},
     {17, 17, fmtBrancos},
     {18, 18, fmtFixo, De<&TRegistroCaixa::inscricao>, "TipoInscricao"},
     {19, 33, fmtZeros, De<&TRegistroCaixa::cnpj>, "CNPJCPF"},
@@ -87,14 +86,14 @@ constexpr TCampo<TRegistroCaixa> kHeaderLote[] = {
     {41, 53, fmtZerosFixos},
     {54, 58, fmtZeros, De<&TRegistroCaixa::agencia>, "Agencia"},
     {59, 59, fmtFixo, De<&TRegistroCaixa::digitoAgencia>, "AgenciaDigito"},
-    {60, 65, fmtFixo, De<&TRegistroCaixa::codigo6>, "CodigoCedente"},
+    {60, 65, fmtFixo, De<&TRegistroCaixa::codigo6>, "CodigoCedenteCurto"},
     {66, 72, fmtZerosFixos},
     {73, 73, fmtZerosFixos},
     {74, 103, fmtTexto, [](const TRegistroCaixa& r) { return V(std::string_view(Ced(r).Nome)); }, "NomeCedente"},
     {104, 143, fmtBrancos},
     {144, 183, fmtBrancos},
-    {184, 191, fmtNumero, [](const TRegistroCaixa& r) { return V(r.numeroRemessa); }, "NumeroRemessa"},
-    {192, 199, fmtDdmmaaaa, [](const TRegistroCaixa& r) { return V(r.agora); }, "DataGravacao"},
+    {184, 191, fmtNumero, [](const TRegistroCaixa& r) { return V(r.a.numeroRemessa); }, "NumeroRemessa"},
+    {192, 199, fmtDdmmaaaa, [](const TRegistroCaixa& r) { return V(r.a.agora); }, "DataGravacao"},
     {200, 207, fmtZerosFixos},
     {208, 240, fmtBrancos},
 };
@@ -126,8 +125,8 @@ constexpr TCampo<TRegistroCaixa> kSegmentoP[] = {
     {61, 62, fmtFixo, De<&TRegistroCaixa::emissao>, "EmissaoDistribuicao"},
     {63, 73, fmtTexto, [](const TRegistroCaixa& r) { return V(std::string_view(Tit(r).NumeroDocumento)); }, "NumeroDocumento"},
     {74, 77, fmtBrancos},
-    {78, 85, fmtDdmmaaaa, [](const TRegistroCaixa& r) { return V(Tit(r).Vencimento()); }, "Vencimento"},
-    {86, 100, fmtCentavos, [](const TRegistroCaixa& r) { return V(Tit(r).ValorDocumento()); }, "ValorDocumento"},
+    {78, 85, fmtDdmmaaaa, [](const TRegistroCaixa& r) { return V(Tit(r).Vencimento); }, "Vencimento"},
+    {86, 100, fmtCentavos, [](const TRegistroCaixa& r) { return V(Tit(r).ValorDocumento); }, "ValorDocumento"},
     {101, 105, fmtZerosFixos},
     {106, 106, fmtZerosFixos},
     {107, 108, fmtTexto, De<&TRegistroCaixa::especie>, "EspecieDoc"},
@@ -164,7 +163,7 @@ constexpr TCampo<TRegistroCaixa> kSegmentoQ[] = {
     {154, 154, fmtFixo, De<&TRegistroCaixa::codigoAvalista>, "TipoInscricaoAvalista"},
     {155, 169, fmtZeros, [](const TRegistroCaixa& r) { return V(DigitsOnly(Sac(r).SacadoAvalista.CNPJCPF)); }, "CNPJCPFAvalista"},
     {170, 209, fmtTexto, [](const TRegistroCaixa& r) { return V(std::string_view(Sac(r).SacadoAvalista.NomeAvalista)); }, "NomeAvalista"},
-    {210, 212, fmtTexto, [](const TRegistroCaixa& r) { return V(r.banco.LayoutVersaoArquivo() == 50 ? "" : "000"); }, "BancoCorrespondente"},
+    {210, 212, fmtTexto, [](const TRegistroCaixa& r) { return V(r.banco.Dados().layoutVersaoArquivo == 50 ? "" : "000"); }, "BancoCorrespondente"},
     {213, 240, fmtBrancos},
 };
 static_assert(CobreSemFalhas(kSegmentoQ, 18, 240));
@@ -235,81 +234,69 @@ std::string EmissaoDistribuicao(TResponEmissao r) {
 }
 
 // One segment: its first positions, then its own.
-void Segmento(std::string& saida, const char* letra, std::span<const TCampo<TRegistroCaixa>> campos,
-              TRegistroCaixa& r) {
-  if (!saida.empty()) saida += "\r\n";
+std::string Segmento(const char* letra, std::span<const TCampo<TRegistroCaixa>> campos, TRegistroCaixa& r) {
   ++r.sequencia;
   r.segmento = letra;
-  MontarCampos<TRegistroCaixa>(saida, kInicioSegmento, r);
-  MontarCampos<TRegistroCaixa>(saida, campos, r);
+  std::string s;
+  s.reserve(240);
+  MontarCampos<TRegistroCaixa>(s, kInicioSegmento, r);
+  MontarCampos<TRegistroCaixa>(s, campos, r);
+  return s;
 }
 
 // The beneficiary's identification as both headers and every segment
 // repeat it.
-void Identificar(TRegistroCaixa& r, TBancoClass& banco, const std::string& codigo) {
-  const TCedente& c = r.boleto.Cedente;
-  r.inscricao = banco.DefineTipoInscricaoCedente();
-  r.cnpj = DigitsOnly(c.CNPJCPF());
-  r.agencia = DigitsOnly(c.Agencia());
-  r.digitoAgencia = banco.DefineDigitoAgenciaHeader240();
+void Identificar(TRegistroCaixa& r) {
+  const TCedente& c = r.a.cedente;
+  const std::string codigo = r.banco.MontarCodigoBeneficiario(c);
+  r.inscricao = DefineTipoInscricaoCedente(c);
+  r.cnpj = DigitsOnly(c.CNPJCPF);
+  r.agencia = DigitsOnly(c.Agencia);
+  r.digitoAgencia = DefineDigitoAgenciaHeader240(c);
   r.codigo7 = PadRightText(codigo, 7, '0');
   r.codigo6 = Caracteres(codigo) == 6 ? codigo : "000000";
 }
 
-}  // namespace
-
-std::string TCaixaEconomica::GerarRegistroHeader240(int numeroRemessa) {
-  // Every remittance starts its lot from nothing, whatever became of the
-  // last one.
-  fQtRegLote = 0;
-  fValorTotalDocs = Dinheiro();
-  TRegistroCaixa r{Boleto(), *this, Boleto().Agora(), numeroRemessa};
-  Identificar(r, *this, MontarCodigoBeneficiario(Cedente()));
-  return MontarRegistro<TRegistroCaixa>(kHeaderArquivo, r) + "\r\n" + MontarRegistro<TRegistroCaixa>(kHeaderLote, r);
-}
-
-std::string TCaixaEconomica::MontarMensagensSegmentoR(const TTitulo& t) {
+std::string MensagensSegmentoR(const TTitulo& t) {
   if (t.Mensagem.empty()) return Blanks(80);
   return PadRightText(t.Mensagem[0], 40) + (t.Mensagem.size() > 1 ? PadRightText(t.Mensagem[1], 40) : Blanks(40));
 }
 
-std::string TCaixaEconomica::MontarMensagensSegmentoS(const TTitulo& t) {
+std::string MensagensSegmentoS(const TTitulo& t) {
   if (t.Mensagem.size() <= 2) return Blanks(200);
   std::string s;
   for (size_t i = 2; i < t.Mensagem.size() && i < 7; ++i) s += PadRightText(t.Mensagem[i], 40);
   return PadRightText(s, 200);
 }
 
-// Segments P, Q and R, and S when there are messages. The lot's counters
-// move only once all of them are built: a título refused half-way leaves
-// no trace in the totals.
-std::string TCaixaEconomica::GerarRegistroTransacao240(TTitulo& t) {
-  TRegistroCaixa r{Boleto(), *this, Boleto().Agora()};
-  Identificar(r, *this, MontarCodigoBeneficiario(Cedente()));
+// Segments P, Q and R, and S when there are messages, all built before any
+// is written: a título refused half-way leaves no segment of its own.
+std::vector<std::string> Segmentos(TRegistroCaixa& r, const TTitulo& t) {
+  const TCaixaEconomica& banco = r.banco;
   r.titulo = &t;
-  r.sequencia = fQtRegLote;
-  r.movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-  r.modalidade = PadRightText(MontarModalidade(t), 2, '0');
-  if (!Trim(t.NossoNumero()).empty()) r.nossoNumero = MontarNossoNumeroCompleto(t).substr(2);
-  r.emissao = EmissaoDistribuicao(Cedente().ResponEmissao);
-  r.especie = DefineEspecieDoc(t);
+  r.movimento = banco.TipoOcorrenciaToCodRemessa(r.a.layout, t.OcorrenciaOriginal.Tipo);
+  r.modalidade = PadRightText(banco.MontarModalidade(t), 2, '0');
+  r.nossoNumero.clear();
+  if (!Trim(t.NossoNumero).empty()) r.nossoNumero = banco.MontarNossoNumeroCompleto(t).substr(2);
+  r.emissao = EmissaoDistribuicao(r.a.cedente.ResponEmissao);
+  r.especie = DefineEspecieDoc(t, r.a.layout);
   r.aceite = DefineLetraAceite(t);
   const bool juros = t.ValorMoraJuros > Dinheiro();
-  r.codigoJuros = t.CodigoMora().empty() ? (juros ? "1" : "3") : SubTexto(t.CodigoMora(), 0, 1);
+  r.codigoJuros = t.CodigoMora.empty() ? (juros ? "1" : "3") : SubTexto(t.CodigoMora, 0, 1);
   r.dataJuros = DefineDataMoraJurosRemessa(t, "ddmmyyyy");
   r.codigoDesconto = DefineCodigoDescontoRemessa(t);
   r.dataDesconto = DefineDataDesconto(t, "ddmmyyyy");
   r.seuNumero = t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero;
-  const TDateTime venc = t.Vencimento();
+  const TDateTime venc = t.Vencimento;
   // Only a date after the due date protests: one on it (0 days) or before
   // it (a count taken without sign) does not.
-  const bool protesta = !t.DataProtesto().Vazia() && t.DataProtesto() > venc && t.DiasDeProtesto() > 0;
+  const bool protesta = !t.DataProtesto.Vazia() && t.DataProtesto > venc && t.DiasDeProtesto > 0;
   r.codigoProtesto = protesta ? "1" : "3";
   // A longer count is refused by its field rather than cut to its first
   // digits, which would protest on another day.
-  r.diasProtesto = protesta ? t.DiasDeProtesto() : 0;
+  r.diasProtesto = protesta ? t.DiasDeProtesto : 0;
   const bool baixaDepois = !t.DataBaixa.Vazia() && t.DataBaixa > venc;
-  r.codigoBaixa = (t.DataProtesto().Vazia() || t.DataProtesto() <= venc || baixaDepois) ? "1" : "2";
+  r.codigoBaixa = (t.DataProtesto.Vazia() || t.DataProtesto <= venc || baixaDepois) ? "1" : "2";
   r.diasBaixa = baixaDepois ? DaysBetween(venc, t.DataBaixa) : 0;
   r.pessoaSacado = t.Sacado.Pessoa == pJuridica ? "2" : "1";
   r.endereco = t.Sacado.Logradouro + " " + t.Sacado.Numero + " " + t.Sacado.Complemento;
@@ -317,44 +304,64 @@ std::string TCaixaEconomica::GerarRegistroTransacao240(TTitulo& t) {
   r.codigoAvalista = avalista.NomeAvalista.empty() ? "0" : avalista.Pessoa == pJuridica ? "2" : "1";
   r.codigoMulta = t.PercentualMulta <= Dinheiro() ? "0" : t.MultaValorFixo ? "1" : "2";
   r.dataMulta = DefineDataMultaRemessa(t, "ddmmyyyy");
-  r.mensagensR = MontarMensagensSegmentoR(t);
+  r.mensagensR = MensagensSegmentoR(t);
 
-  std::string segmentos;
-  segmentos.reserve(4 * 242);
-  Segmento(segmentos, "P", kSegmentoP, r);
-  Segmento(segmentos, "Q", kSegmentoQ, r);
-  Segmento(segmentos, "R", kSegmentoR, r);
+  std::vector<std::string> segmentos;
+  segmentos.reserve(4);
+  segmentos.push_back(Segmento("P", kSegmentoP, r));
+  segmentos.push_back(Segmento("Q", kSegmentoQ, r));
+  segmentos.push_back(Segmento("R", kSegmentoR, r));
   if (!t.Mensagem.empty()) {
-    r.mensagensS = MontarMensagensSegmentoS(t);
-    Segmento(segmentos, "S", kSegmentoS, r);
+    r.mensagensS = MensagensSegmentoS(t);
+    segmentos.push_back(Segmento("S", kSegmentoS, r));
   }
-  fQtRegLote = r.sequencia;
-  fValorTotalDocs += t.ValorDocumento();
   return segmentos;
 }
 
-std::string TCaixaEconomica::GerarRegistroTrailler240(std::vector<std::string>& remessa) {
-  struct TZerar {
-    TCaixaEconomica& b;
-    ~TZerar() {
-      b.fQtRegLote = 0;
-      b.fValorTotalDocs = Dinheiro();
-    }
-  } zerar{*this};
-  TRegistroCaixa r{Boleto(), *this, Boleto().Agora()};
-  r.registrosLote = fQtRegLote;
-  // One item holds the headers, each other item one título.
-  r.titulos = remessa.empty() ? 0 : static_cast<int64_t>(remessa.size()) - 1;
-  r.total = fValorTotalDocs;
-  return MontarRegistro<TRegistroCaixa>(kTrailerLote, r) + "\r\n" + MontarRegistro<TRegistroCaixa>(kTrailerArquivo, r);
+}  // namespace
+
+std::span<const TPosicaoCampo> PosicoesHeaderArquivoRemessaCaixa240() {
+  static constexpr auto k = PosicoesDe(kHeaderArquivo);
+  return k;
 }
 
-// Carteiras "RG" and "SR" are always sent in CNAB 240; an empty CNAB 400
-// file would pass for a remittance the bank never gets.
-void TCaixaEconomica::RecusarRemessa400() const {
-  throw EBoleto("A remessa da " + fpNome + " (SIGCB) é gerada somente no layout CNAB 240.");
+std::span<const TPosicaoCampo> PosicoesHeaderLoteRemessaCaixa240() {
+  static constexpr auto k = PosicoesDe(kHeaderLote);
+  return k;
 }
 
-void TCaixaEconomica::GerarRegistroHeader400(int, std::vector<std::string>&) { RecusarRemessa400(); }
-void TCaixaEconomica::GerarRegistroTransacao400(TTitulo&, std::vector<std::string>&) { RecusarRemessa400(); }
-void TCaixaEconomica::GerarRegistroTrailler400(std::vector<std::string>&) { RecusarRemessa400(); }
+std::span<const TPosicaoCampo> PosicoesSegmentoPRemessaCaixa240() {
+  static constexpr auto k = PosicoesDe(kSegmentoP);
+  return k;
+}
+
+std::span<const TPosicaoCampo> PosicoesSegmentoQRemessaCaixa240() {
+  static constexpr auto k = PosicoesDe(kSegmentoQ);
+  return k;
+}
+
+// One lot: its segments counted and the títulos' face values summed as
+// they are written; the trailers close with those counts.
+void TCaixaEconomica::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) const {
+  // Carteiras "RG" and "SR" are always sent in CNAB 240; an empty CNAB 400
+  // file would pass for a remittance the bank never gets.
+  if (a.layout != c240) throw EBoleto("A remessa da " + fDados.nome + " (SIGCB) é gerada somente no layout CNAB 240.");
+  TRegistroCaixa r{a, *this};
+  Identificar(r);
+  const std::string headerArquivo = MontarRegistro<TRegistroCaixa>(kHeaderArquivo, r);
+  const std::string headerLote = MontarRegistro<TRegistroCaixa>(kHeaderLote, r);
+  saida.Registro(headerArquivo);
+  saida.Registro(headerLote);
+  Dinheiro total;
+  for (const TTitulo& t : a.titulos) {
+    for (const std::string& s : Segmentos(r, t)) saida.Registro(s);
+    total += t.ValorDocumento;
+  }
+  r.registrosLote = r.sequencia;
+  r.titulos = static_cast<int64_t>(a.titulos.size());
+  r.total = total;
+  const std::string trailerLote = MontarRegistro<TRegistroCaixa>(kTrailerLote, r);
+  const std::string trailerArquivo = MontarRegistro<TRegistroCaixa>(kTrailerArquivo, r);
+  saida.Registro(trailerLote);
+  saida.Registro(trailerArquivo);
+}

@@ -1,33 +1,29 @@
 #include "caixa.h"
-
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
 #include "erro.h"
 #include "leitura.h"
+#include "retorno.h"
 
 namespace {
 
 struct TDetalheCaixa {
   TTitulo& t;
-  TCaixaEconomica& banco;
+  const TCaixaEconomica& banco;
+  const TCedente& ced;
 };
 
 // A date that reads as zero is none: the título keeps its own.
-bool TemData(const TLido& v) {
-  int64_t n = 0;
-  return LerInteiro(Trim(v.texto), n) && n != 0;
-}
+bool TemData(const TLido& v) { return NumeroOu(v.texto, 0) != 0; }
 
 const TCampoLido<TDetalheCaixa> kDetalhe[] = {
     {32, 56, lerTexto, [](TDetalheCaixa& d, const TLido& v) { d.t.SeuNumero = v.texto; }, "SeuNumero"},
     {117, 126, lerTexto, [](TDetalheCaixa& d, const TLido& v) { d.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
     {109, 110, lerInteiro, [](TDetalheCaixa& d, const TLido& v) {
-       d.banco.DefinirOcorrenciaRetorno(d.t, static_cast<int>(v.inteiro));
+       d.banco.DefinirOcorrenciaRetorno(c400, d.t, static_cast<int>(v.inteiro));
      }, "CodigoOcorrencia"},
     {111, 116, lerDdmmaa, [](TDetalheCaixa& d, const TLido& v) { if (TemData(v)) d.t.DataOcorrencia = v.data; }, "DataOcorrencia"},
-    {147, 152, lerDdmmaa, [](TDetalheCaixa& d, const TLido& v) { if (TemData(v)) d.t.SetVencimento(v.data); }, "Vencimento"},
-    {153, 165, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.SetValorDocumento(v.valor); }, "ValorDocumento"},
+    {147, 152, lerDdmmaa, [](TDetalheCaixa& d, const TLido& v) { if (TemData(v)) d.t.Vencimento = v.data; }, "Vencimento"},
+    {153, 165, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorDocumento = v.valor; }, "ValorDocumento"},
     {215, 227, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorIOF = v.valor; }, "ValorIOF"},
     {228, 240, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorAbatimento = v.valor; }, "ValorAbatimento"},
     {241, 253, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorDesconto = v.valor; }, "ValorDesconto"},
@@ -38,42 +34,39 @@ const TCampoLido<TDetalheCaixa> kDetalhe[] = {
 
 // After the carteira.
 const TCampoLido<TDetalheCaixa> kDetalheFinal[] = {
-    {59, 73, lerTexto, [](TDetalheCaixa& d, const TLido& v) { d.t.SetNossoNumero(v.texto); }, "NossoNumero"},
+    {59, 73, lerTexto, [](TDetalheCaixa& d, const TLido& v) {
+       d.t.NossoNumero = v.texto;
+       d.banco.NormalizarTitulo(d.ced, d.t);
+     }, "NossoNumero"},
     {176, 188, lerCentavos, [](TDetalheCaixa& d, const TLido& v) { d.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
     {294, 299, lerDdmmaa, [](TDetalheCaixa& d, const TLido& v) { if (TemData(v)) d.t.DataCredito = v.data; }, "DataCredito"},
 };
 
 }  // namespace
 
-void TCaixaEconomica::LerRetorno400(const std::vector<std::string>& linhas) {
-  TBoleto& b = Boleto();
-  TCedente& ced = b.Cedente;
-  struct TRestaurar {
-    TCaixaEconomica& banco;
-    ~TRestaurar() { banco.fpTamanhoMaximoNossoNum = 15; }
-  } restaurar{*this};
-  fpTamanhoMaximoNossoNum = 15;
+void TCaixaEconomica::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                                    TRetornoLido& r) const {
+  TCedente& ced = r.cedente;
   const TLinhaRetorno h(linhas.at(0), 1);
-  if (h.Inteiro(77, 79, -1) != 104) throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+  if (h.Inteiro(77, 79, -1) != 104) throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
   const std::string nome = h.Aparado(47, 76);
   const std::string agencia = h.Texto(27, 30);
   const std::string codigo = h.Aparado(31, 37);
-  b.NumeroArquivo = static_cast<int32_t>(h.Numero(390, 394, "NumeroArquivo"));
-  const TDateTime dataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
-  if (h.Texto(95, 100) != "000000") b.DataArquivo = dataArquivo;
-  ValidarDadosRetorno(agencia, codigo, "", true);
-  if (b.LeCedenteRetorno) {
+  r.numeroArquivo = static_cast<int32_t>(h.Numero(390, 394, "NumeroArquivo"));
+  r.dataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
+  ValidarDadosRetorno(opcoes, ced, agencia, codigo, "", true);
+  if (opcoes.leCedenteRetorno) {
     ced.Nome = nome;
-    ced.SetAgencia(agencia);
+    ced.Agencia = agencia;
     ced.CodigoCedente = codigo;
+    ced = NormalizarCedente(ced);
   }
 
-  b.ListadeBoletos.Clear();
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     if (!l.Comeca('1') && !l.Comeca('7')) continue;
-    TDetalheCaixa d{b.CriarTituloNaLista(), *this};
-    TTitulo& t = d.t;
+    TTitulo& t = r.titulos.emplace_back(NovoTitulo(ced));
+    TDetalheCaixa d{t, *this, ced};
     LerCampos<TDetalheCaixa>(kDetalhe, l, d);
     l.Campo(57, 58, "Carteira", [&] { DefinirCarteiraRetorno(t, l.Inteiro(57, 58)); });
     LerCampos<TDetalheCaixa>(kDetalheFinal, l, d);
@@ -82,7 +75,7 @@ void TCaixaEconomica::LerRetorno400(const std::vector<std::string>& linhas) {
       if (motivo != 0) {
         t.MotivoRejeicaoComando.push_back(std::to_string(motivo));
         t.DescricaoMotivoRejeicaoComando.push_back(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo)));
+            CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo)));
       }
     }
   }

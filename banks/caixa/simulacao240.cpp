@@ -1,12 +1,13 @@
-#include "simulacao.h"
-
 #include <span>
 #include <string_view>
 
+#include "caixa.h"
 #include "campos.h"
 #include "erro.h"
+#include "layouts.h"
 #include "leitura.h"
 #include "registro.h"
+#include "simulacao_retorno.h"
 #include "tabelas.h"
 
 namespace {
@@ -25,226 +26,49 @@ struct TTituloCaixa {
   Dinheiro valor;
 };
 
-constexpr TCampoLido<THeaderCaixa> kHeaderArquivoRemessa[] = {
-    {18, 18, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::inscricao>, "TipoInscricao"},
-    {19, 32, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::cnpj>, "CNPJCPF"},
-    {53, 57, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::agencia>, "Agencia"},
-    {58, 58, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::agenciaDigito>, "AgenciaDigito"},
-    {59, 65, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::codigo7>, "CodigoCedente"},
-    {73, 102, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::nome>, "NomeCedente"},
-    {158, 163, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::numeroRemessa>, "NumeroRemessa"},
-    {164, 166, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::versaoArquivo>, "LayoutArquivo"},
-};
-
-constexpr TCampoLido<THeaderCaixa> kHeaderLoteRemessa[] = {
-    {14, 16, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::versaoLote>, "LayoutLote"},
-    {19, 33, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::cnpjLote>, "CNPJCPF"},
-    {60, 65, lerTexto, Guardar<THeaderCaixa, &THeaderCaixa::codigo6>, "CodigoCedente"},
-};
-
-constexpr TCampoLido<TTituloCaixa> kSegmentoPRemessa[] = {
-    {41, 42, lerTexto, Guardar<TTituloCaixa, &TTituloCaixa::modalidade>, "Modalidade"},
-    {43, 57, lerTexto, Guardar<TTituloCaixa, &TTituloCaixa::nossoNumero>, "NossoNumero"},
-    {63, 73, lerTexto, Guardar<TTituloCaixa, &TTituloCaixa::numeroDocumento>, "NumeroDocumento"},
-    {78, 85, lerTexto, Guardar<TTituloCaixa, &TTituloCaixa::vencimento>, "Vencimento"},
-    {86, 100, lerCentavos, [](TTituloCaixa& t, const TLido& v) { t.valor = v.valor; }, "ValorDocumento"},
-    {196, 220, lerTexto, Guardar<TTituloCaixa, &TTituloCaixa::seuNumero>, "SeuNumero"},
-};
-
-constexpr TCampoLido<TTituloCaixa> kSegmentoQRemessa[] = {
-    {18, 18, lerTexto, Guardar<TTituloCaixa, &TTituloCaixa::pessoaSacado>, "TipoInscricaoSacado"},
-    {19, 33, lerTexto, Guardar<TTituloCaixa, &TTituloCaixa::cnpjSacado>, "CNPJCPFSacado"},
-    {34, 73, lerTexto, Guardar<TTituloCaixa, &TTituloCaixa::nomeSacado>, "NomeSacado"},
-};
-
 // A settlement names the channel and the form of payment: at a CAIXA
 // agency, in cash. An entry names no motive.
 constexpr std::string_view kCanalAgencia = "03";
 constexpr std::string_view kDinheiro = "01";
 constexpr std::string_view kSemMotivo = "00";
+constexpr std::string_view kSemForma = "00";
 
-// One record of the return: headers, a segment of one título, trailers.
-struct TRegistroRetornoCaixa {
-  const THeaderCaixa& header;
-  TDateTime dataArquivo;
-  const TTituloCaixa* titulo = nullptr;
-  int sequencia = 0;
-  std::string segmento, codigo, motivo, forma;
+// One event of one título, registration or settlement, as its segments T
+// and U tell it.
+struct TOcorrenciaSimulada {
+  int64_t codigo = 0;
+  std::string_view motivo, forma;
   bool liquidado = false;
-  TDateTime dataOcorrencia, dataCredito;
+  TDateTime data;
+  std::string dataCredito;  // "00000000" when nothing was credited
   Dinheiro pago, tarifa;
-  int64_t registros = 0, titulos = 0;
-  Dinheiro total;
 };
 
-using R = TRegistroRetornoCaixa;
-
-template <std::string THeaderCaixa::*campo>
-TValorCampo DoHeader(const R& r) {
-  return V(std::string_view(r.header.*campo));
-}
-
-template <std::string TTituloCaixa::*campo>
-TValorCampo DoTitulo(const R& r) {
-  return V(std::string_view(r.titulo->*campo));
-}
-
-template <std::string R::*campo>
-TValorCampo Do(const R& r) {
-  return V(std::string_view(r.*campo));
-}
-
-TValorCampo Zero(const R&) { return V(Dinheiro()); }
-
-constexpr TCampo<R> kHeaderArquivo[] = {
-    {1, 3, fmtFixo, [](const R&) { return V("104"); }, "NumeroBanco"},
-    {4, 7, fmtFixo, [](const R&) { return V("0000"); }, "Lote"},
-    {8, 8, fmtFixo, [](const R&) { return V("0"); }, "TipoRegistro"},
-    {9, 17, fmtBrancos},
-    {18, 18, fmtTexto, DoHeader<&THeaderCaixa::inscricao>, "TipoInscricao"},
-    {19, 32, fmtTexto, DoHeader<&THeaderCaixa::cnpj>, "CNPJCPF"},
-    {33, 52, fmtZerosFixos},
-    {53, 57, fmtTexto, DoHeader<&THeaderCaixa::agencia>, "Agencia"},
-    {58, 58, fmtTexto, DoHeader<&THeaderCaixa::agenciaDigito>, "AgenciaDigito"},
-    {59, 65, fmtTexto, DoHeader<&THeaderCaixa::codigo7>, "CodigoCedente"},
-    {66, 72, fmtZerosFixos},
-    {73, 102, fmtTexto, DoHeader<&THeaderCaixa::nome>, "NomeCedente"},
-    {103, 132, fmtTexto, [](const R&) { return V("CAIXA ECONOMICA FEDERAL"); }, "NomeBanco"},
-    {133, 142, fmtBrancos},
-    {143, 143, fmtFixo, [](const R&) { return V("2"); }, "Retorno"},
-    {144, 151, fmtDdmmaaaa, [](const R& r) { return V(r.dataArquivo); }, "DataGeracao"},
-    {152, 157, fmtZerosFixos},
-    // The return answers the remittance of the same number.
-    {158, 163, fmtTexto, DoHeader<&THeaderCaixa::numeroRemessa>, "SequencialRetorno"},
-    {164, 166, fmtTexto, DoHeader<&THeaderCaixa::versaoArquivo>, "LayoutArquivo"},
-    {167, 171, fmtZerosFixos},
-    {172, 240, fmtBrancos},
-};
-static_assert(CobreSemFalhas(kHeaderArquivo, 1, 240));
-
-// The file's date is also the date of its credits.
-constexpr TCampo<R> kHeaderLote[] = {
-    {1, 3, fmtFixo, [](const R&) { return V("104"); }, "NumeroBanco"},
-    {4, 7, fmtFixo, [](const R&) { return V("0001"); }, "Lote"},
-    {8, 8, fmtFixo, [](const R&) { return V("1"); }, "TipoRegistro"},
-    {9, 9, fmtFixo, [](const R&) { return V("T"); }, "Operacao"},
-    {10, 11, fmtFixo, [](const R&) { return V("01"); }, "Servico"},
-    {12, 13, fmtZerosFixos},
-    {14, 16, fmtTexto, DoHeader<&THeaderCaixa::versaoLote>, "LayoutLote"},
-    {17, 17, fmtBrancos},
-    {18, 18, fmtTexto, DoHeader<&THeaderCaixa::inscricao>, "TipoInscricao"},
-    {19, 33, fmtTexto, DoHeader<&THeaderCaixa::cnpjLote>, "CNPJCPF"},
-    {34, 40, fmtTexto, DoHeader<&THeaderCaixa::codigo7>, "CodigoCedente"},
-    {41, 53, fmtZerosFixos},
-    {54, 58, fmtTexto, DoHeader<&THeaderCaixa::agencia>, "Agencia"},
-    {59, 59, fmtTexto, DoHeader<&THeaderCaixa::agenciaDigito>, "AgenciaDigito"},
-    {60, 65, fmtTexto, DoHeader<&THeaderCaixa::codigo6>, "CodigoCedente"},
-    {66, 73, fmtZerosFixos},
-    {74, 103, fmtTexto, DoHeader<&THeaderCaixa::nome>, "NomeCedente"},
-    {104, 183, fmtBrancos},
-    {184, 191, fmtZeros, DoHeader<&THeaderCaixa::numeroRemessa>, "NumeroRetorno"},
-    {192, 199, fmtDdmmaaaa, [](const R& r) { return V(r.dataArquivo); }, "DataGravacao"},
-    {200, 207, fmtDdmmaaaa, [](const R& r) { return V(r.dataArquivo); }, "DataCredito"},
-    {208, 240, fmtBrancos},
-};
-static_assert(CobreSemFalhas(kHeaderLote, 1, 240));
-
-constexpr TCampo<R> kInicioSegmento[] = {
-    {1, 3, fmtFixo, [](const R&) { return V("104"); }, "NumeroBanco"},
-    {4, 7, fmtFixo, [](const R&) { return V("0001"); }, "Lote"},
-    {8, 8, fmtFixo, [](const R&) { return V("3"); }, "TipoRegistro"},
-    {9, 13, fmtNumero, [](const R& r) { return V(r.sequencia); }, "SequencialLote"},
-    {14, 14, fmtFixo, Do<&R::segmento>, "Segmento"},
-    {15, 15, fmtBrancos},
-    {16, 17, fmtFixo, Do<&R::codigo>, "CodigoMovimento"},
-};
-static_assert(CobreSemFalhas(kInicioSegmento, 1, 17));
-
-// The título as remitted, what happened to it, and the collector of a
-// payment: this bank at the beneficiary's agency.
-constexpr TCampo<R> kSegmentoT[] = {
-    {18, 22, fmtTexto, DoHeader<&THeaderCaixa::agencia>, "Agencia"},
-    {23, 23, fmtTexto, DoHeader<&THeaderCaixa::agenciaDigito>, "AgenciaDigito"},
-    {24, 30, fmtTexto, DoHeader<&THeaderCaixa::codigo7>, "CodigoCedente"},
-    {31, 39, fmtZerosFixos},
-    {40, 41, fmtTexto, DoTitulo<&TTituloCaixa::modalidade>, "Modalidade"},
-    {42, 56, fmtTexto, DoTitulo<&TTituloCaixa::nossoNumero>, "NossoNumero"},
-    {57, 57, fmtBrancos},
-    {58, 58, fmtFixo, [](const R&) { return V("1"); }, "Carteira"},
-    {59, 69, fmtTexto, DoTitulo<&TTituloCaixa::numeroDocumento>, "NumeroDocumento"},
-    {70, 73, fmtBrancos},
-    {74, 81, fmtTexto, DoTitulo<&TTituloCaixa::vencimento>, "Vencimento"},
-    {82, 96, fmtCentavos, [](const R& r) { return V(r.titulo->valor); }, "ValorDocumento"},
-    {97, 99, fmtFixo, [](const R& r) { return V(r.liquidado ? "104" : "000"); }, "BancoCobrador"},
-    {100, 104, fmtZeros, [](const R& r) {
-       return V(r.liquidado ? std::string_view(r.header.agencia) : std::string_view());
-     }, "AgenciaCobradora"},
-    {105, 105, fmtZeros, [](const R& r) {
-       return V(r.liquidado ? std::string_view(r.header.agenciaDigito) : std::string_view());
-     }, "AgenciaCobradoraDigito"},
-    {106, 130, fmtTexto, DoTitulo<&TTituloCaixa::seuNumero>, "SeuNumero"},
-    {131, 132, fmtFixo, [](const R&) { return V("09"); }, "Moeda"},
-    {133, 133, fmtTexto, DoTitulo<&TTituloCaixa::pessoaSacado>, "TipoInscricaoSacado"},
-    {134, 148, fmtTexto, DoTitulo<&TTituloCaixa::cnpjSacado>, "CNPJCPFSacado"},
-    {149, 188, fmtTexto, DoTitulo<&TTituloCaixa::nomeSacado>, "NomeSacado"},
-    {189, 198, fmtBrancos},
-    {199, 213, fmtCentavos, [](const R& r) { return V(r.tarifa); }, "ValorTarifa"},
-    {214, 215, fmtFixo, Do<&R::motivo>, "Motivo"},
-    {216, 217, fmtFixo, Do<&R::forma>, "FormaPagamento"},
-    {218, 223, fmtZerosFixos},
-    {224, 240, fmtBrancos},
-};
-static_assert(CobreSemFalhas(kSegmentoT, 18, 240));
-
-constexpr TCampo<R> kSegmentoU[] = {
-    {18, 32, fmtCentavos, Zero, "ValorMoraJuros"},
-    {33, 47, fmtCentavos, Zero, "ValorDesconto"},
-    {48, 62, fmtCentavos, Zero, "ValorAbatimento"},
-    {63, 77, fmtCentavos, Zero, "ValorIOF"},
-    {78, 92, fmtCentavos, [](const R& r) { return V(r.pago); }, "ValorPago"},
-    // The tariff is debited on its own: the whole amount is credited.
-    {93, 107, fmtCentavos, [](const R& r) { return V(r.pago); }, "ValorLiquido"},
-    {108, 122, fmtCentavos, Zero, "ValorOutrasDespesas"},
-    {123, 137, fmtCentavos, Zero, "ValorOutrosCreditos"},
-    {138, 145, fmtDdmmaaaa, [](const R& r) { return V(r.dataOcorrencia); }, "DataOcorrencia"},
-    {146, 153, fmtTexto, [](const R& r) {
-       return V(r.liquidado ? FormatDateTime("ddmmyyyy", r.dataCredito) : std::string("00000000"));
-     }, "DataCredito"},
-    {154, 240, fmtBrancos},
-};
-static_assert(CobreSemFalhas(kSegmentoU, 18, 240));
-
-constexpr TCampo<R> kTrailerLote[] = {
-    {1, 3, fmtFixo, [](const R&) { return V("104"); }, "NumeroBanco"},
-    {4, 7, fmtFixo, [](const R&) { return V("0001"); }, "Lote"},
-    {8, 8, fmtFixo, [](const R&) { return V("5"); }, "TipoRegistro"},
-    {9, 17, fmtBrancos},
-    {18, 23, fmtNumero, [](const R& r) { return V(r.registros); }, "QtdRegistrosLote"},
-    {24, 29, fmtNumero, [](const R& r) { return V(r.titulos); }, "QtdTitulos"},
-    {30, 46, fmtCentavos, [](const R& r) { return V(r.total); }, "ValorTitulos"},
-    {47, 240, fmtBrancos},
-};
-static_assert(CobreSemFalhas(kTrailerLote, 1, 240));
-
-constexpr TCampo<R> kTrailerArquivo[] = {
-    {1, 3, fmtFixo, [](const R&) { return V("104"); }, "NumeroBanco"},
-    {4, 7, fmtFixo, [](const R&) { return V("9999"); }, "Lote"},
-    {8, 8, fmtFixo, [](const R&) { return V("9"); }, "TipoRegistro"},
-    {9, 17, fmtBrancos},
-    {18, 23, fmtFixo, [](const R&) { return V("000001"); }, "QtdLotes"},
-    {24, 29, fmtNumero, [](const R& r) { return V(r.registros); }, "QtdRegistros"},
-    {30, 240, fmtBrancos},
-};
-static_assert(CobreSemFalhas(kTrailerArquivo, 1, 240));
-
+// Reads the remittance with the remittance writer's own layouts and writes
+// the return with the return reader's, field by field.
 class TSimuladorCaixa240 : public TSimuladorRetorno {
  public:
   std::vector<TTituloRemetido> LerRemessa(const std::vector<std::string>& linhas) override {
-    LerCampos<THeaderCaixa>(kHeaderArquivoRemessa, TLinhaRetorno(linhas.front(), 1), fHeader);
+    const TLinhaRetorno header(linhas.front(), 1);
+    auto H = [&](const char* nome) { return TextoPorNome(PosicoesHeaderArquivoRemessaCaixa240(), header, nome); };
+    fHeader.inscricao = H("TipoInscricao");
+    fHeader.cnpj = H("CNPJCPF");
+    fHeader.agencia = H("Agencia");
+    fHeader.agenciaDigito = H("AgenciaDigito");
+    fHeader.codigo7 = H("CodigoCedente");
+    fHeader.nome = H("NomeCedente");
+    fHeader.numeroRemessa = H("NumeroRemessa");
+    fHeader.versaoArquivo = H("LayoutArquivo");
     if (linhas.size() < 2 || TLinhaRetorno(linhas[1], 2).Em(8) != '1')
       throw EBoleto("A remessa não tem o header de lote na linha 2.");
-    LerCampos<THeaderCaixa>(kHeaderLoteRemessa, TLinhaRetorno(linhas[1], 2), fHeader);
-    std::vector<TTituloRemetido> remetidos;
+    const TLinhaRetorno lote(linhas[1], 2);
+    auto L = [&](const char* nome) { return TextoPorNome(PosicoesHeaderLoteRemessaCaixa240(), lote, nome); };
+    fHeader.versaoLote = L("LayoutLote");
+    fHeader.cnpjLote = L("CNPJCPF");
+    fHeader.codigo6 = L("CodigoCedenteCurto");
+
+    const auto p = PosicoesSegmentoPRemessaCaixa240();
+    const auto q = PosicoesSegmentoQRemessaCaixa240();
     // Segments R and S carry nothing the return repeats.
     for (size_t i = 2; i < linhas.size(); ++i) {
       const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
@@ -252,14 +76,23 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
       if (l.Em(14) == 'P') {
         TTituloCaixa t;
         t.linha = l.numero;
-        LerCampos<TTituloCaixa>(kSegmentoPRemessa, l, t);
+        t.modalidade = TextoPorNome(p, l, "Modalidade");
+        t.nossoNumero = TextoPorNome(p, l, "NossoNumero");
+        t.numeroDocumento = TextoPorNome(p, l, "NumeroDocumento");
+        t.vencimento = TextoPorNome(p, l, "Vencimento");
+        t.valor = CentavosPorNome(p, l, "ValorDocumento");
+        t.seuNumero = TextoPorNome(p, l, "SeuNumero");
         fTitulos.push_back(std::move(t));
       } else if (l.Em(14) == 'Q') {
         if (fTitulos.empty())
           throw EBoleto("Linha " + std::to_string(l.numero) + " da remessa: segmento Q sem o segmento P do título.");
-        LerCampos<TTituloCaixa>(kSegmentoQRemessa, l, fTitulos.back());
+        TTituloCaixa& t = fTitulos.back();
+        t.pessoaSacado = TextoPorNome(q, l, "TipoInscricaoSacado");
+        t.cnpjSacado = TextoPorNome(q, l, "CNPJCPFSacado");
+        t.nomeSacado = TextoPorNome(q, l, "NomeSacado");
       }
     }
+    std::vector<TTituloRemetido> remetidos;
     for (const auto& t : fTitulos) remetidos.push_back({t.linha, Trim(t.numeroDocumento), NossosNumeros(t), t.valor});
     return remetidos;
   }
@@ -267,52 +100,130 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
     const auto ocorrencias = OcorrenciasCaixaSigcb(c240);
     std::vector<std::string> linhas;
-    R reg{fHeader, r.dataArquivo};
-    linhas.push_back(MontarRegistro<R>(kHeaderArquivo, reg));
-    linhas.push_back(MontarRegistro<R>(kHeaderLote, reg));
+    linhas.push_back(TRegistroPorNome(PosicoesHeaderArquivoRetornoCaixa240())
+                         .Com("NumeroBanco", "104")
+                         .Com("Lote", "0000")
+                         .Com("TipoRegistro", "0")
+                         .Com("TipoInscricao", fHeader.inscricao)
+                         .Com("CNPJCPF", fHeader.cnpj)
+                         .Com("Agencia", fHeader.agencia)
+                         .Com("AgenciaDigito", fHeader.agenciaDigito)
+                         .Com("CodigoCedente", fHeader.codigo7)
+                         .Com("NomeCedente", fHeader.nome)
+                         .Com("NomeBanco", "CAIXA ECONOMICA FEDERAL")
+                         .Com("RemessaRetorno", "2")
+                         .Com("DataGeracao", r.dataArquivo)
+                         .Com("NumeroArquivo", fHeader.numeroRemessa)
+                         .Com("LayoutArquivo", fHeader.versaoArquivo)
+                         .Montar());
+    linhas.push_back(TRegistroPorNome(PosicoesHeaderLoteRetornoCaixa240())
+                         .Com("NumeroBanco", "104")
+                         .Com("Lote", "0001")
+                         .Com("TipoRegistro", "1")
+                         .Com("Operacao", "T")
+                         .Com("Servico", "01")
+                         .Com("LayoutLote", fHeader.versaoLote)
+                         .Com("TipoInscricao", fHeader.inscricao)
+                         .Com("CNPJCPF", fHeader.cnpjLote)
+                         .Com("CodigoCedente", fHeader.codigo7)
+                         .Com("Agencia", fHeader.agencia)
+                         .Com("AgenciaDigito", fHeader.agenciaDigito)
+                         .Com("CodigoCedenteCurto", fHeader.codigo6)
+                         .Com("NomeCedente", fHeader.nome)
+                         .Com("NumeroRetorno", fHeader.numeroRemessa)
+                         .Com("DataArquivo", r.dataArquivo)
+                         .Com("DataCreditoLanc", r.dataArquivo)
+                         .Montar());
+    int sequencia = 0;
+    Dinheiro total;
     for (size_t i = 0; i < fTitulos.size(); ++i) {
-      reg.titulo = &fTitulos[i];
-      reg.codigo = CodDe(ocorrencias, toRetornoRegistroConfirmado);
-      reg.motivo = kSemMotivo;
-      reg.forma = "00";
-      reg.liquidado = false;
-      reg.dataOcorrencia = r.dataArquivo;
-      reg.pago = reg.tarifa = Dinheiro();
-      Segmentos(reg, linhas);
-      reg.total += fTitulos[i].valor;
+      TOcorrenciaSimulada o;
+      o.codigo = NumeroOu(CodDe(ocorrencias, toRetornoRegistroConfirmado), 0);
+      o.motivo = kSemMotivo;
+      o.forma = kSemForma;
+      o.data = r.dataArquivo;
+      o.dataCredito = "00000000";
+      Segmentos(fTitulos[i], o, sequencia, linhas);
+      total += fTitulos[i].valor;
       const auto& liquidacao = r.liquidacoes.at(i);
       if (!liquidacao) continue;
       // The amount is credited on the next working day.
-      reg.codigo = CodDe(ocorrencias, toRetornoLiquidado);
-      reg.motivo = kCanalAgencia;
-      reg.forma = kDinheiro;
-      reg.liquidado = true;
-      reg.dataOcorrencia = liquidacao->data;
-      reg.dataCredito = AddWorkingDays(1, liquidacao->data);
-      reg.pago = liquidacao->valor;
-      reg.tarifa = r.tarifa;
-      Segmentos(reg, linhas);
+      o.codigo = NumeroOu(CodDe(ocorrencias, toRetornoLiquidado), 0);
+      o.motivo = kCanalAgencia;
+      o.forma = kDinheiro;
+      o.liquidado = true;
+      o.data = liquidacao->data;
+      o.dataCredito = FormatDateTime("ddmmyyyy", AddWorkingDays(1, liquidacao->data));
+      o.pago = liquidacao->valor;
+      o.tarifa = r.tarifa;
+      Segmentos(fTitulos[i], o, sequencia, linhas);
     }
-    reg.titulos = static_cast<int64_t>(fTitulos.size());
-    reg.registros = reg.sequencia + 2;
-    linhas.push_back(MontarRegistro<R>(kTrailerLote, reg));
-    reg.registros = reg.sequencia + 4;
-    linhas.push_back(MontarRegistro<R>(kTrailerArquivo, reg));
+    linhas.push_back(TRegistroPorNome(PosicoesTrailerLoteRetornoCaixa240())
+                         .Com("NumeroBanco", "104")
+                         .Com("Lote", "0001")
+                         .Com("TipoRegistro", "5")
+                         .Com("QtdRegistrosLote", int64_t{sequencia + 2})
+                         .Com("QtdTitulos", static_cast<int64_t>(fTitulos.size()))
+                         .Com("ValorTitulos", total)
+                         .Montar());
+    linhas.push_back(TRegistroPorNome(PosicoesTrailerArquivoRetornoCaixa240())
+                         .Com("NumeroBanco", "104")
+                         .Com("Lote", "9999")
+                         .Com("TipoRegistro", "9")
+                         .Com("QtdLotes", "000001")
+                         .Com("QtdRegistros", int64_t{sequencia + 4})
+                         .Montar());
     return linhas;
   }
 
  private:
-  static void Segmentos(R& reg, std::vector<std::string>& linhas) {
-    for (const auto& [letra, campos] : {std::pair{"T", std::span<const TCampo<R>>(kSegmentoT)},
-                                        std::pair{"U", std::span<const TCampo<R>>(kSegmentoU)}}) {
-      ++reg.sequencia;
-      reg.segmento = letra;
-      std::string s;
-      s.reserve(240);
-      MontarCampos<R>(s, kInicioSegmento, reg);
-      MontarCampos<R>(s, campos, reg);
-      linhas.push_back(std::move(s));
-    }
+  // Segments T and U of one event: the título as remitted, what happened to
+  // it and, for a payment, this bank at the beneficiary's agency as the
+  // collector, the tariff and the amounts.
+  void Segmentos(const TTituloCaixa& t, const TOcorrenciaSimulada& o, int& sequencia,
+                 std::vector<std::string>& linhas) const {
+    const std::string_view nada;
+    linhas.push_back(TRegistroPorNome(PosicoesSegmentoTRetornoCaixa240())
+                         .Com("NumeroBanco", "104")
+                         .Com("Lote", "0001")
+                         .Com("TipoRegistro", "3")
+                         .Com("SequencialLote", int64_t{++sequencia})
+                         .Com("Segmento", "T")
+                         .Com("CodigoOcorrencia", o.codigo)
+                         .Com("Agencia", fHeader.agencia)
+                         .Com("AgenciaDigito", fHeader.agenciaDigito)
+                         .Com("CodigoCedente", fHeader.codigo7)
+                         .Com("Modalidade", t.modalidade)
+                         .Com("NossoNumero", t.nossoNumero)
+                         .Com("Carteira", "1")
+                         .Com("NumeroDocumento", t.numeroDocumento)
+                         .Com("Vencimento", t.vencimento)
+                         .Com("ValorDocumento", t.valor)
+                         .Com("BancoCobrador", o.liquidado ? "104" : "000")
+                         .Com("AgenciaCobradora", o.liquidado ? std::string_view(fHeader.agencia) : nada)
+                         .Com("AgenciaCobradoraDigito", o.liquidado ? std::string_view(fHeader.agenciaDigito) : nada)
+                         .Com("SeuNumero", t.seuNumero)
+                         .Com("Moeda", "09")
+                         .Com("TipoInscricaoSacado", t.pessoaSacado)
+                         .Com("CNPJCPFSacado", t.cnpjSacado)
+                         .Com("NomeSacado", t.nomeSacado)
+                         .Com("ValorDespesaCobranca", o.tarifa)
+                         .Com("Motivo", o.motivo)
+                         .Com("FormaPagamento", o.forma)
+                         .Montar());
+    // The tariff is debited on its own: the whole amount is credited.
+    linhas.push_back(TRegistroPorNome(PosicoesSegmentoURetornoCaixa240())
+                         .Com("NumeroBanco", "104")
+                         .Com("Lote", "0001")
+                         .Com("TipoRegistro", "3")
+                         .Com("SequencialLote", int64_t{++sequencia})
+                         .Com("Segmento", "U")
+                         .Com("CodigoOcorrencia", ZeroFillNumber(o.codigo, 2))
+                         .Com("ValorPago", o.pago)
+                         .Com("ValorRecebido", o.pago)
+                         .Com("DataOcorrencia", o.data)
+                         .Com("DataCredito", o.dataCredito)
+                         .Montar());
   }
 
   // The 15-digit number and the 17 digits with the modality in front; a
@@ -329,4 +240,7 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
 
 }  // namespace
 
-std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetornoCaixa240() { return std::make_unique<TSimuladorCaixa240>(); }
+std::unique_ptr<TSimuladorRetorno> TCaixaEconomica::SimuladorRetorno(TLayoutRemessa layout) const {
+  if (layout != c240) return nullptr;
+  return std::make_unique<TSimuladorCaixa240>();
+}

@@ -1,6 +1,5 @@
 #include "tabelas.h"
 
-#include "boleto.h"
 #include "caixa.h"
 #include "campos.h"
 #include "motivos_caixa_santander.h"
@@ -149,36 +148,37 @@ std::span<const TCodOcorrencia> OcorrenciasCaixaSigcb(TLayoutRemessa layout) {
   return kOcorrencias400;
 }
 
-std::string TCaixaEconomica::TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) {
-  return DescricaoDe(OcorrenciasCaixaSigcb(Boleto().LayoutRemessa), tipo);
+std::string TCaixaEconomica::TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return DescricaoDe(OcorrenciasCaixaSigcb(layout), tipo);
 }
 
-TTipoOcorrencia TCaixaEconomica::CodOcorrenciaToTipo(int codigo) {
-  const TCodOcorrencia* o = Achar(Boleto().LayoutRemessa, codigo);
+TTipoOcorrencia TCaixaEconomica::CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const {
+  const TCodOcorrencia* o = Achar(layout, codigo);
   return o ? o->tipo : toTipoOcorrenciaNenhum;
 }
 
-std::string TCaixaEconomica::TipoOcorrenciaToCod(TTipoOcorrencia tipo) {
-  return CodDe(OcorrenciasCaixaSigcb(Boleto().LayoutRemessa), tipo);
+std::string TCaixaEconomica::TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return CodDe(OcorrenciasCaixaSigcb(layout), tipo);
 }
 
-bool TCaixaEconomica::CodOcorrenciaConhecido(int codigo) { return Achar(Boleto().LayoutRemessa, codigo) != nullptr; }
-
-std::string TCaixaEconomica::CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) {
-  return MotivoCaixaSigcb(Boleto().LayoutRemessa, tipo, motivo);
+bool TCaixaEconomica::CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const {
+  return Achar(layout, codigo) != nullptr;
 }
 
-std::string TCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
-  return CanalLiquidacaoCaixaSigcb(CodLiquidacao);
+std::string TCaixaEconomica::CodMotivoRejeicaoToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo,
+                                                          int motivo) const {
+  return MotivoCaixaSigcb(layout, tipo, motivo);
 }
 
-TTipoOcorrencia TCaixaEconomica::CodOcorrenciaToTipoRemessa(int codigo) {
+// The movement codes are those of the CNAB 240 segments, whatever the layout
+// asked about.
+TTipoOcorrencia TCaixaEconomica::CodOcorrenciaToTipoRemessa(TLayoutRemessa, int codigo) const {
   if (const TCodOcorrencia* o = AcharCodigo(kMovimentos, codigo)) return o->tipo;
   if (const TCodOcorrencia* o = AcharCodigo(kSoLeituraRemessa, codigo)) return o->tipo;
   return toRemessaRegistrar;
 }
 
-std::string TCaixaEconomica::TipoOcorrenciaToCodRemessa(TTipoOcorrencia tipo) {
+std::string TCaixaEconomica::TipoOcorrenciaToCodRemessa(TLayoutRemessa, TTipoOcorrencia tipo) const {
   if (const TCodOcorrencia* o = AcharTipo(kMovimentos, tipo)) return ZeroFillNumber(o->codigo, 2);
   if (const TCodOcorrencia* o = AcharTipo(kSoEscrita, tipo)) return ZeroFillNumber(o->codigo, 2);
   return "01";

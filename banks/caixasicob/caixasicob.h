@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,43 +7,42 @@
 
 // Caixa Econômica Federal, older collection system (SICOB): a ten-digit
 // nosso número with a prefix by carteira, the beneficiary named by agency,
-// operation and account, the whole barcode built here, CNAB 400
+// operation and account, the whole free field built here, CNAB 400
 // remittances, CNAB 400 and 240 returns.
 class TCaixaEconomicaSICOB : public TBancoClass {
  public:
-  explicit TCaixaEconomicaSICOB(TBanco& banco);
+  TCaixaEconomicaSICOB();
 
-  std::string GetLocalPagamento() override;
-  void EhObrigatorioAgenciaDV() override;
-  std::string CalcularDigitoVerificador(const TTitulo& t) override;
-  int CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
-                                   const std::string& convenio) override;
-  std::string TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) override;
-  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
-  std::string TipoOcorrenciaToCod(TTipoOcorrencia tipo) override;
-  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) override;
-  using TBancoClass::CodMotivoRejeicaoToDescricao;
-  TTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
-  std::string MontarCodigoBarras(const TTitulo& t) override;
-  std::string MontarCampoNossoNumero(const TTitulo& t) override;
-  std::string MontarCampoCodigoCedente(const TTitulo& t) override;
-  void GerarRegistroHeader400(int numeroRemessa, std::vector<std::string>& remessa) override;
-  std::string GerarRegistroHeader240(int numeroRemessa) override;
-  void GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) override;
-  std::string GerarRegistroTransacao240(TTitulo& t) override;
-  void GerarRegistroTrailler400(std::vector<std::string>& remessa) override;
-  std::string GerarRegistroTrailler240(std::vector<std::string>& remessa) override;
-  void LerRetorno400(const std::vector<std::string>& linhas) override;
-  void LerRetorno240(const std::vector<std::string>& linhas) override;
-  bool CodOcorrenciaConhecido(int codigo) override;
+  std::string GetLocalPagamento() const override;
+  int CalcularTamMaximoNossoNumero(const TCedente& cedente, const std::string& carteira,
+                                   const std::string& nossoNumero) const override;
+  std::string CalcularDigitoVerificador(const TCedente& cedente, const TTitulo& t) const override;
+  std::string DefineCampoLivreCodigoBarras(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoNossoNumero(const TCedente& cedente, const TTitulo& t) const override;
+  std::string MontarCampoCodigoCedente(const TCedente& cedente, const TTitulo& t) const override;
+
+  bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c400; }
+  void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
+  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                  TRetornoLido& retorno) const override;
+  std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
+
+  std::string TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  TTipoOcorrencia CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const override;
+  std::string TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const override;
+  std::string CodMotivoRejeicaoToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo, int motivo) const override;
+  TTipoOcorrencia CodOcorrenciaToTipoRemessa(TLayoutRemessa layout, int codigo) const override;
+  bool CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const override;
 
   // Check digit of the beneficiary code, with the agency in front of it or
   // not.
-  std::string CalcularDVCedente(const TTitulo& t, bool usaAgencia);
+  std::string CalcularDVCedente(const TCedente& cedente, bool usaAgencia) const;
+  // The nosso número with the carteira's prefix, as printed and remitted.
+  std::string MontarNossoNumeroCompleto(const TCedente& cedente, const TTitulo& t) const;
 
  private:
-  std::string MontarNossoNumeroCompleto(const TTitulo& t);
-  int MontarCodigoCarteira(const std::string& carteira) const;
-  bool Convenio870() const;
-  [[noreturn]] void Recusar(const std::string& exigencia) const;
+  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
+
+const TCaixaEconomicaSICOB& RegrasCaixaSicob();

@@ -1,12 +1,12 @@
 #include "caixasicob.h"
 
-#include "banco.h"
-#include "boleto.h"
 #include "campo_numerico.h"
 #include "campos.h"
 #include "erro.h"
 #include "int128.h"
+#include "layouts.h"
 #include "registro.h"
+#include "remessa.h"
 #include "tabelas.h"
 
 namespace {
@@ -14,9 +14,8 @@ namespace {
 // What the header and detail records are made of, worked out before any
 // field is placed.
 struct TRegistroSicob {
-  const TBoleto& boleto;
+  const TArquivoRemessa& a;
   const TTitulo* titulo = nullptr;
-  int numeroRemessa = 0;
   int sequencia = 0;
   std::string identificacao;  // agency, operation, account and digit: 16 digits
   std::string tipoDetalhe, cnpjCedente, nossoNumero, digito, mensagem, movimento, especie, dataDesconto, cnpjSacado,
@@ -25,7 +24,7 @@ struct TRegistroSicob {
   int64_t multaReais = 0;
 };
 
-const TCedente& Ced(const TRegistroSicob& r) { return r.boleto.Cedente; }
+const TCedente& Ced(const TRegistroSicob& r) { return r.a.cedente; }
 const TTitulo& Tit(const TRegistroSicob& r) { return *r.titulo; }
 
 template <std::string TRegistroSicob::*campo>
@@ -41,9 +40,9 @@ constexpr TCampo<TRegistroSicob> kHeader[] = {
     {47, 76, fmtTexto, [](const TRegistroSicob& r) { return V(std::string_view(Ced(r).Nome)); }, "NomeCedente"},
     {77, 79, fmtFixo, [](const TRegistroSicob&) { return V("104"); }, "NumeroBanco"},
     {80, 94, fmtTexto, [](const TRegistroSicob&) { return V("C ECON FEDERAL"); }, "NomeBanco"},
-    {95, 100, fmtDdmmaa, [](const TRegistroSicob& r) { return V(r.boleto.Agora()); }, "DataGravacao"},
+    {95, 100, fmtDdmmaa, [](const TRegistroSicob& r) { return V(r.a.agora); }, "DataGravacao"},
     {101, 389, fmtBrancos},
-    {390, 394, fmtNumero, [](const TRegistroSicob& r) { return V(r.numeroRemessa); }, "NumeroRemessa"},
+    {390, 394, fmtNumero, [](const TRegistroSicob& r) { return V(r.a.numeroRemessa); }, "NumeroRemessa"},
     {395, 400, fmtFixo, [](const TRegistroSicob&) { return V("000001"); }, "Sequencial"},
 };
 static_assert(CobreSemFalhas(kHeader, 1, 400));
@@ -63,8 +62,8 @@ constexpr TCampo<TRegistroSicob> kDetalhe[] = {
     {107, 108, fmtNumero, [](const TRegistroSicob& r) { return V(r.carteira); }, "Carteira"},
     {109, 110, fmtFixo, De<&TRegistroSicob::movimento>, "CodigoMovimento"},
     {111, 120, fmtTexto, [](const TRegistroSicob& r) { return V(std::string_view(Tit(r).NumeroDocumento)); }, "NumeroDocumento"},
-    {121, 126, fmtDdmmaa, [](const TRegistroSicob& r) { return V(Tit(r).Vencimento()); }, "Vencimento"},
-    {127, 139, fmtCentavos, [](const TRegistroSicob& r) { return V(Tit(r).ValorDocumento()); }, "ValorDocumento"},
+    {121, 126, fmtDdmmaa, [](const TRegistroSicob& r) { return V(Tit(r).Vencimento); }, "Vencimento"},
+    {127, 139, fmtCentavos, [](const TRegistroSicob& r) { return V(Tit(r).ValorDocumento); }, "ValorDocumento"},
     {140, 142, fmtFixo, [](const TRegistroSicob&) { return V("104"); }, "NumeroBanco"},
     {143, 147, fmtZerosFixos},
     {148, 149, fmtFixo, De<&TRegistroSicob::especie>, "EspecieDoc"},
@@ -95,13 +94,6 @@ constexpr TCampo<TRegistroSicob> kDetalhe[] = {
 };
 static_assert(CobreSemFalhas(kDetalhe, 1, 400));
 
-constexpr TCampo<TRegistroSicob> kTrailer[] = {
-    {1, 1, fmtFixo, [](const TRegistroSicob&) { return V("9"); }, "TipoRegistro"},
-    {2, 394, fmtBrancos},
-    {395, 400, fmtNumero, [](const TRegistroSicob& r) { return V(r.sequencia); }, "Sequencial"},
-};
-static_assert(CobreSemFalhas(kTrailer, 1, 400));
-
 std::string Especie(const std::string& e) {
   static constexpr std::pair<std::string_view, std::string_view> k[] = {
       {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"LC", "08"}, {"DS", "12"}, {"ND", "13"}};
@@ -126,48 +118,41 @@ int64_t ReaisMeioPar(Int128 dezMilesimosAoQuadrado, Int128 divisor) {
 int64_t MultaEmReais(const TTitulo& t) {
   constexpr Int128 kEscala = Dinheiro::kEscala;
   if (t.MultaValorFixo) return ReaisMeioPar(t.PercentualMulta.DezMilesimos(), kEscala);
-  const Int128 produto = static_cast<Int128>(t.ValorDocumento().DezMilesimos()) * t.PercentualMulta.DezMilesimos();
+  const Int128 produto = static_cast<Int128>(t.ValorDocumento.DezMilesimos()) * t.PercentualMulta.DezMilesimos();
   return ReaisMeioPar(produto, kEscala * kEscala * 100);
 }
 
 // A date field that is no date: day 0 up to a fraction of a day.
 bool SemData(TDateTime d) { return d.dia < 0 || (d.dia == 0 && d.ms < 108000); }
 
-}  // namespace
-
-int TCaixaEconomicaSICOB::MontarCodigoCarteira(const std::string& carteira) const {
+int CodigoCarteira(const std::string& carteira) {
   if (carteira == "CR") return 12;
   if (carteira == "SR") return 14;
   if (carteira == "DE") return 41;
   return 11;
 }
 
-void TCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, std::vector<std::string>& remessa) {
-  TRegistroSicob r{Boleto()};
-  r.numeroRemessa = numeroRemessa;
-  // The beneficiary is named as the first título's slip names it.
-  const TListadeBoletos& lista = Boleto().ListadeBoletos;
-  if (lista.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
-  r.identificacao = DigitsOnly(MontarCampoCodigoCedente(lista[0]));
-  remessa.push_back(MontarRegistro<TRegistroSicob>(kHeader, r));
-}
-
-void TCaixaEconomicaSICOB::GerarRegistroTransacao400(TTitulo& t, std::vector<std::string>& remessa) {
-  const TCedente& ced = Cedente();
-  TRegistroSicob r{Boleto(), &t};
+// One detail of a título. Without a protest the título asks for
+// instruction 07 (no protest): the detail is written from a copy that
+// carries it.
+std::string Detalhe(const TCaixaEconomicaSICOB& banco, const TArquivoRemessa& a, const TTitulo& titulo,
+                    int sequencia) {
+  const TCedente& ced = a.cedente;
+  TTitulo t = titulo;
+  TRegistroSicob r{a, &t};
   r.tipoDetalhe = Caracteres(Trim(ced.Convenio)) > 6 ? "7" : "1";
-  r.cnpjCedente = DigitsOnly(ced.CNPJCPF());
-  r.identificacao = DigitsOnly(MontarCampoCodigoCedente(t));
+  r.cnpjCedente = DigitsOnly(ced.CNPJCPF);
+  r.identificacao = DigitsOnly(banco.MontarCampoCodigoCedente(ced, t));
 
   // Simple collection, and registered collection issued by the bank, are
   // numbered by the bank.
-  r.carteira = MontarCodigoCarteira(t.Carteira());
+  r.carteira = CodigoCarteira(t.Carteira);
   if (r.carteira == 11 || (r.carteira == 12 && ced.ResponEmissao != tbCliEmite)) {
     r.nossoNumero = std::string(20, '0');
     r.digito = " ";
   } else {
-    r.nossoNumero = MontarNossoNumeroCompleto(t);
-    r.digito = CalcularDigitoVerificador(t);
+    r.nossoNumero = banco.MontarNossoNumeroCompleto(ced, t);
+    r.digito = banco.CalcularDigitoVerificador(ced, t);
   }
 
   r.dataJuros = "000000";
@@ -175,11 +160,10 @@ void TCaixaEconomicaSICOB::GerarRegistroTransacao400(TTitulo& t, std::vector<std
   r.movimento = MovimentoRemessaCaixaSicob(t.OcorrenciaOriginal.Tipo);
   r.especie = Especie(t.EspecieDoc);
 
-  const TDateTime venc = t.Vencimento();
-  const bool protesto = !t.DataProtesto().Vazia() && t.DataProtesto() > venc;
-  // Without a protest the título asks for instruction 07 (no protest).
+  const TDateTime venc = t.Vencimento;
+  const bool protesto = !t.DataProtesto.Vazia() && t.DataProtesto > venc;
   if (!protesto) t.Instrucao1 = "07";
-  r.diasProtesto = protesto ? ZeroFillNumberCampo(DaysBetween(venc, t.DataProtesto()), 2, "Dias de Protesto") : "00";
+  r.diasProtesto = protesto ? ZeroFillNumberCampo(DaysBetween(venc, t.DataProtesto), 2, "Dias de Protesto") : "00";
 
   r.dataDesconto = "000000";
   if (t.ValorDesconto > Dinheiro())
@@ -189,12 +173,32 @@ void TCaixaEconomicaSICOB::GerarRegistroTransacao400(TTitulo& t, std::vector<std
   r.endereco = Trim(t.Sacado.Logradouro) + ", " + Trim(t.Sacado.Numero) + " " + Trim(t.Sacado.Complemento);
   r.cep = DigitsOnly(t.Sacado.CEP);
   r.multaReais = MultaEmReais(t);
-  r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro<TRegistroSicob>(kDetalhe, r));
+  r.sequencia = sequencia;
+  return MontarRegistro<TRegistroSicob>(kDetalhe, r);
 }
 
-void TCaixaEconomicaSICOB::GerarRegistroTrailler400(std::vector<std::string>& remessa) {
-  TRegistroSicob r{Boleto()};
-  r.sequencia = static_cast<int>(remessa.size()) + 1;
-  remessa.push_back(MontarRegistro<TRegistroSicob>(kTrailer, r));
+}  // namespace
+
+std::span<const TPosicaoCampo> PosicoesHeaderRemessaCaixaSicob400() {
+  static constexpr auto k = PosicoesDe(kHeader);
+  return k;
+}
+
+std::span<const TPosicaoCampo> PosicoesDetalheRemessaCaixaSicob400() {
+  static constexpr auto k = PosicoesDe(kDetalhe);
+  return k;
+}
+
+// SICOB takes CNAB 400 remittances only: a CNAB 240 one would be a file of
+// headers with empty details, which the bank would take as a remittance of
+// nothing, so it is refused before any record is made.
+void TCaixaEconomicaSICOB::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) const {
+  if (a.layout != c400) throw EBoleto(fDados.nome + " (SICOB) recebe remessas somente no layout CNAB 400.");
+  if (a.titulos.empty()) throw EBoleto("Lista de Boletos está vazia");
+  // The beneficiary is named as the slips name it.
+  TRegistroSicob h{a};
+  h.identificacao = DigitsOnly(MontarCampoCodigoCedente(a.cedente, a.titulos.front()));
+  saida.Registro(MontarRegistro<TRegistroSicob>(kHeader, h));
+  for (const TTitulo& t : a.titulos) saida.Registro(Detalhe(*this, a, t, saida.Registros() + 1));
+  saida.Registro(RegistroTrailerPadrao400(saida.Registros() + 1));
 }

@@ -1,32 +1,26 @@
 #include "caixasicob.h"
-
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
 #include "erro.h"
 #include "leitura.h"
+#include "retorno.h"
 
 namespace {
 
 struct TSegmentoSicob {
   TTitulo& t;
-  TCaixaEconomicaSICOB& banco;
+  const TCaixaEconomicaSICOB& banco;
+  const TCedente& ced;
 };
 
 // A date of eight positions counts only when they read as a number other
 // than zero.
-bool Informada(const TLido& v) {
-  int64_t n = 0;
-  return LerInteiro(Trim(v.texto), n) && n != 0;
-}
+bool Informada(const TLido& v) { return NumeroOu(v.texto, 0) != 0; }
 
-// The título's own number: the last positions of 47-56, as many as the
-// bank's maximum allows (all ten at a maximum of 10).
+// The título's own number: the ten positions 47-56. The segment names no
+// carteira, so the number takes the size of a título without one.
 void NossoNumero(TSegmentoSicob& s, const TLido& v) {
-  const int maximo = s.banco.TamanhoMaximoNossoNum();
-  const size_t tamanho = static_cast<size_t>(maximo < 0 ? 0 : maximo);
-  const size_t n = Caracteres(v.texto);
-  s.t.SetNossoNumero(tamanho >= n ? v.texto : SubTexto(v.texto, n - tamanho, tamanho));
+  s.t.NossoNumero = v.texto;
+  s.banco.NormalizarTitulo(s.ced, s.t);
 }
 
 // A motive other than "00" is kept with its text.
@@ -35,7 +29,8 @@ void Motivo(TSegmentoSicob& s, const TLido& v) {
   int64_t n = 0;
   if (!LerInteiro(Trim(v.texto), n)) n = 0;
   s.t.MotivoRejeicaoComando.push_back(v.texto);
-  s.t.DescricaoMotivoRejeicaoComando.push_back(s.banco.CodMotivoRejeicaoToDescricao(s.t.OcorrenciaOriginal.Tipo, static_cast<int>(n)));
+  s.t.DescricaoMotivoRejeicaoComando.push_back(
+      s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(n)));
 }
 
 // Segment T. In this bank's layout the seu número is at 59-69 and the
@@ -44,10 +39,10 @@ const TCampoLido<TSegmentoSicob> kSegmentoT[] = {
     {59, 69, lerTexto, [](TSegmentoSicob& s, const TLido& v) { s.t.SeuNumero = v.texto; }, "SeuNumero"},
     {106, 130, lerTexto, [](TSegmentoSicob& s, const TLido& v) { s.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
     {47, 56, lerTexto, NossoNumero, "NossoNumero"},
-    {16, 17, lerInteiro, [](TSegmentoSicob& s, const TLido& v) { s.banco.DefinirOcorrenciaRetorno(s.t, static_cast<int>(v.inteiro)); }, "CodigoOcorrencia"},
+    {16, 17, lerInteiro, [](TSegmentoSicob& s, const TLido& v) { s.banco.DefinirOcorrenciaRetorno(c240, s.t, static_cast<int>(v.inteiro)); }, "CodigoOcorrencia"},
     {214, 215, lerTexto, Motivo, "Motivo"},
-    {74, 81, lerDdmmaaaa, [](TSegmentoSicob& s, const TLido& v) { s.t.SetVencimento(v.data); }, "Vencimento"},
-    {82, 96, lerCentavos, [](TSegmentoSicob& s, const TLido& v) { s.t.SetValorDocumento(v.valor); }, "ValorDocumento"},
+    {74, 81, lerDdmmaaaa, [](TSegmentoSicob& s, const TLido& v) { s.t.Vencimento = v.data; }, "Vencimento"},
+    {82, 96, lerCentavos, [](TSegmentoSicob& s, const TLido& v) { s.t.ValorDocumento = v.valor; }, "ValorDocumento"},
     {199, 213, lerCentavos, [](TSegmentoSicob& s, const TLido& v) { s.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
 };
 
@@ -66,53 +61,47 @@ const TCampoLido<TSegmentoSicob> kSegmentoU[] = {
 
 }  // namespace
 
-void TCaixaEconomicaSICOB::LerRetorno240(const std::vector<std::string>& linhas) {
-  TBoleto& b = Boleto();
-  TCedente& ced = b.Cedente;
-  struct TRestaurar {
-    TCaixaEconomicaSICOB& banco;
-    ~TRestaurar() { banco.fpTamanhoMaximoNossoNum = 10; }
-  } restaurar{*this};
+void TCaixaEconomicaSICOB::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                                         TRetornoLido& r) const {
+  TCedente& ced = r.cedente;
   const TLinhaRetorno h(linhas.at(0), 1);
-  if (h.Texto(143, 143) != "2") throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+  if (h.Texto(143, 143) != "2") throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
   const std::string agencia = h.Aparado(53, 57);
   const std::string conta = h.Aparado(63, 70), digitoConta = h.Texto(72, 72);
   const std::string nome = h.Aparado(73, 102);
-  b.DataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
-  b.NumeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
+  r.dataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
+  r.numeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
 
-  // The lot header; a file without one names nobody.
+  // The lot header; a file without one names nobody. Its kind of
+  // registration is the file's.
   const TLinhaRetorno lote(linhas.size() > 1 ? std::string_view(linhas[1]) : std::string_view(), 2);
   const TDateTime dataCredito = lote.Ddmmaaaa(200, 207, "DataCreditoLanc");
-  if (lote.Inteiro(200, 207) != 0) b.DataCreditoLanc = dataCredito;
+  if (lote.Inteiro(200, 207) != 0) r.dataCreditoLanc = dataCredito;
   ced.TipoInscricao = lote.Texto(18, 18) == "1" ? pFisica : pJuridica;
   const std::string inscricao = ced.TipoInscricao == pJuridica ? lote.Aparado(19, 33) : lote.Aparado(23, 33);
-  const size_t largura = ced.TipoInscricao == pJuridica ? 14 : 11;
-  const size_t n = Caracteres(inscricao);
-  const std::string cnpj = n > largura ? SubTexto(inscricao, n - largura, largura) : inscricao;
+  const std::string cnpj = Ultimos(inscricao, ced.TipoInscricao == pJuridica ? 14 : 11);
 
-  ValidarDadosRetorno(agencia, conta, cnpj, false);
-  if (b.LeCedenteRetorno) {
+  ValidarDadosRetorno(opcoes, ced, agencia, conta, cnpj, false);
+  if (opcoes.leCedenteRetorno) {
     ced.Nome = nome;
-    lote.Campo(19, 33, "CNPJCPF", [&] { ced.SetCNPJCPF(cnpj); });
-    ced.SetAgencia(agencia);
+    ced.CNPJCPF = cnpj;
+    ced.Agencia = agencia;
     ced.AgenciaDigito = "0";
-    ced.SetConta(conta);
+    ced.Conta = conta;
     ced.ContaDigito = digitoConta;
+    lote.Campo(19, 33, "CNPJCPF", [&] { ced = NormalizarCedente(ced); });
   }
 
-  b.ListadeBoletos.Clear();
   TTitulo* atual = nullptr;
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &b.CriarTituloNaLista();
-      Banco().SetTamanhoMaximoNossoNum(CalcularTamMaximoNossoNumero(atual->Carteira(), "", ced.Convenio));
-      TSegmentoSicob s{*atual, *this};
+      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      TSegmentoSicob s{*atual, *this, ced};
       LerCampos<TSegmentoSicob>(kSegmentoT, l, s);
     } else if (segmento == 'U' && atual != nullptr) {
-      TSegmentoSicob s{*atual, *this};
+      TSegmentoSicob s{*atual, *this, ced};
       LerCampos<TSegmentoSicob>(kSegmentoU, l, s);
     }
   }

@@ -1,112 +1,162 @@
 #include "caixasicob.h"
-
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
 #include "erro.h"
+#include "layouts.h"
 #include "leitura.h"
+#include "retorno.h"
 
 namespace {
 
 // What the detail fields are written into.
 struct TDetalheSicob {
   TTitulo& t;
-  TCaixaEconomicaSICOB& banco;
   const TLinhaRetorno& linha;
-  int codigo = 0;
 };
 
-// The carteira decides the nosso número's size, so it is set first and the
-// size follows it.
-void Carteira(TDetalheSicob& d, const TLido& v) {
-  d.t.SetCarteira(v.texto);
-  TBanco& selecao = d.banco.Banco();
-  selecao.SetTamanhoMaximoNossoNum(
-      d.banco.CalcularTamMaximoNossoNumero(d.t.Carteira(), "", selecao.Boleto().Cedente.Convenio));
-}
+constexpr int kBrancos = fmtBrancos, kZeros = fmtZerosFixos, kTexto = fmtTexto, kZerosEsq = fmtZeros;
 
-// Only the answers to commands (codes 2 to 10) carry a motive, and it must
-// be a number.
-void Motivo(TDetalheSicob& d) {
-  if (d.codigo < 2 || d.codigo > 10) return;
-  const TLinhaRetorno& l = d.linha;
-  const std::string motivo = l.Texto(87, 88);
-  int64_t numero = 0;
-  if (!LerInteiro(Trim(motivo), numero))
-    throw EErroRetorno(l.numero, 87, 88, "Motivo", "\"" + motivo + "\" não é um número válido");
-  d.t.MotivoRejeicaoComando.push_back(motivo);
-  d.t.DescricaoMotivoRejeicaoComando.push_back(
-      d.banco.CodMotivoRejeicaoToDescricao(d.t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
-}
-
-const TCampoLido<TDetalheSicob> kAntesDoMotivo[] = {
-    {107, 108, lerTexto, Carteira, "Carteira"},
-    {39, 63, lerTexto, [](TDetalheSicob& d, const TLido& v) { d.t.SeuNumero = v.texto; }, "SeuNumero"},
-    {117, 126, lerTexto, [](TDetalheSicob& d, const TLido& v) { d.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
-    {109, 110, lerInteiro, [](TDetalheSicob& d, const TLido& v) {
-       d.codigo = static_cast<int>(v.inteiro);
-       d.banco.DefinirOcorrenciaRetorno(d.t, d.codigo);
-     }, "CodigoOcorrencia"},
+// The return's records, declared once: the reader takes the fields it
+// needs, the simulator writes every field by its name.
+constexpr TCampoLido<TDetalheSicob> kHeader[] = {
+    {1, 9, lerTexto, nullptr, "Literal"},
+    {10, 11, lerTexto, nullptr, "CodigoServico"},
+    {12, 26, lerTexto, nullptr, "Servico"},
+    {27, 30, lerTexto, nullptr, "Agencia"},
+    {31, 31, lerTexto, nullptr, "AgenciaDigito"},
+    {32, 39, lerTexto, nullptr, "Conta"},
+    {40, 40, lerTexto, nullptr, "ContaDigito"},
+    {41, 46, lerTexto, nullptr, "", kBrancos},
+    {47, 76, lerTexto, nullptr, "NomeCedente"},
+    {77, 79, lerTexto, nullptr, "NumeroBanco"},
+    {80, 94, lerTexto, nullptr, "NomeBanco"},
+    {95, 100, lerDdmmaa, nullptr, "DataArquivo"},
+    // The return answers the remittance of the same number.
+    {101, 107, lerInteiro, nullptr, "NumeroArquivo", kZerosEsq},
+    {108, 149, lerTexto, nullptr, "", kBrancos},
+    // Of the beneficiary code, seven positions: the account's last seven
+    // digits.
+    {150, 156, lerTexto, nullptr, "CodigoCedente"},
+    {157, 394, lerTexto, nullptr, "", kBrancos},
+    {395, 400, lerTexto, nullptr, "Sequencial"},
 };
 
-// The nosso número is the ten positions 63-72, the number our remittance
-// sent there (the prefix and nine digits); 73 holds its check digit, which
-// the ten-digit maximum would refuse if read with it.
-const TCampoLido<TDetalheSicob> kDepoisDoMotivo[] = {
+// What happened to the título, with the amounts; a settlement names the
+// collector, and its credit date twice. The occurrence and its motive are
+// read first, the nosso número (whose size depends on the carteira) last.
+constexpr TCampoLido<TDetalheSicob> kDetalhe[] = {
+    {1, 1, lerTexto, nullptr, "TipoRegistro"},
+    {2, 3, lerTexto, nullptr, "TipoInscricao"},
+    {4, 17, lerTexto, nullptr, "CNPJCPF"},
+    {18, 33, lerTexto, nullptr, "CodigoCedente"},
+    {34, 38, lerTexto, nullptr, "", kBrancos},
+    // The seu número area runs one position into the nosso número's.
+    {39, 62, lerTexto, [](TDetalheSicob& d, const TLido&) { d.t.SeuNumero = d.linha.Texto(39, 63); }, "SeuNumero"},
+    // The ten positions our remittance sent (the prefix and nine digits),
+    // and at 73 its check digit, which the ten-digit maximum would refuse
+    // if read with it.
+    {63, 72, lerTexto, nullptr, "NossoNumero"},
+    {73, 73, lerTexto, nullptr, "DigitoNossoNumero"},
+    {74, 86, lerTexto, nullptr, "", kBrancos},
+    {87, 88, lerTexto, nullptr, "Motivo", kZerosEsq},
+    {89, 106, lerTexto, nullptr, "", kBrancos},
+    {107, 108, lerTexto, [](TDetalheSicob& d, const TLido& v) { d.t.Carteira = v.texto; }, "Carteira"},
+    {109, 110, lerInteiro, nullptr, "CodigoOcorrencia"},
     {111, 116, lerDdmmaa, [](TDetalheSicob& d, const TLido& v) { d.t.DataOcorrencia = v.data; }, "DataOcorrencia"},
-    {147, 152, lerDdmmaa, [](TDetalheSicob& d, const TLido& v) { d.t.SetVencimento(v.data); }, "Vencimento"},
-    {153, 165, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.SetValorDocumento(v.valor); }, "ValorDocumento"},
+    {117, 126, lerTexto, [](TDetalheSicob& d, const TLido& v) { d.t.NumeroDocumento = v.texto; }, "NumeroDocumento"},
+    {127, 146, lerTexto, nullptr, "", kBrancos},
+    {147, 152, lerDdmmaa, [](TDetalheSicob& d, const TLido& v) { d.t.Vencimento = v.data; }, "Vencimento", kTexto},
+    {153, 165, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorDocumento = v.valor; }, "ValorDocumento"},
+    {166, 168, lerTexto, nullptr, "BancoCobrador"},
+    {169, 173, lerTexto, nullptr, "AgenciaCobradora", kZerosEsq},
+    {174, 175, lerTexto, nullptr, "EspecieDoc"},
+    // Whether anything was credited; the date itself is the one at 294.
+    {176, 181, lerDdmmaa, nullptr, "DataCredito", kTexto},
+    {182, 188, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
+    {189, 201, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorOutrasDespesas = v.valor; }, "ValorOutrasDespesas"},
+    {202, 214, lerTexto, nullptr, "", kZeros},
     {215, 227, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorIOF = v.valor; }, "ValorIOF"},
     {228, 240, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorAbatimento = v.valor; }, "ValorAbatimento"},
     {241, 253, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorDesconto = v.valor; }, "ValorDesconto"},
     {254, 266, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorRecebido = v.valor; }, "ValorRecebido"},
     {267, 279, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorMoraJuros = v.valor; }, "ValorMoraJuros"},
     {280, 292, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorOutrosCreditos = v.valor; }, "ValorOutrosCreditos"},
-    {63, 72, lerTexto, [](TDetalheSicob& d, const TLido& v) { d.t.SetNossoNumero(v.texto); }, "NossoNumero"},
-    {107, 108, lerTexto, [](TDetalheSicob& d, const TLido& v) { d.t.SetCarteira(v.texto); }, "Carteira"},
-    {182, 188, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorDespesaCobranca = v.valor; }, "ValorDespesaCobranca"},
-    {189, 201, lerCentavos, [](TDetalheSicob& d, const TLido& v) { d.t.ValorOutrasDespesas = v.valor; }, "ValorOutrasDespesas"},
-    // Credited only when the credit date at 176-181 says so.
+    {293, 293, lerTexto, nullptr, "", kBrancos},
     {294, 299, lerDdmmaa, [](TDetalheSicob& d, const TLido& v) {
        d.linha.Ddmmaa(176, 181, "DataCredito");
        if (d.linha.Inteiro(176, 181) != 0) d.t.DataCredito = v.data;
-     }, "DataCredito"},
+     }, "DataCredito", kTexto},
+    {300, 394, lerTexto, nullptr, "", kBrancos},
+    {395, 400, lerInteiro, nullptr, "Sequencial"},
 };
+
+constexpr TCampoLido<TDetalheSicob> kTrailer[] = {
+    {1, 7, lerTexto, nullptr, "TipoRegistro"},
+    {8, 394, lerTexto, nullptr, "", kBrancos},
+    {395, 400, lerInteiro, nullptr, "Sequencial"},
+};
+
+static_assert(CobreSemFalhasLido(kHeader, 1, 400) && CobreSemFalhasLido(kDetalhe, 1, 400) &&
+              CobreSemFalhasLido(kTrailer, 1, 400));
+
+constexpr auto kPosHeader = PosicoesDe(kHeader);
 
 }  // namespace
 
-void TCaixaEconomicaSICOB::LerRetorno400(const std::vector<std::string>& linhas) {
-  TBoleto& b = Boleto();
-  TCedente& ced = b.Cedente;
-  // Reading ends with the size back at 10, also on a refusal.
-  struct TRestaurar {
-    TCaixaEconomicaSICOB& banco;
-    ~TRestaurar() { banco.fpTamanhoMaximoNossoNum = 10; }
-  } restaurar{*this};
+std::span<const TPosicaoCampo> PosicoesHeaderRetornoCaixaSicob400() { return kPosHeader; }
+std::span<const TPosicaoCampo> PosicoesDetalheRetornoCaixaSicob400() {
+  static constexpr auto k = PosicoesDe(kDetalhe);
+  return k;
+}
+std::span<const TPosicaoCampo> PosicoesTrailerRetornoCaixaSicob400() {
+  static constexpr auto k = PosicoesDe(kTrailer);
+  return k;
+}
+
+void TCaixaEconomicaSICOB::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+                                         TRetornoLido& r) const {
+  TCedente& ced = r.cedente;
   const TLinhaRetorno h(linhas.at(0), 1);
-  if (h.Inteiro(77, 79, -1) != fpNumero) throw EBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-  const std::string nome = h.Aparado(47, 76);
-  const std::string agencia = h.Aparado(27, 30), digitoAgencia = h.Texto(31, 31);
-  const std::string conta = h.Aparado(32, 39), digitoConta = h.Texto(40, 40);
-  const std::string codigo = h.Texto(150, 156);
-  b.NumeroArquivo = static_cast<int32_t>(h.Numero(101, 107, "NumeroArquivo"));
-  b.DataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
-  ValidarDadosRetorno(agencia, conta, "", false);
+  auto H = [&](const char* nome) { return TextoPorNome(kPosHeader, h, nome); };
+  if (h.Inteiro(77, 79, -1) != fDados.numero)
+    throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
+  const std::string nome = Trim(H("NomeCedente"));
+  const std::string agencia = Trim(H("Agencia")), digitoAgencia = H("AgenciaDigito");
+  const std::string conta = Trim(H("Conta")), digitoConta = H("ContaDigito");
+  const std::string codigo = H("CodigoCedente");
+  r.numeroArquivo = static_cast<int32_t>(h.Numero(101, 107, "NumeroArquivo"));
+  r.dataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
+  ValidarDadosRetorno(opcoes, ced, agencia, conta, "", false);
   // The file names the beneficiary, whether asked to or not.
   ced.Nome = nome;
-  ced.SetAgencia(agencia);
+  ced.Agencia = agencia;
   ced.AgenciaDigito = digitoAgencia;
-  ced.SetConta(conta);
+  ced.Conta = conta;
   ced.ContaDigito = digitoConta;
   ced.CodigoCedente = codigo;
+  ced = NormalizarCedente(ced);
 
-  b.ListadeBoletos.Clear();
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     if (!l.Comeca('1') && !l.Comeca('7')) continue;
-    TDetalheSicob d{b.CriarTituloNaLista(), *this, l};
-    LerCampos<TDetalheSicob>(kAntesDoMotivo, l, d);
-    Motivo(d);
-    LerCampos<TDetalheSicob>(kDepoisDoMotivo, l, d);
+    TTitulo& t = r.titulos.emplace_back(NovoTitulo(ced));
+    const int codigo = static_cast<int>(l.Numero(109, 110, "CodigoOcorrencia"));
+    l.Campo(109, 110, "CodigoOcorrencia", [&] { DefinirOcorrenciaRetorno(c400, t, codigo); });
+    // Only the answers to commands (codes 2 to 10) carry a motive, and it
+    // must be a number.
+    if (codigo >= 2 && codigo <= 10) {
+      const std::string motivo = l.Texto(87, 88);
+      int64_t numero = 0;
+      if (!LerInteiro(Trim(motivo), numero))
+        throw EErroRetorno(l.numero, 87, 88, "Motivo", "\"" + motivo + "\" não é um número válido");
+      t.MotivoRejeicaoComando.push_back(motivo);
+      t.DescricaoMotivoRejeicaoComando.push_back(
+          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
+    }
+    TDetalheSicob d{t, l};
+    LerCampos<TDetalheSicob>(kDetalhe, l, d);
+    l.Campo(63, 72, "NossoNumero", [&] {
+      t.NossoNumero = l.Texto(63, 72);
+      NormalizarTitulo(ced, t);
+    });
   }
 }

@@ -1,9 +1,12 @@
-#include "simulacao.h"
+#include <string_view>
 
+#include "caixasicob.h"
 #include "campos.h"
 #include "erro.h"
+#include "layouts.h"
 #include "leitura.h"
 #include "registro.h"
+#include "simulacao_retorno.h"
 #include "tabelas.h"
 
 namespace {
@@ -23,146 +26,51 @@ struct TTituloSicob {
   Dinheiro valor;
 };
 
-constexpr TCampoLido<THeaderSicob> kHeaderRemessa[] = {
-    {27, 30, lerTexto, Guardar<THeaderSicob, &THeaderSicob::agencia>, "Agencia"},
-    {31, 33, lerTexto, Guardar<THeaderSicob, &THeaderSicob::operacao>, "Operacao"},
-    {34, 41, lerTexto, Guardar<THeaderSicob, &THeaderSicob::conta>, "Conta"},
-    {42, 42, lerTexto, Guardar<THeaderSicob, &THeaderSicob::digito>, "DigitoCedente"},
-    {47, 76, lerTexto, Guardar<THeaderSicob, &THeaderSicob::nome>, "NomeCedente"},
-    {390, 394, lerTexto, Guardar<THeaderSicob, &THeaderSicob::numeroRemessa>, "NumeroRemessa"},
-};
-
-constexpr TCampoLido<TTituloSicob> kDetalheRemessa[] = {
-    {1, 1, lerTexto, Guardar<TTituloSicob, &TTituloSicob::tipo>, "TipoRegistro"},
-    {2, 3, lerTexto, Guardar<TTituloSicob, &TTituloSicob::inscricao>, "TipoInscricao"},
-    {4, 17, lerTexto, Guardar<TTituloSicob, &TTituloSicob::cnpj>, "CNPJCPF"},
-    {18, 33, lerTexto, Guardar<TTituloSicob, &TTituloSicob::identificacao>, "CodigoCedente"},
-    {38, 62, lerTexto, Guardar<TTituloSicob, &TTituloSicob::seuNumero>, "SeuNumero"},
-    {63, 72, lerTexto, Guardar<TTituloSicob, &TTituloSicob::nossoNumero>, "NossoNumero"},
-    {73, 73, lerTexto, Guardar<TTituloSicob, &TTituloSicob::digito>, "DigitoNossoNumero"},
-    {107, 108, lerTexto, Guardar<TTituloSicob, &TTituloSicob::carteira>, "Carteira"},
-    {111, 120, lerTexto, Guardar<TTituloSicob, &TTituloSicob::numeroDocumento>, "NumeroDocumento"},
-    {121, 126, lerTexto, Guardar<TTituloSicob, &TTituloSicob::vencimento>, "Vencimento"},
-    {127, 139, lerCentavos, [](TTituloSicob& t, const TLido& v) { t.valor = v.valor; }, "ValorDocumento"},
-    {148, 149, lerTexto, Guardar<TTituloSicob, &TTituloSicob::especie>, "EspecieDoc"},
-};
-
 // One return detail, registration or settlement, of one título.
-struct TRegistroRetornoSicob {
-  const THeaderSicob& header;
-  const TTituloSicob* titulo = nullptr;
-  TDateTime dataArquivo;
-  std::string codigo;
-  TDateTime dataOcorrencia;
+struct TOcorrenciaSimulada {
+  int64_t codigo = 0;
+  TDateTime data;
   bool liquidado = false;
   std::string dataCredito;  // "000000" when nothing was credited
   Dinheiro pago, tarifa;
-  int sequencia = 0;
 };
 
-template <std::string THeaderSicob::*campo>
-TValorCampo DoHeader(const TRegistroRetornoSicob& r) {
-  return V(std::string_view(r.header.*campo));
+std::string Maiusculo(std::string r) {
+  UpperCaseAsciiInPlace(r);
+  return r;
 }
 
-template <std::string TTituloSicob::*campo>
-TValorCampo DoTitulo(const TRegistroRetornoSicob& r) {
-  return V(std::string_view(r.titulo->*campo));
-}
-
-TValorCampo Zero(const TRegistroRetornoSicob&) { return V(Dinheiro()); }
-
-TValorCampo DataCredito(const TRegistroRetornoSicob& r) { return V(std::string_view(r.dataCredito)); }
-
-// The header names the account where the return's reader looks for it; the
-// remittance carries no agency digit, and of the beneficiary code the
-// seven positions at 150 hold the account's last seven digits.
-constexpr TCampo<TRegistroRetornoSicob> kHeaderRetorno[] = {
-    {1, 9, fmtFixo, [](const TRegistroRetornoSicob&) { return V("02RETORNO"); }, "Literal"},
-    {10, 11, fmtFixo, [](const TRegistroRetornoSicob&) { return V("01"); }, "CodigoServico"},
-    {12, 26, fmtTexto, [](const TRegistroRetornoSicob&) { return V("COBRANCA"); }, "Servico"},
-    {27, 30, fmtTexto, DoHeader<&THeaderSicob::agencia>, "Agencia"},
-    {31, 31, fmtFixo, [](const TRegistroRetornoSicob&) { return V("0"); }, "AgenciaDigito"},
-    {32, 39, fmtTexto, DoHeader<&THeaderSicob::conta>, "Conta"},
-    {40, 40, fmtTexto, DoHeader<&THeaderSicob::digito>, "ContaDigito"},
-    {41, 46, fmtBrancos},
-    {47, 76, fmtTexto, DoHeader<&THeaderSicob::nome>, "NomeCedente"},
-    {77, 79, fmtFixo, [](const TRegistroRetornoSicob&) { return V("104"); }, "NumeroBanco"},
-    {80, 94, fmtTexto, [](const TRegistroRetornoSicob&) { return V("C ECON FEDERAL"); }, "NomeBanco"},
-    {95, 100, fmtDdmmaa, [](const TRegistroRetornoSicob& r) { return V(r.dataArquivo); }, "DataGravacao"},
-    // The return answers the remittance of the same number.
-    {101, 107, fmtZeros, DoHeader<&THeaderSicob::numeroRemessa>, "NumeroArquivo"},
-    {108, 149, fmtBrancos},
-    {150, 156, fmtTexto, [](const TRegistroRetornoSicob& r) { return V(SubTexto(r.header.conta, 1, 7)); }, "CodigoCedente"},
-    {157, 394, fmtBrancos},
-    {395, 400, fmtFixo, [](const TRegistroRetornoSicob&) { return V("000001"); }, "Sequencial"},
-};
-static_assert(CobreSemFalhas(kHeaderRetorno, 1, 400));
-
-// What happened to the título, with the amounts the reader takes; a
-// settlement names this bank and the beneficiary's agency as collector, and
-// its credit date twice, as the reader wants it.
-constexpr TCampo<TRegistroRetornoSicob> kDetalheRetorno[] = {
-    {1, 1, fmtFixo, DoTitulo<&TTituloSicob::tipo>, "TipoRegistro"},
-    {2, 3, fmtTexto, DoTitulo<&TTituloSicob::inscricao>, "TipoInscricao"},
-    {4, 17, fmtTexto, DoTitulo<&TTituloSicob::cnpj>, "CNPJCPF"},
-    {18, 33, fmtTexto, DoTitulo<&TTituloSicob::identificacao>, "CodigoCedente"},
-    // The reader takes the seu número from 39, so it is written there.
-    {34, 38, fmtBrancos},
-    {39, 62, fmtTexto, DoTitulo<&TTituloSicob::seuNumero>, "SeuNumero"},
-    {63, 72, fmtTexto, DoTitulo<&TTituloSicob::nossoNumero>, "NossoNumero"},
-    {73, 73, fmtTexto, DoTitulo<&TTituloSicob::digito>, "DigitoNossoNumero"},
-    {74, 86, fmtBrancos},
-    {87, 88, fmtZerosFixos},
-    {89, 106, fmtBrancos},
-    {107, 108, fmtTexto, DoTitulo<&TTituloSicob::carteira>, "Carteira"},
-    {109, 110, fmtFixo, [](const TRegistroRetornoSicob& r) { return V(std::string_view(r.codigo)); }, "CodigoOcorrencia"},
-    {111, 116, fmtDdmmaa, [](const TRegistroRetornoSicob& r) { return V(r.dataOcorrencia); }, "DataOcorrencia"},
-    {117, 126, fmtTexto, DoTitulo<&TTituloSicob::numeroDocumento>, "NumeroDocumento"},
-    {127, 146, fmtBrancos},
-    {147, 152, fmtTexto, DoTitulo<&TTituloSicob::vencimento>, "Vencimento"},
-    {153, 165, fmtCentavos, [](const TRegistroRetornoSicob& r) { return V(r.titulo->valor); }, "ValorDocumento"},
-    {166, 168, fmtFixo, [](const TRegistroRetornoSicob& r) { return V(r.liquidado ? "104" : "000"); }, "BancoCobrador"},
-    {169, 173, fmtZeros, [](const TRegistroRetornoSicob& r) {
-       return V(r.liquidado ? std::string_view(r.header.agencia) : std::string_view());
-     }, "AgenciaCobradora"},
-    {174, 175, fmtTexto, DoTitulo<&TTituloSicob::especie>, "EspecieDoc"},
-    {176, 181, fmtFixo, DataCredito, "DataCredito"},
-    {182, 188, fmtCentavos, [](const TRegistroRetornoSicob& r) { return V(r.tarifa); }, "ValorTarifa"},
-    {189, 201, fmtCentavos, Zero, "ValorOutrasDespesas"},
-    {202, 214, fmtZerosFixos},
-    {215, 227, fmtCentavos, Zero, "ValorIOF"},
-    {228, 240, fmtCentavos, Zero, "ValorAbatimento"},
-    {241, 253, fmtCentavos, Zero, "ValorDesconto"},
-    {254, 266, fmtCentavos, [](const TRegistroRetornoSicob& r) { return V(r.pago); }, "ValorRecebido"},
-    {267, 279, fmtCentavos, Zero, "ValorMoraJuros"},
-    {280, 292, fmtCentavos, Zero, "ValorOutrosCreditos"},
-    {293, 293, fmtBrancos},
-    {294, 299, fmtFixo, DataCredito, "DataCredito"},
-    {300, 394, fmtBrancos},
-    {395, 400, fmtNumero, [](const TRegistroRetornoSicob& r) { return V(r.sequencia); }, "Sequencial"},
-};
-static_assert(CobreSemFalhas(kDetalheRetorno, 1, 400));
-
-constexpr TCampo<TRegistroRetornoSicob> kTrailerRetorno[] = {
-    {1, 7, fmtFixo, [](const TRegistroRetornoSicob&) { return V("9201104"); }, "TipoRegistro"},
-    {8, 394, fmtBrancos},
-    {395, 400, fmtNumero, [](const TRegistroRetornoSicob& r) { return V(r.sequencia); }, "Sequencial"},
-};
-static_assert(CobreSemFalhas(kTrailerRetorno, 1, 400));
-
+// Reads the remittance with the remittance writer's own layout and writes
+// the return with the return reader's, field by field.
 class TSimuladorCaixaSicob400 : public TSimuladorRetorno {
  public:
   std::vector<TTituloRemetido> LerRemessa(const std::vector<std::string>& linhas) override {
     const TLinhaRetorno header(linhas.front(), 1);
-    LerCampos<THeaderSicob>(kHeaderRemessa, header, fHeader);
+    const auto h = PosicoesHeaderRemessaCaixaSicob400();
+    // Agency (4), operation (3), account (8) and digit, in one field.
+    const std::string cedente = TextoPorNome(h, header, "CodigoCedente");
+    fHeader = {SubTexto(cedente, 0, 4), SubTexto(cedente, 4, 3), SubTexto(cedente, 7, 8), SubTexto(cedente, 15, 1),
+               TextoPorNome(h, header, "NomeCedente"), TextoPorNome(h, header, "NumeroRemessa")};
+    const auto d = PosicoesDetalheRemessaCaixaSicob400();
     std::vector<TTituloRemetido> remetidos;
     for (size_t i = 1; i + 1 < linhas.size(); ++i) {
       const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
       if (!l.Comeca('1') && !l.Comeca('7')) continue;
+      auto D = [&](const char* nome) { return TextoPorNome(d, l, nome); };
       TTituloSicob t;
       t.linha = l.numero;
-      LerCampos<TTituloSicob>(kDetalheRemessa, l, t);
+      t.tipo = D("TipoRegistro");
+      t.inscricao = D("TipoInscricao");
+      t.cnpj = D("CNPJCPF");
+      t.identificacao = D("CodigoCedente");
+      t.seuNumero = D("SeuNumero");
+      t.nossoNumero = D("NossoNumero");
+      t.digito = D("DigitoNossoNumero");
+      t.carteira = D("Carteira");
+      t.numeroDocumento = D("NumeroDocumento");
+      t.vencimento = D("Vencimento");
+      t.valor = CentavosPorNome(d, l, "ValorDocumento");
+      t.especie = D("EspecieDoc");
       remetidos.push_back({t.linha, Trim(t.numeroDocumento), NossosNumeros(t), t.valor});
       fTitulos.push_back(std::move(t));
     }
@@ -172,37 +80,79 @@ class TSimuladorCaixaSicob400 : public TSimuladorRetorno {
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
     const auto ocorrencias = OcorrenciasCaixaSicob(c400);
     std::vector<std::string> linhas;
-    TRegistroRetornoSicob reg{fHeader};
-    reg.dataArquivo = r.dataArquivo;
-    linhas.push_back(MontarRegistro400<TRegistroRetornoSicob>(kHeaderRetorno, reg));
+    // The header names the account where the return's reader looks for it;
+    // the remittance carries no agency digit, and of the beneficiary code
+    // the seven positions at 150 hold the account's last seven digits.
+    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoCaixaSicob400())
+                                   .Com("Literal", "02RETORNO")
+                                   .Com("CodigoServico", "01")
+                                   .Com("Servico", "COBRANCA")
+                                   .Com("Agencia", fHeader.agencia)
+                                   .Com("AgenciaDigito", "0")
+                                   .Com("Conta", fHeader.conta)
+                                   .Com("ContaDigito", fHeader.digito)
+                                   .Com("NomeCedente", fHeader.nome)
+                                   .Com("NumeroBanco", "104")
+                                   .Com("NomeBanco", "C ECON FEDERAL")
+                                   .Com("DataArquivo", r.dataArquivo)
+                                   .Com("NumeroArquivo", fHeader.numeroRemessa)
+                                   .Com("CodigoCedente", SubTexto(fHeader.conta, 1, 7))
+                                   .Com("Sequencial", "000001")
+                                   .Montar()));
     for (size_t i = 0; i < fTitulos.size(); ++i) {
-      reg.titulo = &fTitulos[i];
-      reg.codigo = CodDe(ocorrencias, toRetornoRegistroConfirmado);
-      reg.dataOcorrencia = r.dataArquivo;
-      reg.liquidado = false;
-      reg.dataCredito = "000000";
-      reg.pago = reg.tarifa = Dinheiro();
-      reg.sequencia = static_cast<int>(linhas.size()) + 1;
-      linhas.push_back(MontarRegistro400<TRegistroRetornoSicob>(kDetalheRetorno, reg));
+      TOcorrenciaSimulada o;
+      o.codigo = NumeroOu(CodDe(ocorrencias, toRetornoRegistroConfirmado), 0);
+      o.data = r.dataArquivo;
+      o.dataCredito = "000000";
+      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
       const auto& liquidacao = r.liquidacoes.at(i);
       if (!liquidacao) continue;
       // The amount is credited on the next working day.
-      reg.codigo = CodDe(ocorrencias, toRetornoLiquidado);
-      reg.dataOcorrencia = liquidacao->data;
-      reg.liquidado = true;
-      reg.dataCredito = FormatDateTime("ddmmyy", AddWorkingDays(1, liquidacao->data));
-      reg.pago = liquidacao->valor;
-      reg.tarifa = r.tarifa;
-      reg.sequencia = static_cast<int>(linhas.size()) + 1;
-      linhas.push_back(MontarRegistro400<TRegistroRetornoSicob>(kDetalheRetorno, reg));
+      o.codigo = NumeroOu(CodDe(ocorrencias, toRetornoLiquidado), 0);
+      o.data = liquidacao->data;
+      o.liquidado = true;
+      o.dataCredito = FormatDateTime("ddmmyy", AddWorkingDays(1, liquidacao->data));
+      o.pago = liquidacao->valor;
+      o.tarifa = r.tarifa;
+      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
     }
-    reg.titulo = nullptr;
-    reg.sequencia = static_cast<int>(linhas.size()) + 1;
-    linhas.push_back(MontarRegistro400<TRegistroRetornoSicob>(kTrailerRetorno, reg));
+    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoCaixaSicob400())
+                                   .Com("TipoRegistro", "9201104")
+                                   .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
+                                   .Montar()));
     return linhas;
   }
 
  private:
+  // What happened to the título, with the amounts the reader takes; a
+  // settlement names this bank and the beneficiary's agency as collector,
+  // and its credit date twice, as the reader wants it.
+  std::string Detalhe(const TTituloSicob& t, const TOcorrenciaSimulada& o, int sequencia) const {
+    return Maiusculo(TRegistroPorNome(PosicoesDetalheRetornoCaixaSicob400())
+                         .Com("TipoRegistro", t.tipo)
+                         .Com("TipoInscricao", t.inscricao)
+                         .Com("CNPJCPF", t.cnpj)
+                         .Com("CodigoCedente", t.identificacao)
+                         .Com("SeuNumero", t.seuNumero)
+                         .Com("NossoNumero", t.nossoNumero)
+                         .Com("DigitoNossoNumero", t.digito)
+                         .Com("Motivo", "00")
+                         .Com("Carteira", t.carteira)
+                         .Com("CodigoOcorrencia", o.codigo)
+                         .Com("DataOcorrencia", o.data)
+                         .Com("NumeroDocumento", t.numeroDocumento)
+                         .Com("Vencimento", t.vencimento)
+                         .Com("ValorDocumento", t.valor)
+                         .Com("BancoCobrador", o.liquidado ? "104" : "000")
+                         .Com("AgenciaCobradora", o.liquidado ? std::string_view(fHeader.agencia) : std::string_view())
+                         .Com("EspecieDoc", t.especie)
+                         .Com("DataCredito", o.dataCredito)
+                         .Com("ValorDespesaCobranca", o.tarifa)
+                         .Com("ValorRecebido", o.pago)
+                         .Com("Sequencial", int64_t{sequencia})
+                         .Montar());
+  }
+
   // The ten-digit number, with its digit, and the título's own number
   // after the carteira's prefix "9". A título the bank numbers (all zeros)
   // has none.
@@ -220,6 +170,7 @@ class TSimuladorCaixaSicob400 : public TSimuladorRetorno {
 
 }  // namespace
 
-std::unique_ptr<TSimuladorRetorno> CriarSimuladorRetornoCaixaSicob400() {
+std::unique_ptr<TSimuladorRetorno> TCaixaEconomicaSICOB::SimuladorRetorno(TLayoutRemessa layout) const {
+  if (layout != c400) return nullptr;
   return std::make_unique<TSimuladorCaixaSicob400>();
 }

@@ -1,6 +1,5 @@
 #include "tabelas.h"
 
-#include "boleto.h"
 #include "campos.h"
 #include "caixasicob.h"
 #include "motivos_caixa_santander.h"
@@ -112,27 +111,29 @@ std::string MovimentoRemessaCaixaSicob(TTipoOcorrencia tipo) {
   return ZeroFillNumber(kRegistrar, 2);
 }
 
-std::string TCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) {
-  return DescricaoDe(OcorrenciasCaixaSicob(Boleto().LayoutRemessa), tipo);
+std::string TCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return DescricaoDe(OcorrenciasCaixaSicob(layout), tipo);
 }
 
-TTipoOcorrencia TCaixaEconomicaSICOB::CodOcorrenciaToTipo(int codigo) {
-  return TipoDe(OcorrenciasCaixaSicob(Boleto().LayoutRemessa), codigo, toTipoOcorrenciaNenhum);
+TTipoOcorrencia TCaixaEconomicaSICOB::CodOcorrenciaToTipo(TLayoutRemessa layout, int codigo) const {
+  return TipoDe(OcorrenciasCaixaSicob(layout), codigo, toTipoOcorrenciaNenhum);
 }
 
-std::string TCaixaEconomicaSICOB::TipoOcorrenciaToCod(TTipoOcorrencia tipo) {
-  return CodDe(OcorrenciasCaixaSicob(Boleto().LayoutRemessa), tipo);
+std::string TCaixaEconomicaSICOB::TipoOcorrenciaToCod(TLayoutRemessa layout, TTipoOcorrencia tipo) const {
+  return CodDe(OcorrenciasCaixaSicob(layout), tipo);
 }
 
-bool TCaixaEconomicaSICOB::CodOcorrenciaConhecido(int codigo) {
-  return AcharCodigo(OcorrenciasCaixaSicob(Boleto().LayoutRemessa), codigo) != nullptr;
+bool TCaixaEconomicaSICOB::CodOcorrenciaConhecido(TLayoutRemessa layout, int codigo) const {
+  return AcharCodigo(OcorrenciasCaixaSicob(layout), codigo) != nullptr;
 }
 
 // The motive texts are the same for both layouts.
-std::string TCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) {
+std::string TCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TLayoutRemessa, TTipoOcorrencia tipo,
+                                                               int motivo) const {
   return MotivoCaixaSicob(tipo, motivo);
 }
 
-TTipoOcorrencia TCaixaEconomicaSICOB::CodOcorrenciaToTipoRemessa(int codigo) {
+// The remittance's commands are those of its CNAB 400 detail.
+TTipoOcorrencia TCaixaEconomicaSICOB::CodOcorrenciaToTipoRemessa(TLayoutRemessa, int codigo) const {
   return TipoDe(kMovimentos400, codigo, toRemessaRegistrar);
 }
