@@ -9,10 +9,13 @@ the deep paths at once; it finds the refusals by itself.
 import pathlib
 
 AQUI = pathlib.Path(__file__).resolve().parent
-CNPJ = "07412553000109"
+# The beneficiary of Banco do Brasil's example document (banks/bancobrasil/
+# exemplo.json), whose convênio 0500 the first byte writes with 4 digits (0),
+# 7 (1), 6 (2) or 5 (3): each file carries a convênio of that length.
+CNPJ = "11222333000181"
 AGENCIA, DV_AGENCIA = "1606", "3"
 CONTA, DV_CONTA = "6809350", "1"
-CONVENIO = {0: "1234567", 1: "123456", 2: "1234", 3: "12345"}
+CONVENIO = {0: "1234", 1: "1234567", 2: "123456", 3: "12345"}
 LE_CEDENTE = 4
 
 
@@ -150,23 +153,23 @@ def main():
     # tables are all reached.
     variados = [(1, 2, "00", "0"), (2, 6, "01", "2"), (3, 3, "52", "4"), (4, 9, "15", "7"),
                 (5, 19, "00", "8"), (6, 85, "01", "1"), (7, 15, "09", "0"), (8, 99, "00", "0")]
-    gravar(c400, "bb400_convenio7", 0, arquivo400(0, variados))
-    gravar(c400, "bb400_convenio6", 1, arquivo400(1, variados))
-    gravar(c400, "bb400_convenio4", 2, arquivo400(2, variados[:4]))
+    gravar(c400, "bb400_convenio7", 1, arquivo400(1, variados))
+    gravar(c400, "bb400_convenio6", 2, arquivo400(2, variados))
+    gravar(c400, "bb400_convenio4", 0, arquivo400(0, variados[:4]))
     gravar(c400, "bb400_convenio5", 3, arquivo400(3, variados[:4]))
-    gravar(c400, "bb400_cedente_do_arquivo", LE_CEDENTE | 0, arquivo400(0, variados[:3]))
-    gravar(c400, "bb400_so_header_trailer", 1, arquivo400(1, []))
+    gravar(c400, "bb400_cedente_do_arquivo", LE_CEDENTE | 1, arquivo400(1, variados[:3]))
+    gravar(c400, "bb400_so_header_trailer", 2, arquivo400(2, []))
 
     motivos = [(1, 2, ""), (2, 6, "01"), (3, 3, "A1030099  "), (4, 9, "00"), (5, 28, "0307"),
                (6, 86, "15"), (7, 17, "99")]
-    gravar(c240, "bb240_convenio7", 0, arquivo240(0, motivos))
-    gravar(c240, "bb240_convenio6", 1, arquivo240(1, motivos, u_antes=True))
-    gravar(c240, "bb240_convenio4", 2, arquivo240(2, motivos[:3]))
-    gravar(c240, "bb240_cedente_do_arquivo", LE_CEDENTE | 0, arquivo240(0, motivos[:3]))
+    gravar(c240, "bb240_convenio7", 1, arquivo240(1, motivos))
+    gravar(c240, "bb240_convenio6", 2, arquivo240(2, motivos, u_antes=True))
+    gravar(c240, "bb240_convenio4", 0, arquivo240(0, motivos[:3]))
+    gravar(c240, "bb240_cedente_do_arquivo", LE_CEDENTE | 1, arquivo240(1, motivos[:3]))
     # A 17-digit free number beside a six-digit convênio.
-    livre = arquivo240(1, motivos[:1])
+    livre = arquivo240(2, motivos[:1])
     livre[2] = livre[2][:37] + "12345600000000099   " + livre[2][57:]
-    gravar(c240, "bb240_numero_livre", 1, livre)
+    gravar(c240, "bb240_numero_livre", 2, livre)
 
 
 if __name__ == "__main__":
