@@ -393,6 +393,8 @@ std::string TBancoItau::TipoOcorrenciaToCodRemessa(TLayoutRemessa, TTipoOcorrenc
 }
 
 void TBancoItau::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) const {
+  // A layout without a writer of this bank is refused, never written as another.
+  if (!EscreveRemessa(a.layout)) return TBancoClass::GerarRemessa(a, saida);
   TRegistroItau h{a};
   h.agencia = AgenciaDoCedente(a.cedente);
   h.conta = ContaDoCedente(a.cedente);

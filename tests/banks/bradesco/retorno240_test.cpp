@@ -7,6 +7,7 @@
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "retorno.h"
 #include "retorno_apoio.h"
 
 namespace {
@@ -78,19 +79,21 @@ Lido SoT(TTipoOcorrencia tipo, const std::string& codigo, const std::string& des
 class RetornoBradesco240 : public testing::Test {
  protected:
   RetornoBradesco240() {
-    b.Banco.SetTipoCobranca(cobBradesco);
-    TCedente& c = b.Cedente;
-    c.SetAgencia("1172");
+    b.TipoCobranca = cobBradesco;
+    TCedente c;
+    c.Agencia = "1172";
     c.AgenciaDigito = "0";
-    c.SetConta("0403005");
+    c.Conta = "0403005";
     c.ContaDigito = "2";
-    c.SetCNPJCPF("07412553000109");
+    c.CNPJCPF = "07412553000109";
     c.CodigoCedente = "4030052";
-    b.NomeArqRetorno = "CB150301.RET";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    TOpcoesLeitura opcoes;
+    opcoes.nomeArquivo = "CB150301.RET";
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), opcoes);
   }
   TBoleto b;
 };
@@ -107,14 +110,15 @@ TEST_F(RetornoBradesco240, Ocorrencias) {
                             "46-Instrução para Cancelar Protesto Confirmada");
   const Lido desconhecido = SoT(toRetornoOutrasOcorrencias, "99", "99-Ocorrência desconhecida");
 
-  Ler({Header(), kHeaderLote, kPagamentoT, kPagamentoU, Trocar(kPagamentoT, {{16, "03"}, {214, "0300"}}),
-       Trocar(kPagamentoT, {{16, "28"}, {199, Z(15, 175)}, {214, "12"}}), Trocar(kPagamentoT, {{16, "04"}}),
-       Trocar(kPagamentoT, {{16, "20"}}), Trocar(kPagamentoT, {{16, "99"}}), kTrailerLote, kTrailer});
+  const TRetornoLido lido =
+      Ler({Header(), kHeaderLote, kPagamentoT, kPagamentoU, Trocar(kPagamentoT, {{16, "03"}, {214, "0300"}}),
+           Trocar(kPagamentoT, {{16, "28"}, {199, Z(15, 175)}, {214, "12"}}), Trocar(kPagamentoT, {{16, "04"}}),
+           Trocar(kPagamentoT, {{16, "20"}}), Trocar(kPagamentoT, {{16, "99"}}), kTrailerLote, kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamento, recusa, tarifa, transferencia, sustacao, desconhecido}));
-  EXPECT_EQ(b.LayoutRemessa, c240);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamento, recusa, tarifa, transferencia, sustacao, desconhecido}));
+  EXPECT_EQ(lido.layout, c240);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 }
 
 TEST_F(RetornoBradesco240, Recusas) {
@@ -130,10 +134,8 @@ TEST_F(RetornoBradesco240, Recusas) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    b.CriarTituloNaLista();
     EXPECT_EQ(MensagemDe([&] { Ler({c.header, kHeaderLote, kPagamentoT, kPagamentoU, kTrailerLote, kTrailer}); }),
               c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   }
 }
 

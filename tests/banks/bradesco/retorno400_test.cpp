@@ -7,6 +7,7 @@
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "retorno.h"
 #include "retorno_apoio.h"
 
 namespace {
@@ -87,21 +88,25 @@ std::vector<std::string> Repetir(const std::string& s, size_t n) { return std::v
 class RetornoBradesco400 : public testing::Test {
  protected:
   RetornoBradesco400() {
-    b.Banco.SetTipoCobranca(cobBradesco);
-    TCedente& c = b.Cedente;
-    c.SetAgencia("1172");
+    b.TipoCobranca = cobBradesco;
+    TCedente c;
+    c.Agencia = "1172";
     c.AgenciaDigito = "0";
-    c.SetConta("0403005");
+    c.Conta = "0403005";
     c.ContaDigito = "2";
-    c.SetCNPJCPF("07412553000109");
+    c.CNPJCPF = "07412553000109";
     c.CodigoCedente = "4030052";
-    b.NomeArqRetorno = "CB150301.RET";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    TOpcoesLeitura opcoes;
+    opcoes.leCedenteRetorno = b.LeCedenteRetorno;
+    opcoes.lerNossoNumeroCompleto = b.LerNossoNumeroCompleto;
+    opcoes.nomeArquivo = "CB150301.RET";
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), opcoes);
   }
-  std::string Erro(const std::vector<std::string>& linhas) {
+  std::string Erro(const std::vector<std::string>& linhas) const {
     return MensagemDe([&] { Ler(linhas); });
   }
   TBoleto b;
@@ -145,37 +150,35 @@ TEST_F(RetornoBradesco400, Ocorrencias) {
   // A PIX answer (a line "4") after a detail adds nothing to its título.
   const std::string pix = Registro(400, {{1, "4"}, {29, "https://pix.exemplo/qr/1"}, {106, "TXID0001"}});
 
-  b.CriarTituloNaLista();
-  Ler({Header(), kPagamento, pix, Outra("02", "0000000000"), Outra("02", "P100000000"),
-       Outra("03", "0900000000"), Outra("03", "          "), Outra("28", "12", {{176, Z(13, 175)}}),
-       Outra("12", "P800000000"), Outra("19", "0000000000", {{295, "A"}}), Outra("19", "0000000000"),
-       Outra("04", "0000000000"), kTrailer});
+  const TRetornoLido lido =
+      Ler({Header(), kPagamento, pix, Outra("02", "0000000000"), Outra("02", "P100000000"),
+           Outra("03", "0900000000"), Outra("03", "          "), Outra("28", "12", {{176, Z(13, 175)}}),
+           Outra("12", "P800000000"), Outra("19", "0000000000", {{295, "A"}}), Outra("19", "0000000000"),
+           Outra("04", "0000000000"), kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLido, entrada, entradaPix, recusa, recusaSemMotivo, tarifa,
-                                         abatimento, protesto, protestoDesprezado, desconhecido}));
-  EXPECT_EQ(b.LayoutRemessa, c400);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
-  EXPECT_EQ(b.Cedente.TipoInscricao, pJuridica);
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamentoLido, entrada, entradaPix, recusa, recusaSemMotivo, tarifa,
+                                            abatimento, protesto, protestoDesprezado, desconhecido}));
+  EXPECT_EQ(lido.layout, c400);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2025, 3, 17));
+  EXPECT_EQ(lido.cedente.TipoInscricao, pJuridica);
 }
 
-// The whole field, check digit included, when the engine asks for it; the
-// class's width is eleven again afterwards, also after a refusal.
+// The whole field, check digit included, when so asked; a file read
+// without asking, after a refusal, gets the bank's eleven digits.
 TEST_F(RetornoBradesco400, NossoNumeroCompleto) {
   b.LerNossoNumeroCompleto = true;
-  Ler({Header(), kPagamento, Trocar(kPagamento, {{71, "00000000002P"}}), kTrailer});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 2);
-  EXPECT_EQ(b.ListadeBoletos[0].NossoNumero(), "000000001506");
-  EXPECT_EQ(b.ListadeBoletos[1].NossoNumero(), "000000000002");
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 11);
+  const TRetornoLido lido = Ler({Header(), kPagamento, Trocar(kPagamento, {{71, "00000000002P"}}), kTrailer});
+  ASSERT_EQ(lido.titulos.size(), 2u);
+  EXPECT_EQ(lido.titulos[0].NossoNumero, "000000001506");
+  EXPECT_EQ(lido.titulos[1].NossoNumero, "000000000002");
 
   EXPECT_EQ(Erro({Header("237", "00000000000001234567"), kPagamento, kTrailer}), "Código da Empresa do arquivo inválido");
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 11);
 
   b.LerNossoNumeroCompleto = false;
-  Ler({Header(), Trocar(kPagamento, {{71, "00000000002P"}}), kTrailer});
-  EXPECT_EQ(b.ListadeBoletos[0].NossoNumero(), "00000000002");
+  EXPECT_EQ(Ler({Header(), Trocar(kPagamento, {{71, "00000000002P"}}), kTrailer}).titulos[0].NossoNumero,
+            "00000000002");
 }
 
 TEST_F(RetornoBradesco400, Recusas) {
@@ -197,20 +200,33 @@ TEST_F(RetornoBradesco400, Recusas) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    b.CriarTituloNaLista();
     EXPECT_EQ(Erro(c.linhas), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   }
 }
 
-// The account is checked against its last digits: an account the program
-// holds with ten digits matches the file's seven.
+// The account is checked against its last digits: an account held with ten
+// digits matches the file's seven.
 TEST_F(RetornoBradesco400, ContaGuardadaComDezDigitos) {
-  b.Banco.SetTipoCobranca(cobNenhum);
-  b.Cedente.SetConta("403005");
-  b.Banco.SetTipoCobranca(cobBradesco);
-  Ler({Header(), kPagamento, kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
+  b.Cedente.Conta = "0000403005";
+  EXPECT_EQ(Lista(Ler({Header(), kPagamento, kTrailer})), std::vector<Lido>{kPagamentoLido});
+}
+
+// Taking the beneficiary from the file: its company code, name, agência and
+// conta; a registration the file gets wrong leaves the configured one.
+TEST_F(RetornoBradesco400, CedenteDoArquivo) {
+  b.LeCedenteRetorno = true;
+  const TRetornoLido lido =
+      Ler({Header("237", "00000000000009999999"), Trocar(kPagamento, {{4, "11222333000182"}}), kTrailer});
+  const TCedente& c = lido.cedente;
+  EXPECT_EQ(c.CodigoCedente, "00000000000009999999");
+  EXPECT_EQ(c.Nome, "VELBOR COMERCIO LTDA");
+  EXPECT_EQ(c.Agencia, "1172");
+  EXPECT_EQ(c.AgenciaDigito, "0");
+  EXPECT_EQ(c.Conta, "0403005");
+  EXPECT_EQ(c.ContaDigito, "2");
+  EXPECT_EQ(c.CNPJCPF, "07.412.553/0001-09");
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPagamentoLido});
+  EXPECT_EQ(b.Cedente.CodigoCedente, "4030052");
 }
 
 // The generic reader with this bank's values.

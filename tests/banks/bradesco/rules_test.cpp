@@ -2,53 +2,53 @@
 
 #include <functional>
 
-#include "boleto.h"
+#include "bradesco/bradesco.h"
+#include "codigo_barras.h"
+#include "engine/apoio.h"
 #include "erro.h"
 
 namespace {
 
+const TBancoBradesco& bradesco = RegrasBradesco();
+
 // The demo ERP's Bradesco account: agência 1172-0, conta 0403005-2.
-struct Cenario {
-  TBoleto boleto;
-  Cenario() {
-    boleto.Banco.SetTipoCobranca(cobBradesco);
-    TCedente& c = boleto.Cedente;
-    c.Nome = "Cedente Teste";
-    c.SetAgencia("1172");
-    c.AgenciaDigito = "0";
-    c.SetConta("0403005");
-    c.ContaDigito = "2";
-  }
-  TTitulo& Titulo(const std::string& carteira, const std::string& nossoNumero,
-                  TDateTime venc = EncodeDate(2026, 12, 31), int64_t centavos = 10000) {
-    TTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(venc);
-    t.SetValorDocumento(Dinheiro::DeCentavos(centavos));
-    return t;
-  }
-};
+TCedente Cedente() {
+  TCedente c;
+  c.Nome = "Cedente Teste";
+  c.Agencia = "1172";
+  c.AgenciaDigito = "0";
+  c.Conta = "0403005";
+  c.ContaDigito = "2";
+  return bradesco.NormalizarCedente(c);
+}
+
+// A título as a caller fills it, given the bank's widths.
+TTitulo Titulo(const TCedente& c, const std::string& carteira, const std::string& nossoNumero,
+               TDateTime venc = EncodeDate(2026, 12, 31), int64_t centavos = 10000) {
+  TTitulo t = bradesco.NovoTitulo(c);
+  t.Carteira = carteira;
+  t.NossoNumero = nossoNumero;
+  t.Vencimento = venc;
+  t.ValorDocumento = Dinheiro::DeCentavos(centavos);
+  bradesco.NormalizarTitulo(c, t);
+  return t;
+}
 
 TEST(Bradesco, ConstantesDoBanco) {
-  TBoleto boleto;
-  boleto.Banco.SetTipoCobranca(cobBradesco);
-  const TBanco& b = boleto.Banco;
-  EXPECT_EQ(b.Numero(), 237);
-  EXPECT_EQ(b.Digito(), 2);
-  EXPECT_EQ(b.Nome(), "BRADESCO");
-  EXPECT_EQ(b.TamanhoMaximoNossoNum(), 11);
-  EXPECT_EQ(b.TamanhoAgencia(), 4);
-  EXPECT_EQ(b.TamanhoConta(), 7);
-  EXPECT_EQ(b.TamanhoCarteira(), 2);
-  EXPECT_EQ(b.LayoutVersaoArquivo(), 84);
-  EXPECT_EQ(b.LayoutVersaoLote(), 42);
-  EXPECT_EQ(b.DensidadeGravacao(), "06250");
-  EXPECT_EQ(b.CodigosMoraAceitos(), "123");
-  EXPECT_EQ(b.BancoClass().ModuloMultiplicadorInicial(), 0);
-  EXPECT_EQ(b.BancoClass().ModuloMultiplicadorFinal(), 7);
-  EXPECT_EQ(b.BancoClass().CodParametroMovimento(), "MX");
-  EXPECT_EQ(boleto.Banco.LocalPagamento(), "Pagar preferencialmente nas agencias do BRADESCO");
+  const TDadosBanco& d = bradesco.Dados();
+  EXPECT_EQ(d.numero, 237);
+  EXPECT_EQ(d.digito, 2);
+  EXPECT_EQ(d.nome, "BRADESCO");
+  EXPECT_EQ(d.tamanhoMaximoNossoNum, 11);
+  EXPECT_EQ(d.tamanhoAgencia, 4);
+  EXPECT_EQ(d.tamanhoConta, 7);
+  EXPECT_EQ(d.tamanhoCarteira, 2);
+  EXPECT_EQ(d.layoutVersaoArquivo, 84);
+  EXPECT_EQ(d.layoutVersaoLote, 42);
+  EXPECT_EQ(d.densidadeGravacao, "06250");
+  EXPECT_EQ(d.codigosMoraAceitos, "123");
+  EXPECT_EQ(d.codParametroMovimento, "MX");
+  EXPECT_EQ(bradesco.GetLocalPagamento(), "Pagar preferencialmente nas agencias do BRADESCO");
 }
 
 struct Caso {
@@ -74,55 +74,40 @@ const Caso kCasos[] = {
      "23791.17209 90000.000001 07040.300506 1 99990000999999"},
     {"onze dígitos, carteira e conta curtas; fator recomeça em 1000",
      [](TCedente& c) {
-       c.SetAgencia("123");
-       c.SetConta("1234");
+       c.Agencia = "123";
+       c.Conta = "1234";
+       c = bradesco.NormalizarCedente(c);
      },
      "6", "12345678901", EncodeDate(2025, 2, 22), 1, "12345678901", "06/12345678901-P",
      "23792100000000000010123061234567890100012340", "23790.12301 61234.567891 01000.123404 2 10000000000001"},
-    // The program fills the beneficiary before it chooses the bank, so the
-    // account keeps the ten digits of the base rules.
-    {"conta de dez dígitos: as últimas sete",
-     [](TCedente& c) {
-       TBoleto& b = c.Boleto();
-       b.Banco.SetTipoCobranca(cobNenhum);
-       c.SetConta("403005");
-       b.Banco.SetTipoCobranca(cobBradesco);
-       EXPECT_EQ(c.Conta(), "0000403005");
-     },
-     "09", "0000150", EncodeDate(2027, 1, 15), 138619, "00000000150", "09/00000000150-6",
+    // An account held at the ten digits of the base rules (as the program
+    // kept it before its bank was known) gives its last seven.
+    {"conta de dez dígitos: as últimas sete", [](TCedente& c) { c.Conta = "0000403005"; }, "09", "0000150",
+     EncodeDate(2027, 1, 15), 138619, "00000000150", "09/00000000150-6",
      "23799169200001386191172090000000015004030050", "23791.17209 90000.000019 50040.300506 9 16920000138619"},
 };
 
 TEST(Bradesco, NumerosBarrasELinha) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.nome);
-    Cenario s;
-    if (c.conta) c.conta(s.boleto.Cedente);
-    TTitulo& t = s.Titulo(c.carteira, c.nossoNumero, c.vencimento, c.centavos);
-    TBanco& b = s.boleto.Banco;
-    EXPECT_EQ(t.NossoNumero(), c.armazenado);
-    EXPECT_EQ(b.MontarCampoNossoNumero(t), c.campoNossoNumero);
-    const std::string barras = b.MontarCodigoBarras(t);
+    TCedente ced = Cedente();
+    if (c.conta) c.conta(ced);
+    const TTitulo t = Titulo(ced, c.carteira, c.nossoNumero, c.vencimento, c.centavos);
+    EXPECT_EQ(t.NossoNumero, c.armazenado);
+    EXPECT_EQ(bradesco.MontarCampoNossoNumero(ced, t), c.campoNossoNumero);
+    const std::string barras = MontarCodigoBarras(bradesco, ced, t);
     EXPECT_EQ(barras, c.barras);
-    EXPECT_EQ(b.MontarLinhaDigitavel(barras, &t), c.linha);
+    EXPECT_EQ(MontarLinhaDigitavel(barras), c.linha);
   }
 }
 
 TEST(Bradesco, NossoNumero) {
-  Cenario s;
-  TTitulo& t = s.boleto.CriarTituloNaLista();
-  t.SetCarteira("9");
-  EXPECT_EQ(t.Carteira(), "09");
+  const TCedente c = Cedente();
   // Punctuation is dropped before the width is checked.
-  t.SetNossoNumero("1.234.567-8");
-  EXPECT_EQ(t.NossoNumero(), "00012345678");
-  try {
-    t.SetNossoNumero("123456789012");
-    ADD_FAILURE() << "aceitou doze dígitos";
-  } catch (const EBoleto& e) {
-    EXPECT_STREQ(e.what(), "Tamanho Máximo do Nosso Número é: 11");
-  }
-  EXPECT_EQ(t.NossoNumero(), "00012345678");
+  const TTitulo t = Titulo(c, "9", "1.234.567-8");
+  EXPECT_EQ(t.Carteira, "09");
+  EXPECT_EQ(t.NossoNumero, "00012345678");
+  EXPECT_EQ(MensagemDe([&] { Titulo(c, "09", "123456789012"); }), "Tamanho Máximo do Nosso Número é: 11");
 }
 
 // A barcode nobody could pay is refused, never printed.
@@ -132,22 +117,18 @@ TEST(Bradesco, CodigoBarrasImpagavel_Recusado) {
     std::function<void(TTitulo&)> estragar;
     const char* mensagem;
   } casos[] = {
-      {"carteira não numérica", [](TTitulo& t) { t.SetCarteira("SR"); },
+      {"carteira não numérica", [](TTitulo& t) { t.Carteira = "SR"; },
        "Código de barras inválido (deve ter 44 dígitos numéricos): \"23797167700000100001172SR0000000000104030050\""},
-      {"valor de cem milhões", [](TTitulo& t) { t.SetValorDocumento(Dinheiro::DeInteiro(100000000)); },
+      {"valor de cem milhões", [](TTitulo& t) { t.ValorDocumento = Dinheiro::DeInteiro(100000000); },
        "Valor 10000000000 não cabe no campo Valor do Documento (10 posições)"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    Cenario s;
-    TTitulo& t = s.Titulo("09", "1");
+    const TCedente ced = Cedente();
+    TTitulo t = Titulo(ced, "09", "1");
     c.estragar(t);
-    try {
-      const std::string barras = s.boleto.Banco.MontarCodigoBarras(t);
-      ADD_FAILURE() << "gerou " << barras;
-    } catch (const EBoleto& e) {
-      EXPECT_STREQ(e.what(), c.mensagem);
-    }
+    bradesco.NormalizarTitulo(ced, t);
+    EXPECT_EQ(MensagemDe([&] { MontarCodigoBarras(bradesco, ced, t); }), c.mensagem);
   }
 }
 

@@ -20,15 +20,16 @@ const TDateTime kDataRetorno = EncodeDate(2027, 1, 11);
 
 // The same beneficiary writes the remittance and reads the return.
 void Cedente(TBoleto& b) {
-  b.Banco.SetTipoCobranca(cobBradesco);
-  TCedente& c = b.Cedente;
+  b.TipoCobranca = cobBradesco;
+  TCedente c;
   c.Nome = "Velbor Comercio Ltda";
-  c.SetCNPJCPF("07412553000109");
-  c.SetAgencia("1172");
+  c.CNPJCPF = "07412553000109";
+  c.Agencia = "1172";
   c.AgenciaDigito = "0";
-  c.SetConta("0403005");
+  c.Conta = "0403005";
   c.ContaDigito = "2";
   c.CodigoCedente = "4030052";
+  b.Cedente = b.Banco().NormalizarCedente(c);
 }
 
 struct Remessa {
@@ -39,10 +40,10 @@ struct Remessa {
   }
   TTitulo& Titulo(const std::string& nossoNumero, const std::string& documento, TDateTime vencimento, Dinheiro valor) {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("09");
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(vencimento);
-    t.SetValorDocumento(valor);
+    t.Carteira = "09";
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = vencimento;
+    t.ValorDocumento = valor;
     t.NumeroDocumento = documento;
     t.DataDocumento = kHoje;
     t.Sacado.Pessoa = pFisica;
@@ -50,7 +51,10 @@ struct Remessa {
     t.Sacado.CNPJCPF = "529.982.247-25";
     return t;
   }
+  // A título its caller left without a nosso número is written as given.
   std::string Bytes() {
+    for (TTitulo& t : b.ListadeBoletos)
+      if (!t.NossoNumero.empty()) b.Banco().NormalizarTitulo(b.Cedente, t);
     std::ostringstream s;
     b.GerarRemessaStream(7, s);
     return s.str();
@@ -150,20 +154,20 @@ TEST(BradescoSimulacao, IdaEVolta) {
 
   TBoleto b;
   Cedente(b);
-  std::istringstream in(retorno);
-  b.LerRetorno(&in);
+  const TRetornoLido lido = Ler(b, retorno);
   const Lido la = EntradaLida("00000000150", "100150/1", Data(2027, 1, 15), D("1386.19"), "PEDIDO-150");
   const Lido lb = EntradaLida("00000000151", "100151/1", Data(2027, 1, 20), D("50.00"), "");
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{la, PagoLido(la, D("1400.00"), Data(2027, 1, 8), Data(2027, 1, 11)), lb,
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{la, PagoLido(la, D("1400.00"), Data(2027, 1, 8), Data(2027, 1, 11)), lb,
                                          PagoLido(lb, D("50.00"), kDataRetorno, Data(2027, 1, 12)),
                                          EntradaLida("00000000152", "100152/1", Data(2027, 1, 25), D("75.10"), "")}));
   // The posting finds the receivable by the printed nosso número: the one
   // rebuilt from the return is the one issued.
   const std::string emitidos[] = {"09/00000000150-6", "09/00000000150-6", "09/00000000151-4", "09/00000000151-4",
                                   "09/00000000152-2"};
-  for (int i = 0; i < b.ListadeBoletos.Count(); ++i)
-    EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[i]), emitidos[i]);
-  EXPECT_EQ(r.b.Banco.MontarCampoNossoNumero(r.b.ListadeBoletos[1]), emitidos[2]);
+  ASSERT_EQ(lido.titulos.size(), std::size(emitidos));
+  for (size_t i = 0; i < lido.titulos.size(); ++i)
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(lido.cedente, lido.titulos[i]), emitidos[i]);
+  EXPECT_EQ(r.b.Banco().MontarCampoNossoNumero(r.b.Cedente, r.b.ListadeBoletos[1]), emitidos[2]);
 }
 
 // A título is named by its número do documento first, then by its nosso
@@ -196,10 +200,8 @@ TEST(BradescoSimulacao, IdentificaOTituloPago) {
     const std::string mensagem = MensagemDe([&] {
       TBoleto b;
       Cedente(b);
-      std::istringstream in(SimularRetornoBytes(r.Bytes(), Opcoes({c.id})));
-      b.LerRetorno(&in);
-      for (const auto& t : b.ListadeBoletos)
-        if (t->OcorrenciaOriginal.Tipo == toRetornoLiquidado) pagos.push_back(t->NossoNumero());
+      for (const auto& t : Ler(b, SimularRetornoBytes(r.Bytes(), Opcoes({c.id}))).titulos)
+        if (t.OcorrenciaOriginal.Tipo == toRetornoLiquidado) pagos.push_back(t.NossoNumero);
     });
     EXPECT_EQ(mensagem, *c.mensagem ? c.mensagem : "(nenhum erro)");
     EXPECT_EQ(pagos, *c.pago ? std::vector<std::string>{c.pago} : std::vector<std::string>{});

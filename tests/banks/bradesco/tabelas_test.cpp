@@ -4,22 +4,25 @@
 #include <utility>
 #include <vector>
 
-#include "banco.h"
-#include "boleto.h"
+#include "bradesco/bradesco.h"
 #include "bradesco/tabelas.h"
 #include "campos.h"
 
 namespace {
 
-// The tables answer for the layout of the file being read, which the reader
-// sets on the engine before it asks.
+// The bank's tables, asked for the layout of the file being read.
 struct Cenario {
-  TBoleto boleto;
-  explicit Cenario(TLayoutRemessa layout) {
-    boleto.Banco.SetTipoCobranca(cobBradesco);
-    boleto.LayoutRemessa = layout;
+  TLayoutRemessa layout;
+  const TBancoClass& r = RegrasBradesco();
+  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) const { return r.CodOcorrenciaToTipo(layout, codigo); }
+  bool CodOcorrenciaConhecido(int codigo) const { return r.CodOcorrenciaConhecido(layout, codigo); }
+  std::string TipoOcorrenciaToCod(TTipoOcorrencia tipo) const { return r.TipoOcorrenciaToCod(layout, tipo); }
+  std::string TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) const {
+    return r.TipoOcorrenciaToDescricao(layout, tipo);
   }
-  TBanco& Banco() { return boleto.Banco; }
+  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) const {
+    return r.CodMotivoRejeicaoToDescricao(layout, tipo, motivo);
+  }
 };
 
 std::string Nome(TLayoutRemessa l) { return std::string(NomeDe(l)); }
@@ -29,14 +32,14 @@ constexpr TLayoutRemessa kLayouts[] = {c400, c240};
 
 TEST(TabelasBradesco, CadaCodigoIdaEVolta) {
   for (TLayoutRemessa layout : kLayouts) {
-    Cenario s(layout);
+    const Cenario s{layout};
     for (const TCodOcorrencia& o : OcorrenciasBradesco(layout)) {
       SCOPED_TRACE(Nome(layout) + " código " + std::to_string(o.codigo));
       const std::string cod = ZeroFillNumber(o.codigo, 2);
-      EXPECT_EQ(s.Banco().CodOcorrenciaToTipo(o.codigo), o.tipo);
-      EXPECT_TRUE(s.Banco().BancoClass().CodOcorrenciaConhecido(o.codigo));
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(o.tipo), cod);
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(o.tipo), o.texto);
+      EXPECT_EQ(s.CodOcorrenciaToTipo(o.codigo), o.tipo);
+      EXPECT_TRUE(s.CodOcorrenciaConhecido(o.codigo));
+      EXPECT_EQ(s.TipoOcorrenciaToCod(o.tipo), cod);
+      EXPECT_EQ(s.TipoOcorrenciaToDescricao(o.tipo), o.texto);
       // A text that names another code than its row's is a typing slip.
       EXPECT_EQ(std::string(o.texto).substr(0, 3), cod + "-");
     }
@@ -47,11 +50,11 @@ TEST(TabelasBradesco, CadaCodigoIdaEVolta) {
 // description is the text of the row that code came from.
 TEST(TabelasBradesco, TodoTipoTemCodigoDoBanco) {
   for (TLayoutRemessa layout : kLayouts) {
-    Cenario s(layout);
+    const Cenario s{layout};
     for (size_t i = 0; i < QuantidadeMembros<TTipoOcorrencia>(); ++i) {
       const auto tipo = static_cast<TTipoOcorrencia>(i);
       SCOPED_TRACE(Nome(layout) + " " + Nome(tipo));
-      const std::string cod = s.Banco().TipoOcorrenciaToCod(tipo);
+      const std::string cod = s.TipoOcorrenciaToCod(tipo);
       ASSERT_EQ(cod.size(), 2u);
       const TCodOcorrencia* proprio = AcharCodigo(OcorrenciasBradesco(layout), std::stoi(cod));
       const TCodOcorrencia* outro = AcharCodigo(OcorrenciasBradesco(layout == c400 ? c240 : c400), std::stoi(cod));
@@ -59,7 +62,7 @@ TEST(TabelasBradesco, TodoTipoTemCodigoDoBanco) {
                                     : outro != nullptr && outro->tipo == tipo  ? outro
                                                                                : proprio;
       ASSERT_NE(linha, nullptr);
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(tipo), linha->texto);
+      EXPECT_EQ(s.TipoOcorrenciaToDescricao(tipo), linha->texto);
     }
   }
 }
@@ -73,8 +76,7 @@ struct CasoCodigo {
   bool conhecido;
 };
 
-// One code means different things in the two layouts, and one engine
-// answers for whichever layout it was last given.
+// One code means different things in the two layouts.
 const CasoCodigo kCodigos[] = {
     {c400, 6, toRetornoLiquidado, "06", "06-Liquidação Normal", true},
     {c400, 4, toRetornoOutrasOcorrencias, "02", "02-Entrada Confirmada", false},
@@ -103,12 +105,12 @@ const CasoCodigo kCodigos[] = {
 TEST(TabelasBradesco, CodigosPorLayout) {
   for (const auto& c : kCodigos) {
     SCOPED_TRACE(Nome(c.layout) + " código " + std::to_string(c.codigo));
-    Cenario s(c.layout);
-    const TTipoOcorrencia tipo = s.Banco().CodOcorrenciaToTipo(c.codigo);
+    const Cenario s{c.layout};
+    const TTipoOcorrencia tipo = s.CodOcorrenciaToTipo(c.codigo);
     EXPECT_EQ(tipo, c.tipo);
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(tipo), c.codigoDoTipo);
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(tipo), c.descricao);
-    EXPECT_EQ(s.Banco().BancoClass().CodOcorrenciaConhecido(c.codigo), c.conhecido);
+    EXPECT_EQ(s.TipoOcorrenciaToCod(tipo), c.codigoDoTipo);
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(tipo), c.descricao);
+    EXPECT_EQ(s.CodOcorrenciaConhecido(c.codigo), c.conhecido);
   }
 }
 
@@ -129,9 +131,9 @@ TEST(TabelasBradesco, TipoDoOutroLayout) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(Nome(c.layout) + " " + Nome(c.tipo));
-    Cenario s(c.layout);
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(c.tipo), c.codigo);
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(c.tipo), c.descricao);
+    const Cenario s{c.layout};
+    EXPECT_EQ(s.TipoOcorrenciaToCod(c.tipo), c.codigo);
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(c.tipo), c.descricao);
   }
 }
 
@@ -180,13 +182,12 @@ const CasoMotivo kMotivos[] = {
 };
 
 TEST(TabelasBradesco, Motivos) {
-  Cenario s(c400);
   for (const auto& c : kMotivos) {
     SCOPED_TRACE(Nome(c.tipo) + " " + c.motivo);
-    EXPECT_EQ(s.Banco().BancoClass().CodMotivoRejeicaoToDescricao(c.tipo, std::string(c.motivo)), c.descricao);
+    EXPECT_EQ(MotivoBradesco(c.tipo, c.motivo), c.descricao);
   }
   // The CNAB 240 reader asks by number: the bank gives no text there.
-  EXPECT_EQ(s.Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 9), "");
+  EXPECT_EQ((Cenario{c240}.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 9)), "");
 }
 
 // Every motive number of each group, and no other, has a text of its own.

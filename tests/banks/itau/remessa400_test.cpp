@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "boleto.h"
 #include "campos.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "itau/itau.h"
 #include "linha_posicional.h"
+#include "remessa.h"
 #include "retorno_apoio.h"
 
 namespace {
@@ -15,27 +18,29 @@ using teste_retorno::Trocar;
 
 const TDateTime kHoje = EncodeDate(2026, 12, 13);
 
+// The beneficiary and the títulos are filled in by the test, then given the
+// bank's widths before the file is written, as the program and the tool do.
 struct Remessa {
   TBoleto b;
   Remessa() {
-    b.Banco.SetTipoCobranca(cobItau);
+    b.TipoCobranca = cobItau;
     b.Agora = [] { return kHoje; };
     b.LayoutRemessa = c400;
     TCedente& c = b.Cedente;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("0057");
-    c.SetConta("12345");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "0057";
+    c.Conta = "12345";
     c.ContaDigito = "6";
   }
   // A registration for an individual payer, without fine, interest,
   // protest, e-mail or guarantor.
   TTitulo& Titulo(const std::string& carteira = "109") {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero("3");
-    t.SetVencimento(EncodeDate(2027, 1, 15));
-    t.SetValorDocumento(Dinheiro::DeCentavos(138619));
+    t.Carteira = carteira;
+    t.NossoNumero = "3";
+    t.Vencimento = EncodeDate(2027, 1, 15);
+    t.ValorDocumento = Dinheiro::DeCentavos(138619);
     t.NumeroDocumento = "100301/1";
     t.DataDocumento = kHoje;
     t.Sacado.Pessoa = pFisica;
@@ -49,7 +54,12 @@ struct Remessa {
     t.Sacado.CEP = "74000-100";
     return t;
   }
+  void Normalizar() {
+    b.Cedente = b.Banco().NormalizarCedente(b.Cedente);
+    for (TTitulo& t : b.ListadeBoletos) b.Banco().NormalizarTitulo(b.Cedente, t);
+  }
   std::vector<std::string> Linhas() {
+    Normalizar();
     std::ostringstream saida;
     b.GerarRemessaStream(7, saida);
     std::vector<std::string> linhas;
@@ -86,8 +96,9 @@ TEST(ItauRemessa400, SoORegistro) {
 }
 
 // Guarantor with a CNPJ, e-mail, interest, discounts, IOF, rebate, protest
-// five calendar days after the due date with no instruction given, and a
-// fine of 2 per cent without date.
+// five calendar days after the due date with no instruction given (the
+// record asks for it with instruction 81), and a fine of 2 per cent without
+// date.
 TEST(ItauRemessa400, DetalheCompletoComMultaEAvalista) {
   Remessa r;
   TTitulo& t = r.Titulo();
@@ -102,8 +113,8 @@ TEST(ItauRemessa400, DetalheCompletoComMultaEAvalista) {
   t.DataDesconto2 = Data(2027, 1, 12);
   t.ValorIOF = D("0.15");
   t.ValorAbatimento = D("5.00");
-  t.SetTipoDiasProtesto(diCorridos);
-  t.SetDiasDeProtesto(5);
+  t.TipoDiasProtesto = diCorridos;
+  t.DiasDeProtesto = 5;
   t.PercentualMulta = D("2");
   t.Sacado.Email = "jose@exemplo.com.br";
   TSacadoAvalista& av = t.Sacado.SacadoAvalista;
@@ -135,8 +146,6 @@ TEST(ItauRemessa400, DetalheCompletoComMultaEAvalista) {
                                   {198, "GOIANIA"}, {213, "GO"}, {354, "120127"}, {360, "0000000000300"},
                                   {395, "000004"}}));
   EXPECT_EQ(linhas[4], Trailer("000005"));
-  // The instruction the protest asked for stays in the título.
-  EXPECT_EQ(t.Instrucao1, "81");
 }
 
 TEST(ItauRemessa400, MultaEmValorComData) {
@@ -152,7 +161,7 @@ TEST(ItauRemessa400, MultaEmValorComData) {
 TEST(ItauRemessa400, Inscricao) {
   Remessa r;
   r.b.Cedente.TipoInscricao = pFisica;
-  r.b.Cedente.SetCNPJCPF("52998224725");
+  r.b.Cedente.CNPJCPF = "52998224725";
   r.Titulo();
   r.Titulo().Sacado.SacadoAvalista.CNPJCPF = "111.444.777-35";
   EXPECT_EQ(r.Linhas(),
@@ -174,15 +183,15 @@ struct CasoPrazo {
 // Protest, negativação or a payment deadline: the instruction that asks for
 // it and the days at 392-393.
 const CasoPrazo kPrazos[] = {
-    {"protesto em dias úteis", [](TTitulo& t) { t.SetTipoDiasProtesto(diUteis); t.SetDiasDeProtesto(3); }, "8200",
+    {"protesto em dias úteis", [](TTitulo& t) { t.TipoDiasProtesto = diUteis; t.DiasDeProtesto = 3; }, "8200",
      "03"},
-    {"instrução dada pelo cedente fica",
-     [](TTitulo& t) { t.Instrucao1 = "09"; t.SetDiasDeProtesto(10); }, "0900", "10"},
-    {"negativação", [](TTitulo& t) { t.CodigoNegativacao = cnNegativar; t.SetDiasDeNegativacao(10); }, "6600", "10"},
+    {"instrução dada pelo cedente fica", [](TTitulo& t) { t.Instrucao1 = "09"; t.DiasDeProtesto = 10; }, "0900",
+     "10"},
+    {"negativação", [](TTitulo& t) { t.CodigoNegativacao = cnNegativar; t.DiasDeNegativacao = 10; }, "6600", "10"},
     {"não protestar: instrução de protesto, sem dias",
-     [](TTitulo& t) { t.CodigoNegativacao = cnNaoProtestar; t.SetDiasDeProtesto(5); }, "8100", "00"},
-    {"data limite de pagamento", [](TTitulo& t) { t.DataLimitePagto = t.Vencimento() + 30; }, "0000", "30"},
-    {"data limite antes do vencimento", [](TTitulo& t) { t.DataLimitePagto = t.Vencimento() + -1; }, "0000", "00"},
+     [](TTitulo& t) { t.CodigoNegativacao = cnNaoProtestar; t.DiasDeProtesto = 5; }, "8100", "00"},
+    {"data limite de pagamento", [](TTitulo& t) { t.DataLimitePagto = t.Vencimento + 30; }, "0000", "30"},
+    {"data limite antes do vencimento", [](TTitulo& t) { t.DataLimitePagto = t.Vencimento + -1; }, "0000", "00"},
 };
 
 TEST(ItauRemessa400, ProtestoENegativacao) {
@@ -194,12 +203,18 @@ TEST(ItauRemessa400, ProtestoENegativacao) {
   }
 }
 
-// Days that do not fit two positions would protest on another day.
+// Days that do not fit two positions would protest on another day: the
+// título is refused before any of its records is written.
 TEST(ItauRemessa400, DiasQueNaoCabem) {
   Remessa r;
+  r.Titulo();
   TTitulo& t = r.Titulo();
-  t.DataLimitePagto = t.Vencimento() + 120;
-  EXPECT_EQ(MensagemDe([&] { r.Linhas(); }), "Valor 120 não cabe no campo Dias de Protesto/Negativação (2 posições)");
+  t.DataLimitePagto = t.Vencimento + 120;
+  r.Normalizar();
+  std::ostringstream saida;
+  EXPECT_EQ(MensagemDe([&] { r.b.GerarRemessaStream(7, saida); }),
+            "Valor 120 não cabe no campo Dias de Protesto/Negativação (2 posições)");
+  EXPECT_EQ(saida.str(), kHeader + "\r\n" + kDetalhe + "\r\n");
 }
 
 TEST(ItauRemessa400, Observacao) {
@@ -243,7 +258,7 @@ TEST(ItauRemessa400, CobrancaDireta) {
                             LinhaPosicional(
                                 400, {{1, "62PRIMEIRA LINHA"}, {72, "SEGUNDA LINHA COM ACENTUACAO"}, {395, "000003"}}),
                             Trailer("000004")}));
-  t.Mensagem.clear();
+  r.b.ListadeBoletos[0].Mensagem.clear();
   EXPECT_EQ(r.Linhas(), (std::vector<std::string>{kHeader, detalhe, Trailer("000003")}));
 }
 
@@ -277,44 +292,36 @@ TEST(ItauRemessa400, Comandos) {
   }
 }
 
+// The kind of document at 148-149, the bank's own codes.
 TEST(ItauRemessa400, EspecieDoc) {
   const std::pair<const char*, const char*> casos[] = {
       {"DM", "01"}, {" NP ", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"}, {"CT", "06"}, {"CS", "07"},
       {"DS", "08"}, {"LC", "09"}, {"ND", "13"}, {"DD", "15"}, {"EC", "16"}, {"PS", "17"}, {"DMI", "99"},
       {"", "99"}};
-  Remessa r;
-  TTitulo& t = r.Titulo();
   for (const auto& [especie, codigo] : casos) {
     SCOPED_TRACE(especie);
-    t.EspecieDoc = especie;
-    EXPECT_EQ(r.b.Banco.BancoClass().DefineEspecieDoc(t), codigo);
+    Remessa r;
+    r.Titulo().EspecieDoc = especie;
+    EXPECT_EQ(r.Linhas()[1], Trocar(kDetalhe, {{148, codigo}}));
   }
 }
 
-// The program holds the account at ten digits; the records carry the
-// bank's five, never the leftmost zeros.
+// An account held at ten digits gets the bank's five in the records, never
+// the leftmost zeros.
 TEST(ItauRemessa400, ContaComZerosAEsquerda_NaoViraZeros) {
   Remessa r;
-  r.b.Banco.SetTipoCobranca(cobNenhum);
-  r.b.Cedente.SetConta("");
-  r.b.Cedente.SetConta("12345");
-  r.b.Banco.SetTipoCobranca(cobItau);
-  ASSERT_EQ(r.b.Cedente.Conta(), "0000012345");
+  r.b.Cedente.Conta = "0000012345";
   r.Titulo();
   EXPECT_EQ(r.Linhas(), (std::vector<std::string>{kHeader, kDetalhe, Trailer("000003")}));
 }
 
-// A refused título adds nothing: the list and the título stay as they were.
-TEST(ItauRemessa400, RecusaNaoDeixaRegistros) {
+// Only CNAB 400 files are written for this bank.
+TEST(ItauRemessa400, SemCnab240) {
   Remessa r;
-  TTitulo& t = r.Titulo();
-  t.SetDiasDeProtesto(5);
-  t.DataLimitePagto = t.Vencimento() + 200;
-  t.CodigoNegativacao = cnNenhum;
-  std::vector<std::string> lista{"cabecalho"};
-  EXPECT_THROW(r.b.Banco.GerarRegistroTransacao400(t, lista), EBoleto);
-  EXPECT_EQ(lista, std::vector<std::string>{"cabecalho"});
-  EXPECT_EQ(t.Instrucao1, "");
+  r.b.LayoutRemessa = c240;
+  r.Titulo();
+  EXPECT_FALSE(RegrasItau().EscreveRemessa(c240));
+  EXPECT_EQ(MensagemDe([&] { r.Linhas(); }), "BANCO ITAU SA não gera remessa no layout CNAB240");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "itau/itau.h"
+#include "retorno.h"
 #include "retorno_apoio.h"
 
 namespace {
@@ -69,18 +71,20 @@ Lido SemPagamento(TTipoOcorrencia tipo, const char* codigo, const char* descrica
 class RetornoItau240 : public testing::Test {
  protected:
   RetornoItau240() {
-    b.Banco.SetTipoCobranca(cobItau);
-    TCedente& c = b.Cedente;
+    b.TipoCobranca = cobItau;
+    TCedente c;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetAgencia("0057");
-    c.SetConta("12345");
+    c.Agencia = "0057";
+    c.Conta = "12345";
     c.ContaDigito = "6";
-    c.SetCNPJCPF("07412553000109");
-    b.NomeArqRetorno = "CN15035A.RET";
+    c.CNPJCPF = "07412553000109";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    TOpcoesLeitura opcoes;
+    opcoes.nomeArquivo = "CN15035A.RET";
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), opcoes);
   }
   TBoleto b;
 };
@@ -97,29 +101,37 @@ TEST_F(RetornoItau240, Ocorrencias) {
   Lido parcial = SemPagamento(toRetornoOutrasOcorrencias, "07", "07-Ocorrência desconhecida");
   Lido naoNegativar = SemPagamento(toRetornoConfirmaRecebimentoInstrucaoNaoNegativar, "94",
                                    "94-Confirma Recebimento de Instrução de não Negativar");
-  Ler({kHeader, kHeaderLote, SegmentoT("06"), SegmentoU(147555, 525, "17032025"), SegmentoT("03", "0004009900"),
-       SegmentoU(0, 0, "00000000"), SegmentoT("30"), SegmentoU(0, 0, "00000000"), SegmentoT("07"),
-       SegmentoU(0, 0, "00000000"), SegmentoT("94"), SegmentoU(0, 0, "00000000"), kTrailerLote, kTrailer});
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLido, rejeicao, tarifa, parcial, naoNegativar}));
-  EXPECT_EQ(b.LayoutRemessa, c240);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
+  const TRetornoLido lido =
+      Ler({kHeader, kHeaderLote, SegmentoT("06"), SegmentoU(147555, 525, "17032025"), SegmentoT("03", "0004009900"),
+           SegmentoU(0, 0, "00000000"), SegmentoT("30"), SegmentoU(0, 0, "00000000"), SegmentoT("07"),
+           SegmentoU(0, 0, "00000000"), SegmentoT("94"), SegmentoU(0, 0, "00000000"), kTrailerLote, kTrailer});
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamentoLido, rejeicao, tarifa, parcial, naoNegativar}));
+  EXPECT_EQ(lido.layout, c240);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 }
 
-// One engine answers in the layout of the file it read last.
+// The same code means another event in the other layout: the reader fixes
+// the kind and text of the file's own.
 TEST_F(RetornoItau240, MesmoCodigoOutroLayout) {
-  Ler({kHeader, kHeaderLote, SegmentoT("74"), SegmentoU(0, 0, "00000000"), kTrailerLote, kTrailer});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 1);
-  EXPECT_EQ(b.ListadeBoletos[0].OcorrenciaOriginal.Tipo, toRetornoInstrucaoNegativacaoExpressaRejeitada);
-  EXPECT_EQ(b.ListadeBoletos[0].OcorrenciaOriginal.Descricao(), "74-Instrução de Negativação Expressa Rejeitada");
+  const TRetornoLido lido =
+      Ler({kHeader, kHeaderLote, SegmentoT("74"), SegmentoU(0, 0, "00000000"), kTrailerLote, kTrailer});
+  ASSERT_EQ(lido.titulos.size(), 1u);
+  EXPECT_EQ(lido.titulos[0].OcorrenciaOriginal.Tipo, toRetornoInstrucaoNegativacaoExpressaRejeitada);
+  EXPECT_EQ(lido.titulos[0].OcorrenciaOriginal.Descricao, "74-Instrução de Negativação Expressa Rejeitada");
 }
 
 TEST_F(RetornoItau240, Recusas) {
   EXPECT_EQ(MensagemDe([&] { Ler({Trocar(kHeader, {{19, "11222333000181"}}), kTrailer}); }),
             "CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!");
-  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno240({Trocar(kHeader, {{1, "237"}}), kTrailer}); }),
+  // The reader's own check, for a file the engine let through.
+  TOpcoesLeitura opcoes;
+  opcoes.nomeArquivo = "CN15035A.RET";
+  TRetornoLido r;
+  r.layout = c240;
+  r.cedente = b.Cedente;
+  EXPECT_EQ(MensagemDe([&] { RegrasItau().LerRetorno(c240, {Trocar(kHeader, {{1, "237"}}), kTrailer}, opcoes, r); }),
             "CN15035A.RETnãoé um arquivo de retorno do BANCO ITAU SA");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 TEST_F(RetornoItau240, ArquivoDanificado_RecusadoSemLerNada) {

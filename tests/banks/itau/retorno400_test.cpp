@@ -7,6 +7,8 @@
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "itau/itau.h"
+#include "retorno.h"
 #include "retorno_apoio.h"
 
 namespace {
@@ -79,21 +81,24 @@ Lido SemPagamento(TTipoOcorrencia tipo, const char* codigo, const char* descrica
 class RetornoItau400 : public testing::Test {
  protected:
   RetornoItau400() {
-    b.Banco.SetTipoCobranca(cobItau);
-    TCedente& c = b.Cedente;
+    b.TipoCobranca = cobItau;
+    TCedente c;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetAgencia("0057");
+    c.Agencia = "0057";
     c.AgenciaDigito = "8";
-    c.SetConta("12345");
+    c.Conta = "12345";
     c.ContaDigito = "6";
-    c.SetCNPJCPF("07412553000109");
-    b.NomeArqRetorno = "CN15035A.RET";
+    c.CNPJCPF = "07412553000109";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    TOpcoesLeitura opcoes;
+    opcoes.leCedenteRetorno = b.LeCedenteRetorno;
+    opcoes.nomeArquivo = "CN15035A.RET";
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), opcoes);
   }
-  std::string Erro(const std::vector<std::string>& linhas) {
+  std::string Erro(const std::vector<std::string>& linhas) const {
     return MensagemDe([&] { Ler(linhas); });
   }
   TBoleto b;
@@ -126,48 +131,49 @@ TEST_F(RetornoItau400, Ocorrencias) {
   // Code 94 exists only in CNAB 240: here it is unknown, and says so.
   Lido desconhecido = SemPagamento(toRetornoOutrasOcorrencias, "94", "94-Ocorrência desconhecida");
 
-  Ler({Header(), kPagamento, SemPagamento("03", {{378, "00040006"}}), SemPagamento("28", {{176, Z(13, 120)}}),
-       SemPagamento("25", {{302, "1313"}, {378, "01000000"}}), Trocar(kPagamento, {{109, "07"}}), SemPagamento("74"),
-       SemPagamento("94"), kTrailer});
+  const TRetornoLido lido =
+      Ler({Header(), kPagamento, SemPagamento("03", {{378, "00040006"}}), SemPagamento("28", {{176, Z(13, 120)}}),
+           SemPagamento("25", {{302, "1313"}, {378, "01000000"}}), Trocar(kPagamento, {{109, "07"}}),
+           SemPagamento("74"), SemPagamento("94"), kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLido, rejeicao, tarifa, alegacao, parcial, negativacao,
-                                         desconhecido}));
-  EXPECT_EQ(b.LayoutRemessa, c400);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamentoLido, rejeicao, tarifa, alegacao, parcial, negativacao,
+                                            desconhecido}));
+  EXPECT_EQ(lido.layout, c400);
+  EXPECT_EQ(lido.banco, &RegrasItau());
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2025, 3, 17));
 }
 
 // What the common comparison leaves out: payer's name, kind of document
 // and the write-off date.
 TEST_F(RetornoItau400, NomeEspecieEBaixa) {
-  Ler({Header(), kPagamento, SemPagamento("02", {{111, "000000"}, {174, "99"}}), SemPagamento("02", {{174, "00"}}),
-       SemPagamento("02", {{174, "13"}}), kTrailer});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 4);
-  const TTitulo& pago = b.ListadeBoletos[0];
-  EXPECT_EQ(pago.Sacado.NomeSacado, T("JOSE DA CONCEICAO", 30));
-  EXPECT_EQ(pago.EspecieDoc, "DM");
-  EXPECT_EQ(pago.DataBaixa, Data(2025, 3, 15));
-  EXPECT_EQ(b.ListadeBoletos[1].EspecieDoc, "DV");
-  EXPECT_EQ(b.ListadeBoletos[1].DataBaixa, TDateTime());
-  EXPECT_EQ(b.ListadeBoletos[1].DataOcorrencia, TDateTime());
-  EXPECT_EQ(b.ListadeBoletos[2].EspecieDoc, "99");
-  EXPECT_EQ(b.ListadeBoletos[3].EspecieDoc, "ND");
+  const TRetornoLido lido = Ler({Header(), kPagamento, SemPagamento("02", {{111, "000000"}, {174, "99"}}),
+                                 SemPagamento("02", {{174, "00"}}), SemPagamento("02", {{174, "13"}}), kTrailer});
+  const std::vector<TTitulo>& t = lido.titulos;
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[0].Sacado.NomeSacado, T("JOSE DA CONCEICAO", 30));
+  EXPECT_EQ(t[0].EspecieDoc, "DM");
+  EXPECT_EQ(t[0].DataBaixa, Data(2025, 3, 15));
+  EXPECT_EQ(t[1].EspecieDoc, "DV");
+  EXPECT_EQ(t[1].DataBaixa, TDateTime());
+  EXPECT_EQ(t[1].DataOcorrencia, TDateTime());
+  EXPECT_EQ(t[2].EspecieDoc, "99");
+  EXPECT_EQ(t[3].EspecieDoc, "ND");
 }
 
 // A date that is no day of the calendar is no date, and a collecting bank
 // that is not a number is none; an amount written as people write it is
 // no amount of a return file.
 TEST_F(RetornoItau400, CamposIlegiveis) {
-  Ler({Header(), Trocar(kPagamento, {{166, "34X"}, {296, "310299"}}), kTrailer});
   Lido l = kPagamentoLido;
   l.dataCredito = TDateTime();
   l.bancoCobrador = -1;
-  EXPECT_EQ(Lista(b), std::vector<Lido>{l});
+  EXPECT_EQ(Lista(Ler({Header(), Trocar(kPagamento, {{166, "34X"}, {296, "310299"}}), kTrailer})),
+            std::vector<Lido>{l});
 
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), Trocar(kPagamento, {{254, "1.475,55     "}}), kTrailer}); }),
             "Linha 2, posições 254-266 (ValorRecebido): \"1.475,55     \" não é um número válido");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // Zeros, blanks and anything but a number are no motive.
@@ -185,54 +191,55 @@ TEST_F(RetornoItau400, Motivos) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    Ler({Header(), c.linha, kTrailer});
-    ASSERT_EQ(b.ListadeBoletos.Count(), 1);
-    EXPECT_EQ(b.ListadeBoletos[0].MotivoRejeicaoComando, c.motivos);
-    EXPECT_EQ(b.ListadeBoletos[0].DescricaoMotivoRejeicaoComando.size(), c.motivos.size());
+    const TRetornoLido lido = Ler({Header(), c.linha, kTrailer});
+    ASSERT_EQ(lido.titulos.size(), 1u);
+    EXPECT_EQ(lido.titulos[0].MotivoRejeicaoComando, c.motivos);
+    EXPECT_EQ(lido.titulos[0].DescricaoMotivoRejeicaoComando.size(), c.motivos.size());
   }
 }
 
-// The file's beneficiary replaces the configured one (same account and
-// registration, as checked): its name, agency digit "0" and the account
-// at the bank's width.
+// The file states the beneficiary, checked against the configured one
+// (same account and registration): the result carries its name, agency
+// digit "0" and the account at the bank's width, also when the configured
+// account is held at ten digits; the configured one stays as it was.
 TEST_F(RetornoItau400, CedenteDoArquivo) {
-  b.Banco.SetTipoCobranca(cobNenhum);
-  b.Cedente.SetConta("");
-  b.Cedente.SetConta("12345");
-  b.Banco.SetTipoCobranca(cobItau);
-  ASSERT_EQ(b.Cedente.Conta(), "0000012345");
-  Ler({Header(), kPagamento, kTrailer});
-  EXPECT_EQ(b.Cedente.Nome, "VELBOR COMERCIO LTDA");
-  EXPECT_EQ(b.Cedente.Agencia(), "0057");
-  EXPECT_EQ(b.Cedente.AgenciaDigito, "0");
-  EXPECT_EQ(b.Cedente.Conta(), "12345");
-  EXPECT_EQ(b.Cedente.ContaDigito, "6");
-  EXPECT_EQ(b.Cedente.CNPJCPF(), "07.412.553/0001-09");
-  EXPECT_EQ(b.Cedente.TipoInscricao, pJuridica);
+  b.Cedente.Conta = "0000012345";
+  const TRetornoLido lido = Ler({Header(), kPagamento, kTrailer});
+  const TCedente& c = lido.cedente;
+  EXPECT_EQ(c.Nome, "VELBOR COMERCIO LTDA");
+  EXPECT_EQ(c.Agencia, "0057");
+  EXPECT_EQ(c.AgenciaDigito, "0");
+  EXPECT_EQ(c.Conta, "12345");
+  EXPECT_EQ(c.ContaDigito, "6");
+  EXPECT_EQ(c.CNPJCPF, "07.412.553/0001-09");
+  EXPECT_EQ(c.TipoInscricao, pJuridica);
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPagamentoLido});
+  EXPECT_EQ(b.Cedente.Nome, "Velbor Comercio Ltda");
+  EXPECT_EQ(b.Cedente.AgenciaDigito, "8");
 }
 
 // Kind 01: the beneficiary's CPF is read from 7-17.
 TEST_F(RetornoItau400, CedentePessoaFisica) {
   b.Cedente.TipoInscricao = pFisica;
-  b.Cedente.SetCNPJCPF("52998224725");
-  Ler({Header(), Trocar(kPagamento, {{2, "01"}, {4, "00052998224725"}}), kTrailer});
-  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
-  EXPECT_EQ(b.Cedente.CNPJCPF(), "529.982.247-25");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 1);
+  b.Cedente.CNPJCPF = "52998224725";
+  b.Cedente = b.Banco().NormalizarCedente(b.Cedente);
+  const TRetornoLido lido = Ler({Header(), Trocar(kPagamento, {{2, "01"}, {4, "00052998224725"}}), kTrailer});
+  EXPECT_EQ(lido.cedente.TipoInscricao, pFisica);
+  EXPECT_EQ(lido.cedente.CNPJCPF, "529.982.247-25");
+  EXPECT_EQ(lido.titulos.size(), 1u);
 }
 
 // A file without títulos has no registration to check, and takes none; an
 // empty line or a PIX line is no título.
 TEST_F(RetornoItau400, SemTitulosELinhasQueNaoSaoTitulos) {
-  Ler({Header(), kTrailer});
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.Cedente.CNPJCPF(), "07.412.553/0001-09");
+  const TRetornoLido vazio = Ler({Header(), kTrailer});
+  EXPECT_TRUE(vazio.titulos.empty());
+  EXPECT_EQ(vazio.numeroArquivo, 42);
+  EXPECT_EQ(vazio.dataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(vazio.cedente.CNPJCPF, "07.412.553/0001-09");
 
   const std::string pix = Registro(400, {{1, "3"}, {2, "00020101021226870014BR.GOV.BCB.PIX"}, {395, "000003"}});
-  Ler({Header(), pix, "", kPagamento, pix, kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
+  EXPECT_EQ(Lista(Ler({Header(), pix, "", kPagamento, pix, kTrailer})), std::vector<Lido>{kPagamentoLido});
 }
 
 TEST_F(RetornoItau400, Recusas) {
@@ -249,13 +256,14 @@ TEST_F(RetornoItau400, Recusas) {
   EXPECT_EQ(Erro({Trocar(Header(), {{77, "237"}}), kPagamento, kTrailer}),
             "Arquivo de retorno de banco diferente do Cedente");
   // The reader's own check, for a file the engine let through.
+  TOpcoesLeitura opcoes;
+  opcoes.nomeArquivo = "CN15035A.RET";
+  TRetornoLido r;
+  r.cedente = b.Cedente;
   EXPECT_EQ(MensagemDe([&] {
-              b.Banco.LerRetorno400({Trocar(Header(), {{77, "34X"}}), kPagamento, kTrailer});
+              RegrasItau().LerRetorno(c400, {Trocar(Header(), {{77, "34X"}}), kPagamento, kTrailer}, opcoes, r);
             }),
             "CN15035A.RETnão é um arquivo de retorno do BANCO ITAU SA");
-  // Nothing was read from the refused files.
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.Cedente.Nome, "Velbor Comercio Ltda");
 }
 
 // Taking the beneficiary from the file, an invalid registration is refused

@@ -1,32 +1,37 @@
 #include <gtest/gtest.h>
 
-#include "boleto.h"
+#include <functional>
+
+#include "codigo_barras.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "itau/itau.h"
 
 namespace {
 
+const TBancoItau& itau = RegrasItau();
+
 // The demo ERP's Itaú account: agência 0057, conta 12345-6.
-struct Cenario {
-  TBoleto boleto;
-  Cenario() {
-    boleto.Banco.SetTipoCobranca(cobItau);
-    TCedente& c = boleto.Cedente;
-    c.Nome = "Velbor Comercio Ltda";
-    c.SetAgencia("0057");
-    c.SetConta("12345");
-    c.ContaDigito = "6";
-  }
-  TTitulo& Titulo(const std::string& carteira, const std::string& nossoNumero, TDateTime venc = Data(2026, 12, 31),
-                  int64_t centavos = 100) {
-    TTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(venc);
-    t.SetValorDocumento(Dinheiro::DeCentavos(centavos));
-    return t;
-  }
-};
+TCedente Cedente() {
+  TCedente c;
+  c.Nome = "Velbor Comercio Ltda";
+  c.Agencia = "0057";
+  c.Conta = "12345";
+  c.ContaDigito = "6";
+  return itau.NormalizarCedente(c);
+}
+
+// A título as a caller fills it, given the bank's widths.
+TTitulo Titulo(const TCedente& c, const std::string& carteira, const std::string& nossoNumero,
+               TDateTime venc = Data(2026, 12, 31), int64_t centavos = 100) {
+  TTitulo t = itau.NovoTitulo(c);
+  t.Carteira = carteira;
+  t.NossoNumero = nossoNumero;
+  t.Vencimento = venc;
+  t.ValorDocumento = Dinheiro::DeCentavos(centavos);
+  itau.NormalizarTitulo(c, t);
+  return t;
+}
 
 struct Caso {
   const char* nome;
@@ -65,18 +70,17 @@ const Caso kCasos[] = {
 };
 
 TEST(Itau, NumerosBarrasELinha) {
+  const TCedente ced = Cedente();
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.nome);
-    Cenario s;
-    TTitulo& t = s.Titulo(c.carteira, c.nossoNumero, c.vencimento, c.centavos);
-    TBanco& b = s.boleto.Banco;
-    EXPECT_EQ(t.NossoNumero(), c.armazenado);
-    const std::string campo = b.MontarCampoNossoNumero(t);
+    const TTitulo t = Titulo(ced, c.carteira, c.nossoNumero, c.vencimento, c.centavos);
+    EXPECT_EQ(t.NossoNumero, c.armazenado);
+    const std::string campo = itau.MontarCampoNossoNumero(ced, t);
     EXPECT_EQ(campo, c.campoNossoNumero);
-    EXPECT_EQ(b.CalcularDigitoVerificador(t), campo.substr(campo.size() - 1));
-    const std::string barras = b.MontarCodigoBarras(t);
+    EXPECT_EQ(itau.CalcularDigitoVerificador(ced, t), campo.substr(campo.size() - 1));
+    const std::string barras = MontarCodigoBarras(itau, ced, t);
     EXPECT_EQ(barras, c.barras);
-    EXPECT_EQ(b.MontarLinhaDigitavel(barras, &t), c.linha);
+    EXPECT_EQ(MontarLinhaDigitavel(barras), c.linha);
   }
 }
 
@@ -84,110 +88,98 @@ TEST(Itau, NumerosBarrasELinha) {
 // them: their digit must not move with agência and conta; any other
 // carteira's must.
 TEST(Itau, Carteira146_DigitoSoDeCarteiraENumero) {
+  TCedente outra = Cedente();
+  outra.Agencia = "1500";
+  outra.Conta = "54321";
   const char* semConta[] = {"104", "105", "112", "113", "116", "117", "119", "126", "131", "134",
                             "135", "136", "145", "146", "147", "150", "166", "168", "212"};
   for (const char* carteira : semConta) {
     SCOPED_TRACE(carteira);
-    Cenario s;
-    TTitulo& t = s.Titulo(carteira, "12345678");
-    const std::string digito = s.boleto.Banco.CalcularDigitoVerificador(t);
-    s.boleto.Cedente.SetAgencia("1500");
-    s.boleto.Cedente.SetConta("54321");
-    EXPECT_EQ(s.boleto.Banco.CalcularDigitoVerificador(t), digito);
+    const TTitulo t = Titulo(Cedente(), carteira, "12345678");
+    EXPECT_EQ(itau.CalcularDigitoVerificador(outra, t), itau.CalcularDigitoVerificador(Cedente(), t));
   }
-  Cenario s;
-  TTitulo& t = s.Titulo("109", "12345678");
-  const std::string digito = s.boleto.Banco.CalcularDigitoVerificador(t);
-  s.boleto.Cedente.SetAgencia("1500");
-  EXPECT_NE(s.boleto.Banco.CalcularDigitoVerificador(t), digito);
+  outra.Conta = "12345";
+  const TTitulo t = Titulo(Cedente(), "109", "12345678");
+  EXPECT_NE(itau.CalcularDigitoVerificador(outra, t), itau.CalcularDigitoVerificador(Cedente(), t));
 }
 
-// The program fills the account before it chooses the bank, at the
-// engine's default width. Taken as stored, the zeros in front would shift
-// the agência's weights: digit 0 instead of 8, a slip the bank refuses.
+// An account kept at a wider width than the bank's (as the program held it
+// before its bank was known). Taken as stored, the zeros in front would
+// shift the agência's weights: digit 0 instead of 8, a slip the bank
+// refuses.
 TEST(Itau, ContaComZerosAEsquerda_NaoMudaODigito) {
-  TBoleto boleto;
-  boleto.Cedente.SetAgencia("0057");
-  boleto.Cedente.SetConta("12345");
-  boleto.Cedente.ContaDigito = "6";
-  boleto.Banco.SetTipoCobranca(cobItau);
-  ASSERT_EQ(boleto.Cedente.Conta(), "0000012345");
-  TTitulo& t = boleto.CriarTituloNaLista();
-  t.SetCarteira("110");
-  t.SetNossoNumero("12345678");
-  t.SetVencimento(Data(2026, 12, 31));
-  t.SetValorDocumento(Dinheiro::DeCentavos(153075));
-  EXPECT_EQ(boleto.Banco.MontarCampoNossoNumero(t), "110/12345678-8");
-  EXPECT_EQ(boleto.Banco.MontarCampoCodigoCedente(t), "0057/12345-6");
-  EXPECT_EQ(boleto.Banco.MontarCodigoBarras(t), kCasos[0].barras);
+  TCedente c = Cedente();
+  c.Conta = "0000012345";
+  const TTitulo t = Titulo(c, "110", "12345678", Data(2026, 12, 31), 153075);
+  EXPECT_EQ(itau.MontarCampoNossoNumero(c, t), "110/12345678-8");
+  EXPECT_EQ(itau.MontarCampoCodigoCedente(c, t), "0057/12345-6");
+  EXPECT_EQ(MontarCodigoBarras(itau, c, t), kCasos[0].barras);
+  // The bank's rules give the account its width.
+  EXPECT_EQ(itau.NormalizarCedente(c).Conta, "12345");
 }
 
 TEST(Itau, CamposImpressos) {
-  Cenario s;
-  TTitulo& t = s.Titulo("109", "1");
-  EXPECT_EQ(s.boleto.Banco.MontarCampoCodigoCedente(t), "0057/12345-6");
-  EXPECT_EQ(s.boleto.Banco.MontarCampoCarteira(t), "109");
+  const TCedente c = Cedente();
+  const TTitulo t = Titulo(c, "109", "1");
+  EXPECT_EQ(itau.MontarCampoCodigoCedente(c, t), "0057/12345-6");
+  EXPECT_EQ(itau.MontarCampoCarteira(c, t), "109");
+  EXPECT_EQ(t.LocalPagamento, "Pagar preferencialmente nas agencias do BANCO ITAU SA");
 }
 
 TEST(Itau, ConstantesDoBanco) {
-  Cenario s;
-  const TBanco& b = s.boleto.Banco;
-  EXPECT_EQ(b.Numero(), 341);
-  EXPECT_EQ(b.Digito(), 7);
-  EXPECT_EQ(b.Nome(), "BANCO ITAU SA");
-  EXPECT_EQ(b.TamanhoMaximoNossoNum(), 8);
-  EXPECT_EQ(b.TamanhoAgencia(), 4);
-  EXPECT_EQ(b.TamanhoConta(), 5);
-  EXPECT_EQ(b.TamanhoCarteira(), 3);
-  EXPECT_EQ(b.TamanhoNumeroDocumento(), 10);
-  EXPECT_EQ(b.LayoutVersaoArquivo(), 40);
-  EXPECT_EQ(b.LayoutVersaoLote(), 30);
-  EXPECT_EQ(b.DensidadeGravacao(), "0");
-  EXPECT_EQ(b.CodigosMoraAceitos(), "123590919305");
-  EXPECT_EQ(s.boleto.Banco.LocalPagamento(), "Pagar preferencialmente nas agencias do BANCO ITAU SA");
+  const TDadosBanco& d = itau.Dados();
+  EXPECT_EQ(d.numero, 341);
+  EXPECT_EQ(d.digito, 7);
+  EXPECT_EQ(d.nome, "BANCO ITAU SA");
+  EXPECT_EQ(d.tamanhoMaximoNossoNum, 8);
+  EXPECT_EQ(d.tamanhoAgencia, 4);
+  EXPECT_EQ(d.tamanhoConta, 5);
+  EXPECT_EQ(d.tamanhoCarteira, 3);
+  EXPECT_EQ(d.tamanhoNumeroDocumento, 10);
+  EXPECT_EQ(d.layoutVersaoArquivo, 40);
+  EXPECT_EQ(d.layoutVersaoLote, 30);
+  EXPECT_EQ(d.densidadeGravacao, "0");
+  EXPECT_EQ(d.codigosMoraAceitos, "123590919305");
+  EXPECT_EQ(itau.GetLocalPagamento(), "Pagar preferencialmente nas agencias do BANCO ITAU SA");
 }
 
 // The bank keeps no check digit of its agências: nothing asks for one.
 TEST(Itau, DigitoDaAgenciaNaoEObrigatorio) {
-  Cenario s;
-  s.boleto.Cedente.AgenciaDigito.clear();
-  EXPECT_NO_THROW(s.boleto.ChecarDadosObrigatorios());
-  s.boleto.Cedente.ContaDigito.clear();
-  EXPECT_EQ(MensagemDe([&] { s.boleto.ChecarDadosObrigatorios(); }), "Dígito da conta não informado");
+  TCedente c = Cedente();
+  c.AgenciaDigito.clear();
+  EXPECT_NO_THROW(itau.ChecarCedente(c));
+  c.ContaDigito.clear();
+  EXPECT_EQ(MensagemDe([&] { itau.ChecarCedente(c); }), "Dígito da conta não informado");
 }
 
 TEST(Itau, Recusas) {
   struct R {
     const char* nome;
-    std::function<void(Cenario&)> preparar;
-    std::function<void(Cenario&)> acao;
+    std::function<void(TCedente&)> preparar;
+    std::function<void(const TCedente&)> acao;
     const char* mensagem;
   } casos[] = {
-      {"nosso número de 9 dígitos", [](Cenario&) {}, [](Cenario& s) { s.Titulo("109", "123456789"); },
+      {"nosso número de 9 dígitos", [](TCedente&) {}, [](const TCedente& c) { Titulo(c, "109", "123456789"); },
        "Tamanho Máximo do Nosso Número é: 8"},
-      {"conta de 6 dígitos guardada antes da escolha do banco",
-       [](Cenario& s) {
-         s.boleto.Banco.SetTipoCobranca(cobNenhum);
-         s.boleto.Cedente.SetConta("123456");
-         s.boleto.Banco.SetTipoCobranca(cobItau);
-       },
-       [](Cenario& s) { s.boleto.Banco.MontarCodigoBarras(s.Titulo("109", "1")); },
+      // As the program held it before its bank was known.
+      {"conta de 6 dígitos guardada com 10", [](TCedente& c) { c.Conta = "0000123456"; },
+       [](const TCedente& c) { MontarCodigoBarras(itau, c, Titulo(c, "109", "1")); },
        "BANCO ITAU SA requer que a Conta do Cedente seja numérica, com até 5 dígitos."},
-      {"agência com dígito junto", [](Cenario& s) { s.boleto.Cedente.SetAgencia("0057-8"); },
-       [](Cenario& s) { s.boleto.Banco.MontarCodigoBarras(s.Titulo("109", "1")); },
+      {"agência com dígito junto", [](TCedente& c) { c.Agencia = "0057-8"; },
+       [](const TCedente& c) { MontarCodigoBarras(itau, c, Titulo(c, "109", "1")); },
        "BANCO ITAU SA requer que a Agência do Cedente seja numérica, com até 4 dígitos."},
-      {"sem dígito da conta", [](Cenario& s) { s.boleto.Cedente.ContaDigito.clear(); },
-       [](Cenario& s) { s.boleto.Banco.MontarCodigoBarras(s.Titulo("109", "1")); },
+      {"sem dígito da conta", [](TCedente& c) { c.ContaDigito.clear(); },
+       [](const TCedente& c) { MontarCodigoBarras(itau, c, Titulo(c, "109", "1")); },
        "BANCO ITAU SA requer que o Dígito da Conta do Cedente seja um dígito."},
-      {"carteira não numérica", [](Cenario&) {},
-       [](Cenario& s) { s.boleto.Banco.MontarCodigoBarras(s.Titulo("SR", "1")); },
+      {"carteira não numérica", [](TCedente&) {},
+       [](const TCedente& c) { MontarCodigoBarras(itau, c, Titulo(c, "SR", "1")); },
        "Código de barras inválido (deve ter 44 dígitos numéricos): \"3419416770000000100SR0000000130057123456000\""},
   };
   for (auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    Cenario s;
-    c.preparar(s);
-    EXPECT_EQ(MensagemDe([&] { c.acao(s); }), c.mensagem);
+    TCedente ced = Cedente();
+    c.preparar(ced);
+    EXPECT_EQ(MensagemDe([&] { c.acao(ced); }), c.mensagem);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "itau/itau.h"
 #include "retorno_apoio.h"
 #include "simulacao_retorno.h"
 
@@ -20,13 +21,14 @@ const TDateTime kDataRetorno = EncodeDate(2027, 1, 11);
 
 // The same beneficiary writes the remittance and reads the return.
 void Cedente(TBoleto& b) {
-  b.Banco.SetTipoCobranca(cobItau);
-  TCedente& c = b.Cedente;
+  b.TipoCobranca = cobItau;
+  TCedente c;
   c.Nome = "Velbor Comercio Ltda";
-  c.SetCNPJCPF("07412553000109");
-  c.SetAgencia("0057");
-  c.SetConta("12345");
+  c.CNPJCPF = "07412553000109";
+  c.Agencia = "0057";
+  c.Conta = "12345";
   c.ContaDigito = "6";
+  b.Cedente = b.Banco().NormalizarCedente(c);
 }
 
 struct Remessa {
@@ -38,10 +40,10 @@ struct Remessa {
   TTitulo& Titulo(const std::string& carteira, const std::string& nossoNumero, const std::string& documento,
                   TDateTime vencimento, Dinheiro valor) {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(vencimento);
-    t.SetValorDocumento(valor);
+    t.Carteira = carteira;
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = vencimento;
+    t.ValorDocumento = valor;
     t.NumeroDocumento = documento;
     t.DataDocumento = kHoje;
     t.Sacado.Pessoa = pFisica;
@@ -49,7 +51,11 @@ struct Remessa {
     t.Sacado.CNPJCPF = "529.982.247-25";
     return t;
   }
+  void Normalizar() {
+    for (TTitulo& t : b.ListadeBoletos) b.Banco().NormalizarTitulo(b.Cedente, t);
+  }
   std::string Bytes() {
+    Normalizar();
     std::ostringstream s;
     b.GerarRemessaStream(7, s);
     return s.str();
@@ -114,8 +120,9 @@ TEST(ItauSimulacao, IdaEVolta) {
   TTitulo& comAvalista = r.Titulo("109", "302", "100302/1", Data(2027, 1, 20), D("50.00"));
   comAvalista.Sacado.SacadoAvalista.CNPJCPF = "11.222.333/0001-81";
   r.Titulo("102", "303", "100303/1", Data(2027, 1, 25), D("75.10"));
+  r.Normalizar();
   std::vector<std::string> impressos;
-  for (const auto& t : r.b.ListadeBoletos) impressos.push_back(r.b.Banco.MontarCampoNossoNumero(*t));
+  for (const auto& t : r.b.ListadeBoletos) impressos.push_back(RegrasItau().MontarCampoNossoNumero(r.b.Cedente, t));
   EXPECT_EQ(impressos, (std::vector<std::string>{"109/00000301-0", "109/00000302-8", "102/00000303-1"}));
 
   const std::string retorno =
@@ -142,40 +149,37 @@ TEST(ItauSimulacao, IdaEVolta) {
 
   TBoleto leitor;
   Cedente(leitor);
-  std::istringstream in(retorno);
-  leitor.LerRetorno(&in);
+  const TRetornoLido lido = Ler(leitor, retorno);
   const Lido e1 = Entrada("00000301", "109", "PEDIDO-301", "100301/1", Data(2027, 1, 15), D("1386.19"));
   const Lido e2 = Entrada("00000302", "109", "", "100302/1", Data(2027, 1, 20), D("50.00"));
   const Lido e3 = Entrada("00000303", "102", "", "", Data(2027, 1, 25), D("75.10"));
-  EXPECT_EQ(Lista(leitor), (std::vector<Lido>{e1, Pago(e1, D("1400.00"), Data(2027, 1, 8), Data(2027, 1, 11)), e2,
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{e1, Pago(e1, D("1400.00"), Data(2027, 1, 8), Data(2027, 1, 11)), e2,
                                               Pago(e2, D("50.00"), kDataRetorno, Data(2027, 1, 12)), e3,
                                               Pago(e3, D("75.10"), kDataRetorno, Data(2027, 1, 12))}));
   // The posting finds each receivable by the printed nosso número rebuilt
   // from what the return gives back.
   std::vector<std::string> lidos;
-  for (const auto& t : leitor.ListadeBoletos) lidos.push_back(leitor.Banco.MontarCampoNossoNumero(*t));
+  for (const auto& t : lido.titulos) lidos.push_back(RegrasItau().MontarCampoNossoNumero(lido.cedente, t));
   EXPECT_EQ(lidos, (std::vector<std::string>{impressos[0], impressos[0], impressos[1], impressos[1], impressos[2],
                                              impressos[2]}));
-  EXPECT_EQ(leitor.ListadeBoletos[0].Sacado.NomeSacado, T("JOSE DA CONCEICAO", 30));
-  EXPECT_EQ(leitor.ListadeBoletos[0].EspecieDoc, "DM");
-  EXPECT_EQ(leitor.DataCreditoLanc, Data(2027, 1, 12));
+  EXPECT_EQ(lido.titulos[0].Sacado.NomeSacado, T("JOSE DA CONCEICAO", 30));
+  EXPECT_EQ(lido.titulos[0].EspecieDoc, "DM");
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2027, 1, 12));
 }
 
-// The program holds the account at ten digits: the remittance, the return
-// and the reading still agree.
+// An account held at ten digits (the beneficiary as the program kept it
+// before its bank was known): the remittance, the return and the reading
+// still agree.
 TEST(ItauSimulacao, ContaComZerosAEsquerda) {
   Remessa r;
-  r.b.Banco.SetTipoCobranca(cobNenhum);
-  r.b.Cedente.SetConta("");
-  r.b.Cedente.SetConta("12345");
-  r.b.Banco.SetTipoCobranca(cobItau);
+  r.b.Cedente.Conta = "0000012345";
   r.Titulo("109", "301", "100301/1", Data(2027, 1, 15), D("1386.19"));
-  const std::string impresso = r.b.Banco.MontarCampoNossoNumero(r.b.ListadeBoletos[0]);
-  std::istringstream in(SimularRetornoBytes(r.Bytes(), Opcoes({"100301/1"})));
-  r.b.LerRetorno(&in);
-  ASSERT_EQ(r.b.ListadeBoletos.Count(), 2);
-  EXPECT_EQ(r.b.Banco.MontarCampoNossoNumero(r.b.ListadeBoletos[1]), impresso);
-  EXPECT_EQ(r.b.ListadeBoletos[1].ValorRecebido, D("1386.19"));
+  r.Normalizar();
+  const std::string impresso = RegrasItau().MontarCampoNossoNumero(r.b.Cedente, r.b.ListadeBoletos[0]);
+  const TRetornoLido lido = Ler(r.b, SimularRetornoBytes(r.Bytes(), Opcoes({"100301/1"})));
+  ASSERT_EQ(lido.titulos.size(), 2u);
+  EXPECT_EQ(RegrasItau().MontarCampoNossoNumero(lido.cedente, lido.titulos[1]), impresso);
+  EXPECT_EQ(lido.titulos[1].ValorRecebido, D("1386.19"));
 }
 
 // Only a detail without a guarantor names the beneficiary: a remittance

@@ -2,21 +2,25 @@
 
 #include <string>
 
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
 #include "itau/itau.h"
 #include "itau/tabelas.h"
 
 namespace {
 
+// The bank's tables, asked for the layout of the file being read.
 struct Cenario {
-  TBoleto boleto;
-  explicit Cenario(TLayoutRemessa layout) {
-    boleto.Banco.SetTipoCobranca(cobItau);
-    boleto.LayoutRemessa = layout;
+  TLayoutRemessa layout;
+  const TBancoClass& r = RegrasItau();
+  TTipoOcorrencia CodOcorrenciaToTipo(int codigo) const { return r.CodOcorrenciaToTipo(layout, codigo); }
+  bool CodOcorrenciaConhecido(int codigo) const { return r.CodOcorrenciaConhecido(layout, codigo); }
+  std::string TipoOcorrenciaToCod(TTipoOcorrencia tipo) const { return r.TipoOcorrenciaToCod(layout, tipo); }
+  std::string TipoOcorrenciaToDescricao(TTipoOcorrencia tipo) const {
+    return r.TipoOcorrenciaToDescricao(layout, tipo);
   }
-  TBanco& Banco() { return boleto.Banco; }
+  std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia tipo, int motivo) const {
+    return r.CodMotivoRejeicaoToDescricao(layout, tipo, motivo);
+  }
 };
 
 std::string Nome(TLayoutRemessa l) { return std::string(NomeDe(l)); }
@@ -26,14 +30,14 @@ constexpr TLayoutRemessa kLayouts[] = {c400, c240};
 
 TEST(TabelasItau, CadaCodigoIdaEVolta) {
   for (TLayoutRemessa layout : kLayouts) {
-    Cenario s(layout);
+    const Cenario s{layout};
     for (const TCodOcorrencia& o : OcorrenciasItau(layout)) {
       SCOPED_TRACE(Nome(layout) + " código " + std::to_string(o.codigo));
       const std::string cod = ZeroFillNumber(o.codigo, 2);
-      EXPECT_EQ(s.Banco().CodOcorrenciaToTipo(o.codigo), o.tipo);
-      EXPECT_TRUE(s.Banco().BancoClass().CodOcorrenciaConhecido(o.codigo));
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(o.tipo), cod);
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(o.tipo), o.texto);
+      EXPECT_EQ(s.CodOcorrenciaToTipo(o.codigo), o.tipo);
+      EXPECT_TRUE(s.CodOcorrenciaConhecido(o.codigo));
+      EXPECT_EQ(s.TipoOcorrenciaToCod(o.tipo), cod);
+      EXPECT_EQ(s.TipoOcorrenciaToDescricao(o.tipo), o.texto);
       EXPECT_EQ(std::string(o.texto).substr(0, 3), cod + "-");
     }
   }
@@ -43,13 +47,13 @@ TEST(TabelasItau, CadaCodigoIdaEVolta) {
 TEST(TabelasItau, TipoSemCodigo) {
   for (TLayoutRemessa layout : kLayouts) {
     SCOPED_TRACE(Nome(layout));
-    Cenario s(layout);
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(toRetornoTituloDDARecusadoCIP), "02");
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(toRetornoTituloDDARecusadoCIP), "02-Entrada Confirmada");
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), "02-Entrada Confirmada");
+    const Cenario s{layout};
+    EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoTituloDDARecusadoCIP), "02");
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoTituloDDARecusadoCIP), "02-Entrada Confirmada");
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), "02-Entrada Confirmada");
   }
-  Cenario s(c400);
-  EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(toRetornoConfirmaRecebimentoInstrucaoNaoNegativar), "02");
+  const Cenario s{c400};
+  EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoConfirmaRecebimentoInstrucaoNaoNegativar), "02");
 }
 
 struct CasoCodigo {
@@ -80,9 +84,9 @@ const CasoCodigo kCodigos[] = {
 TEST(TabelasItau, CodigosPorLayout) {
   for (const auto& c : kCodigos) {
     SCOPED_TRACE(Nome(c.layout) + " " + std::to_string(c.codigo));
-    Cenario s(c.layout);
-    EXPECT_EQ(s.Banco().CodOcorrenciaToTipo(c.codigo), c.tipo);
-    EXPECT_EQ(s.Banco().BancoClass().CodOcorrenciaConhecido(c.codigo), c.conhecido);
+    const Cenario s{c.layout};
+    EXPECT_EQ(s.CodOcorrenciaToTipo(c.codigo), c.tipo);
+    EXPECT_EQ(s.CodOcorrenciaConhecido(c.codigo), c.conhecido);
   }
   EXPECT_EQ(OcorrenciasItau(c400).size(), 81u);
   EXPECT_EQ(OcorrenciasItau(c240).size(), 73u);
@@ -118,10 +122,10 @@ const CasoMotivo kMotivos[] = {
 
 TEST(TabelasItau, Motivos) {
   for (TLayoutRemessa layout : kLayouts) {
-    Cenario s(layout);
+    const Cenario s{layout};
     for (const auto& c : kMotivos) {
       SCOPED_TRACE(Nome(layout) + " " + Nome(c.tipo) + " " + std::to_string(c.motivo));
-      EXPECT_EQ(s.Banco().CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), c.texto);
+      EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), c.texto);
     }
   }
 }
@@ -172,8 +176,7 @@ TEST(TabelasItau, GruposDeMotivos) {
 }
 
 TEST(TabelasItau, CanalDeLiquidacao) {
-  Cenario s(c400);
-  auto& itau = dynamic_cast<TBancoItau&>(s.Banco().BancoClass());
+  const TBancoItau& itau = RegrasItau();
   EXPECT_EQ(itau.CodigoLiquidacao_Descricao("BL"), "ITAÚ BANKLINE");
   EXPECT_EQ(itau.CodigoLiquidacao_Descricao(" bl "), "ITAÚ BANKLINE");
   EXPECT_EQ(itau.CodigoLiquidacao_Descricao("b1"), "OUTROS BANCOS – PELO CÓDIGO DE BARRAS");
