@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 
+#include "cedente_semente.h"
+#include "documento.h"
 #include "erro.h"
+#include "retorno.h"
 
 // Counting only while a measurement is open keeps the timed runs free of
 // its cost. Sizes are the allocator's usable sizes, so the rounding of
@@ -56,6 +62,8 @@ namespace apoio_bench {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Swallows the file: the heap measured with it is the writer's alone,
 // without the growth of an in-memory output.
 class Descarte : public std::streambuf {
@@ -64,66 +72,71 @@ class Descarte : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+std::string LerArquivo(const fs::path& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Linhas(std::string_view bytes) {
+  std::vector<std::string> r;
+  size_t ini = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    r.emplace_back(bytes.substr(ini, i - ini));
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    ini = i + 1;
+  }
+  if (ini < bytes.size()) r.emplace_back(bytes.substr(ini));
+  return r;
+}
+
+// A detail record: CNAB 240 says so at position 8; in CNAB 400 every record
+// between the header and the trailer is one.
+bool Detalhe(const std::string& linha, TLayoutRemessa layout) { return layout == c400 || (linha.size() >= 8 && linha[7] == '3'); }
+
 }  // namespace
 
-void PrepararCedente(TBoleto& b, const DadosCedente& dados) {
-  b.Banco.SetTipoCobranca(dados.banco);
-  b.Cedente.Nome = "Velbor Comercio de Pecas Ltda";
-  b.Cedente.SetAgencia(std::string(dados.agencia));
-  if (!dados.agenciaDigito.empty()) b.Cedente.AgenciaDigito = dados.agenciaDigito;
-  b.Cedente.SetConta(std::string(dados.conta));
-  if (!dados.contaDigito.empty()) b.Cedente.ContaDigito = dados.contaDigito;
-  if (!dados.convenio.empty()) b.Cedente.Convenio = dados.convenio;
-  if (!dados.codigoCedente.empty()) b.Cedente.CodigoCedente = dados.codigoCedente;
-  if (!dados.codigoTransmissao.empty()) b.Cedente.CodigoTransmissao = dados.codigoTransmissao;
-  b.Cedente.SetCNPJCPF("07412553000109");
-}
-
-void PrepararArquivoRemessa(TBoleto& b, TLayoutRemessa layout) {
-  b.LayoutRemessa = layout;
-  b.NomeArqRemessa = "bench.rem";
-}
-
-TTitulo& NovoTituloRemessa(TBoleto& b, int i, const std::string& carteira, const std::string& nossoNumero) {
-  TTitulo& t = b.CriarTituloNaLista();
-  t.SetCarteira(carteira);
-  t.SetNossoNumero(nossoNumero);
-  t.SetVencimento(EncodeDate(2026, 12, 31));
-  t.DataDocumento = EncodeDate(2026, 11, 30);
-  t.SetValorDocumento(Dinheiro::DeCentavos(1000 + i % 90000));
-  t.NumeroDocumento = "NF" + std::to_string(i);
-  t.Sacado.Pessoa = pFisica;
-  t.Sacado.NomeSacado = "Sacado de Teste " + std::to_string(i);
-  t.Sacado.CNPJCPF = "123.456.789-09";
-  t.Sacado.Logradouro = "Rua das Flores";
-  t.Sacado.Numero = std::to_string(i % 2000);
-  t.Sacado.Bairro = "Centro";
-  t.Sacado.CEP = "89010-000";
-  t.Sacado.Cidade = "Blumenau";
-  t.Sacado.UF = "SC";
-  return t;
-}
-
-bool ConferirRegistros(benchmark::State& state, const std::string& arquivo, int64_t registros, size_t largura) {
-  const int64_t linhas = std::count(arquivo.begin(), arquivo.end(), '\n');
-  if (linhas != registros || arquivo.size() != static_cast<size_t>(registros) * (largura + 2)) {
-    state.SkipWithError("the remittance does not have the expected records");
+bool CarregarExemplo(benchmark::State& state, const TBancoRegistrado& banco, TBoleto& b) {
+  const std::string caminho = std::string(BANCOS_DIR) + "/" + std::string(banco.pasta) + "/exemplo.json";
+  try {
+    CarregarDocumento(Json::parse(LerArquivo(caminho)), b);
+  } catch (const std::exception& e) {
+    state.SkipWithError((caminho + ": " + e.what()).c_str());
+    return false;
+  }
+  if (b.TipoCobranca != banco.tipo || b.ListadeBoletos.Count() == 0) {
+    state.SkipWithError((caminho + ": não é um exemplo com títulos deste banco").c_str());
     return false;
   }
   return true;
 }
 
-void CronometrarRemessa(benchmark::State& state, TBoleto& b, int64_t registros, size_t tamanhoArquivo) {
-  for (auto _ : state) {
-    std::ostringstream saida;
-    benchmark::DoNotOptimize(b.GerarRemessaStream(1, saida));
-    benchmark::ClobberMemory();
+void PrepararRemessa(TBoleto& b, const TBancoRegistrado& banco, int quantos) {
+  const std::vector<TTitulo> modelos(b.ListadeBoletos.begin(), b.ListadeBoletos.end());
+  b.ListadeBoletos.Clear();
+  b.ListadeBoletos.Reserve(static_cast<size_t>(quantos));
+  for (int i = 0; i < quantos; ++i) {
+    TTitulo& t = b.ListadeBoletos.Add(modelos[static_cast<size_t>(i) % modelos.size()]);
+    t.NumeroDocumento = "NF" + std::to_string(i + 1);
+    t.SeuNumero = std::to_string(i + 1);
   }
-  state.SetItemsProcessed(state.iterations() * registros);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(tamanhoArquivo));
+  b.LayoutRemessa = banco.layoutRemessa;
+  b.NomeArqRemessa = "bench.rem";
 }
 
-void MedirRemessa(benchmark::State& state, TBoleto& b, int64_t registros, size_t largura) {
+int64_t ContarRegistros(benchmark::State& state, const std::string& arquivo, size_t largura) {
+  int64_t registros = 0;
+  size_t ini = 0;
+  for (size_t fim; (fim = arquivo.find("\r\n", ini)) != std::string::npos; ini = fim + 2, ++registros)
+    if (fim - ini != largura) break;
+  if (ini != arquivo.size() || registros == 0) {
+    state.SkipWithError("the file does not have records of the layout's width");
+    return -1;
+  }
+  return registros;
+}
+
+void MedirRemessa(benchmark::State& state, TBoleto& b, size_t largura) {
   // The output stream is made before the heap is opened in both runs, so
   // the two figures differ only by the in-memory file's growth.
   std::ostringstream conferencia;
@@ -143,72 +156,115 @@ void MedirRemessa(benchmark::State& state, TBoleto& b, int64_t registros, size_t
     return;
   }
   const std::string arquivo = conferencia.str();
-  if (!ConferirRegistros(state, arquivo, registros, largura)) return;
+  const int64_t registros = ContarRegistros(state, arquivo, largura);
+  if (registros < 0) return;
 
-  CronometrarRemessa(state, b, registros, arquivo.size());
+  for (auto _ : state) {
+    std::ostringstream saida;
+    benchmark::DoNotOptimize(b.GerarRemessaStream(1, saida));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * registros);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
   ContarNsPorRegistro(state, registros);
   state.counters["pico/arquivo"] = static_cast<double>(pico) / static_cast<double>(arquivo.size());
   state.counters["motor/arquivo"] = static_cast<double>(picoMotor) / static_cast<double>(arquivo.size());
 }
 
-bool LerConferindo(benchmark::State& state, TBoleto& b, const std::string& arquivo, int64_t titulos,
-                   bool medirMemoria) {
-  // The input stream is the caller's copy of the file: made before the
-  // heap is opened, it is not counted as reading.
-  std::istringstream entrada(arquivo);
-  if (medirMemoria) memoria_bench::Abrir();
-  try {
-    b.LerRetorno(&entrada);
-  } catch (const EBoleto& e) {
-    if (medirMemoria) memoria_bench::Fechar();
-    state.SkipWithError(e.what());
-    return false;
+TRetornoBench MontarRetorno(const TBancoRegistrado& banco, const TCedente& cedente, TLayoutRemessa layout,
+                            int titulos) {
+  const fs::path pasta =
+      fs::path(CORPUS_DIR) / (std::string(banco.pasta) + (layout == c240 ? "240" : "400"));
+  const std::vector<TCedente> cedentes = CedentesDasSementes(banco.regras, cedente);
+  TRetornoBench melhor;
+  std::error_code erro;
+  std::vector<fs::path> sementes;
+  for (fs::directory_iterator e(pasta, erro); !erro && e != fs::directory_iterator(); e.increment(erro))
+    sementes.push_back(e->path());
+  std::sort(sementes.begin(), sementes.end());
+  for (const fs::path& semente : sementes) {
+    const std::string bytes = LerArquivo(semente);
+    if (bytes.empty() || CedenteDoArquivo(static_cast<uint8_t>(bytes[0]))) continue;
+    const TCedente& ced = cedentes[static_cast<uint8_t>(bytes[0]) & 3];
+    try {
+      const TRetornoLido lido = LerRetorno(banco.regras, ced, bytes.substr(1), TOpcoesLeitura{});
+      if (lido.layout == layout && static_cast<int64_t>(lido.titulos.size()) > melhor.titulos) {
+        melhor.arquivo = bytes.substr(1);
+        melhor.cedente = ced;
+        melhor.titulos = static_cast<int64_t>(lido.titulos.size());
+      }
+    } catch (const EBoleto&) {
+      // A seed that shows a refusal has nothing to measure here.
+    }
   }
-  if (medirMemoria) {
-    const int64_t pico = memoria_bench::Fechar();
-    const double tamanho = static_cast<double>(arquivo.size());
-    state.counters["pico/arquivo"] = static_cast<double>(pico) / tamanho;
-    // What stays allocated afterwards: the list of títulos read.
-    state.counters["lista/arquivo"] = static_cast<double>(memoria_bench::emUso) / tamanho;
-  }
-  if (b.ListadeBoletos.Count() != titulos) {
-    state.SkipWithError("the return does not give the expected títulos");
-    return false;
-  }
-  return true;
+  if (melhor.titulos == 0) return {};
+
+  // The details repeated until the file holds the títulos asked for.
+  const std::vector<std::string> linhas = Linhas(melhor.arquivo);
+  size_t primeiro = linhas.size(), ultimo = 0;
+  for (size_t i = 1; i + 1 < linhas.size(); ++i)
+    if (Detalhe(linhas[i], layout)) {
+      primeiro = std::min(primeiro, i);
+      ultimo = i;
+    }
+  int64_t detalhesDoBloco = 0;
+  for (size_t i = primeiro; i <= ultimo; ++i) detalhesDoBloco += Detalhe(linhas[i], layout) ? 1 : 0;
+  const int64_t vezes = (titulos + melhor.titulos - 1) / melhor.titulos;
+  std::string arquivo;
+  auto por = [&](size_t de, size_t ate) {
+    for (size_t i = de; i < ate; ++i) arquivo.append(linhas[i]).append("\r\n");
+  };
+  por(0, primeiro);
+  for (int64_t k = 0; k < vezes; ++k) por(primeiro, ultimo + 1);
+  por(ultimo + 1, linhas.size());
+  melhor.arquivo = std::move(arquivo);
+  melhor.titulos *= vezes;
+  melhor.detalhes = detalhesDoBloco * vezes;
+  return melhor;
 }
 
-void CronometrarRetorno(benchmark::State& state, TBoleto& b, const std::string& arquivo, int64_t detalhes) {
+void MedirRetorno(benchmark::State& state, const TBancoClass& regras, const TRetornoBench& retorno) {
+  const TOpcoesLeitura opcoes;
+  const double tamanho = static_cast<double>(retorno.arquivo.size());
+  try {
+    // The bytes handed to the reader are the caller's copy of the file: made
+    // before the heap is opened, they are not counted as reading.
+    std::string copia = retorno.arquivo;
+    memoria_bench::Abrir();
+    const TRetornoLido lido = LerRetorno(regras, retorno.cedente, std::move(copia), opcoes);
+    const int64_t pico = memoria_bench::Fechar();
+    state.counters["pico/arquivo"] = static_cast<double>(pico) / tamanho;
+    // What stays allocated afterwards: the value read.
+    state.counters["lido/arquivo"] = static_cast<double>(memoria_bench::emUso) / tamanho;
+    if (static_cast<int64_t>(lido.titulos.size()) != retorno.titulos) {
+      state.SkipWithError("the return does not give the expected títulos");
+      return;
+    }
+  } catch (const EBoleto& e) {
+    memoria_bench::Fechar();
+    state.SkipWithError(e.what());
+    return;
+  }
+  // Copying the input and freeing the value read before are not reading,
+  // and are left out of the time.
+  std::optional<TRetornoLido> lido;
   for (auto _ : state) {
     state.PauseTiming();
-    b.ListadeBoletos.Clear();
-    std::istringstream entrada(arquivo);
+    std::string copia = retorno.arquivo;
+    lido.reset();
     state.ResumeTiming();
-    b.LerRetorno(&entrada);
-    benchmark::DoNotOptimize(b.ListadeBoletos.Count());
+    lido = LerRetorno(regras, retorno.cedente, std::move(copia), opcoes);
+    benchmark::DoNotOptimize(lido->titulos.data());
   }
-  state.SetItemsProcessed(state.iterations() * detalhes);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
-}
-
-void MedirRetorno(benchmark::State& state, TBoleto& b, const std::string& arquivo, int64_t titulos,
-                  int64_t detalhes) {
-  if (!LerConferindo(state, b, arquivo, titulos, true)) return;
-  CronometrarRetorno(state, b, arquivo, detalhes);
-  ContarNsPorRegistro(state, detalhes);
+  state.SetItemsProcessed(state.iterations() * retorno.detalhes);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(retorno.arquivo.size()));
+  ContarNsPorRegistro(state, retorno.detalhes);
 }
 
 void ContarNsPorRegistro(benchmark::State& state, int64_t registros) {
   state.counters["ns/registro"] =
       benchmark::Counter(static_cast<double>(registros) * 1e-9,
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void FecharRetorno240(std::string& arquivo, std::string_view banco, int64_t segmentos) {
-  const std::string b(banco);
-  // The lot counts its header and trailer; the file adds its own two.
-  Registro(240).Em(1, b + "00015").Num(18, segmentos + 2, 6).Para(arquivo);
-  Registro(240).Em(1, b + "99999").Em(18, "000001").Num(24, segmentos + 4, 6).Para(arquivo);
 }
 
 }  // namespace apoio_bench

@@ -1,39 +1,31 @@
-// Banco do Brasil CNAB 400 remittance of 100,000 títulos written into memory:
-// records per second, and the heap the writing needs beside the file.
+// The remittance of every registered bank, in its layout, of 100,000 títulos
+// (its example's, in turn) written into memory: records per second, and the
+// heap the writing needs beside the file. A CNAB 240 remittance is one lot,
+// whose records are numbered with five digits: it takes 20,000 títulos.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <string>
 
 #include "apoio_bench.h"
-#include "boleto.h"
 
 namespace {
 
 using namespace apoio_bench;
 
-void PrepararRemessa(TBoleto& b, const char* convenio) {
-  PrepararCedente(b, {.banco = cobBancoDoBrasil, .agencia = "1606", .agenciaDigito = "3", .conta = "6809350",
-                      .contaDigito = "1", .convenio = convenio});
-  PrepararArquivoRemessa(b, c400);
-  for (int i = 1; i <= kTitulos; ++i) {
-    TTitulo& t = NovoTituloRemessa(b, i, "17", std::to_string(i % 100000));
-    t.SeuNumero = std::to_string(i);
-    t.Instrucao1 = "0";
-    t.Instrucao2 = "0";
-  }
-}
+constexpr int kTitulos240 = 20000;
 
-// Header, detail and fine record per título, trailer.
-constexpr int64_t kRegistros = 1 + 2 * int64_t{kTitulos} + 1;
-
-void BM_RemessaBB400(benchmark::State& state, const char* convenio) {
+void BM_Remessa(benchmark::State& state, const TBancoRegistrado& banco) {
   TBoleto b;
-  PrepararRemessa(b, convenio);
-  MedirRemessa(state, b, kRegistros, 400);
+  if (!CarregarExemplo(state, banco, b)) return;
+  PrepararRemessa(b, banco, banco.layoutRemessa == c240 ? kTitulos240 : kTitulos);
+  MedirRemessa(state, b, banco.layoutRemessa == c240 ? 240 : 400);
 }
 
-BENCHMARK_CAPTURE(BM_RemessaBB400, convenio7, "1234567")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RemessaBB400, convenio6, "123456")->Unit(benchmark::kMillisecond);
+const bool kRegistrados = [] {
+  for (const TBancoRegistrado& banco : BancosRegistrados())
+    benchmark::RegisterBenchmark(("BM_Remessa/" + std::string(banco.pasta)).c_str(), BM_Remessa, banco)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

@@ -1,5 +1,5 @@
-// 1,000 Banco do Brasil boletos into one PDF through the report layer, as
-// "Gerar PDF" does; reports the file's size per page.
+// 1,000 boletos of each registered bank into one PDF through the report
+// layer, as "Gerar PDF" does; reports the file's size per page.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -7,50 +7,57 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "boleto.h"
 #include "boleto_relatorio.h"
+#include "documento.h"
+#include "erro.h"
+#include "registro_bancos.h"
 
 namespace {
 
 constexpr int kBoletos = 1000;
 
-void Preparar(TBoleto& b) {
-  b.Banco.SetTipoCobranca(cobBancoDoBrasil);
-  TCedente& c = b.Cedente;
-  c.Nome = "Velbor Indústria e Comércio Ltda";
-  c.SetCNPJCPF("07412553000109");
-  c.SetAgencia("1606");
-  c.AgenciaDigito = "3";
-  c.SetConta("6809350");
-  c.ContaDigito = "1";
-  c.Convenio = "1234567";
-  for (int i = 0; i < kBoletos; ++i) {
-    TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("17");
-    t.SetNossoNumero(std::to_string(i + 1));
-    t.SetVencimento(EncodeDate(2027, 1, 15) + i % 60);
-    t.SetValorDocumento(Dinheiro::DeCentavos(10000 + i * 37));
-    t.NumeroDocumento = std::to_string(100000 + i) + "/1";
-    t.DataDocumento = EncodeDate(2026, 12, 13);
-    t.EspecieMod = "R$";
-    t.ValorMoraJuros = Dinheiro::DeCentavos(33);
-    t.DataMoraJuros = t.Vencimento() + 1;
-    t.PercentualMulta = Dinheiro::DeCentavos(200);
-    t.Mensagem = {"Não receber após 30 dias do vencimento."};
-    t.Sacado.NomeSacado = "Cliente de Exemplo " + std::to_string(i);
-    t.Sacado.CNPJCPF = "529.982.247-25";
-    t.Sacado.Logradouro = "Rua das Flores";
-    t.Sacado.Numero = std::to_string(i % 900 + 1);
-    t.Sacado.Bairro = "Centro";
-    t.Sacado.Cidade = "Goiânia";
-    t.Sacado.UF = "GO";
-    t.Sacado.CEP = "74000-100";
-  }
+std::string LerArquivo(const std::string& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-void BM_PdfBancoBrasil(benchmark::State& state) {
+// The bank's example document (banks/<pasta>/exemplo.json) loaded as the
+// tool loads it, its títulos repeated to 1,000 boletos, each with a document
+// number of its own.
+bool Preparar(benchmark::State& state, const TBancoRegistrado& banco, TBoleto& b) {
+  const std::string caminho = PROJETO_DIR "/banks/" + std::string(banco.pasta) + "/exemplo.json";
+  try {
+    CarregarDocumento(Json::parse(LerArquivo(caminho)), b);
+  } catch (const std::exception& e) {
+    state.SkipWithError((caminho + ": " + e.what()).c_str());
+    return false;
+  }
+  const std::vector<TTitulo> modelos(b.ListadeBoletos.begin(), b.ListadeBoletos.end());
+  if (modelos.empty()) {
+    state.SkipWithError((caminho + ": sem títulos").c_str());
+    return false;
+  }
+  b.ListadeBoletos.Clear();
+  for (int i = 0; i < kBoletos; ++i) {
+    TTitulo& t = b.ListadeBoletos.Add(modelos[static_cast<size_t>(i) % modelos.size()]);
+    t.NumeroDocumento = std::to_string(100000 + i) + "/1";
+    // The processing date defaults to now, which the pages print.
+    t.DataProcessamento = EncodeDate(2026, 12, 13);
+  }
+  return true;
+}
+
+// 1,000 boletos of a bank into one PDF through the report layer, as "Gerar
+// PDF" does; reports the file's size per page.
+void BM_Pdf(benchmark::State& state, const TBancoRegistrado& banco) {
   TBoleto b;
-  Preparar(b);
+  if (!Preparar(state, banco, b)) return;
   QTemporaryDir pasta;
   TBoletoRelatorio relatorio(pasta.path());
   relatorio.FastReportFile = QStringLiteral(PROJETO_DIR "/resources/Report/BoletoFR.fr3");
@@ -59,20 +66,28 @@ void BM_PdfBancoBrasil(benchmark::State& state) {
   relatorio.SetBoleto(&b);
   relatorio.SetNomeArquivo(pasta.filePath(QStringLiteral("boletos.pdf")).toStdString());
   std::string arquivo;
-  for (auto _ : state) arquivo = relatorio.GerarPDF();
+  try {
+    for (auto _ : state) arquivo = relatorio.GerarPDF();
+  } catch (const EBoleto& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
   const double bytes = static_cast<double>(QFileInfo(QString::fromStdString(arquivo)).size());
   state.SetItemsProcessed(state.iterations() * kBoletos);
   state.counters["KB/pagina"] = bytes / 1024.0 / kBoletos;
   state.counters["s/1000"] = benchmark::Counter(kBoletos, benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PdfBancoBrasil)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  for (const TBancoRegistrado& banco : BancosRegistrados())
+    benchmark::RegisterBenchmark(("BM_Pdf/" + std::string(banco.pasta)).c_str(), BM_Pdf, banco)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "boleto.h"
-#include "campos.h"
+#include "cedente_semente.h"
 #include "documento.h"
 #include "erro.h"
 #include "registro_bancos.h"
@@ -39,17 +39,6 @@ std::vector<TCedente> gCedentes;
 [[noreturn]] void Falhar(const std::string& mensagem) {
   std::fprintf(stderr, "retorno_fuzz: %s\n", mensagem.c_str());
   std::exit(2);
-}
-
-std::vector<std::string> Convenios(const std::string& convenio) {
-  std::vector<std::string> r{convenio};
-  if (convenio.empty()) return {convenio, convenio, convenio, convenio};
-  for (size_t largura : {7u, 6u, 5u, 4u}) {
-    if (r.size() == 4) break;
-    if (largura == Caracteres(convenio)) continue;
-    r.push_back(PadLeftText(Ultimos(convenio, largura), largura, '0'));
-  }
-  return r;
 }
 
 }  // namespace
@@ -77,18 +66,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   }
   if (b.TipoCobranca != banco->tipo) Falhar(caminho + " é de outro banco que " + std::string(pasta));
   gRegras = &banco->regras;
-  for (const std::string& convenio : Convenios(b.Cedente.Convenio)) {
-    TCedente c = b.Cedente;
-    c.Convenio = convenio;
-    gCedentes.push_back(gRegras->NormalizarCedente(c));
-  }
+  gCedentes = CedentesDasSementes(*gRegras, b.Cedente);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   if (tamanho == 0) return 0;
   TOpcoesLeitura opcoes;
-  opcoes.leCedenteRetorno = (dados[0] & 4) != 0;
+  opcoes.leCedenteRetorno = CedenteDoArquivo(dados[0]);
   opcoes.nomeArquivo = "retorno.ret";
   const TCedente& cedente = gCedentes[dados[0] & 3];
   try {
