@@ -2,28 +2,24 @@
 
 #include <string>
 
-#include "banco.h"
-#include "boleto.h"
+#include "bradesco/tabelas.h"
 #include "enumeracoes.h"
+#include "registro_bancos.h"
 
 namespace {
 
 std::string Nome(TTipoOcorrencia t) { return std::string(NomeDe(t)); }
 
 // Each bank as its return readers ask: Bradesco by the motive's characters
-// in a CNAB 400 file, HSBC by number.
+// in a CNAB 400 file, HSBC's rules by number.
 struct Bancos {
-  TBoleto bradesco, hsbc;
-  Bancos() {
-    bradesco.Banco.SetTipoCobranca(cobBradesco);
-    bradesco.LayoutRemessa = c400;
-    hsbc.Banco.SetTipoCobranca(cobHSBC);
-  }
-  std::string Bradesco(TTipoOcorrencia tipo, int motivo) {
+  std::string Bradesco(TTipoOcorrencia tipo, int motivo) const {
     const std::string lido = motivo < 10 ? "0" + std::to_string(motivo) : std::to_string(motivo);
-    return bradesco.Banco.BancoClass().CodMotivoRejeicaoToDescricao(tipo, lido);
+    return MotivoBradesco(tipo, lido);
   }
-  std::string HSBC(TTipoOcorrencia tipo, int motivo) { return hsbc.Banco.CodMotivoRejeicaoToDescricao(tipo, motivo); }
+  std::string HSBC(TTipoOcorrencia tipo, int motivo) const {
+    return RegrasDoTipo(cobHSBC).CodMotivoRejeicaoToDescricao(c400, tipo, motivo);
+  }
 };
 
 constexpr TTipoOcorrencia kTiposComuns[] = {
@@ -46,7 +42,7 @@ bool SemTexto(const std::string& s) {
 // each bank's own answer (HSBC keeps its first two digits), so past 99 only
 // the texts are compared.
 TEST(MotivosBradescoHSBC, TiposComunsLidosIgualNosDoisBancos) {
-  Bancos b;
+  const Bancos b;
   for (TTipoOcorrencia tipo : kTiposComuns)
     for (int m = 0; m < 200; ++m) {
       SCOPED_TRACE(Nome(tipo) + " motivo " + std::to_string(m));
@@ -79,7 +75,7 @@ TEST(MotivosBradescoHSBC, TextosComunsNosDoisBancos) {
       {toRetornoLiquidadoAposBaixaOuNaoRegistro, 15, "15-Pago com cheque"},
       {toRetornoLiquidadoEmCartorio, 0, "00-Pago com dinheiro"},
   };
-  Bancos b;
+  const Bancos b;
   for (const auto& c : casos) {
     SCOPED_TRACE(Nome(c.tipo) + " motivo " + std::to_string(c.motivo));
     EXPECT_EQ(b.Bradesco(c.tipo, c.motivo), c.texto);
