@@ -42,7 +42,8 @@ constexpr TCampoLido<TDetalheSicob> kHeader[] = {
 
 // What happened to the título, with the amounts; a settlement names the
 // collector, and its credit date twice. The occurrence and its motive are
-// read first, the nosso número (whose size depends on the carteira) last.
+// read first, the nosso número after the carteira, on which its size
+// depends.
 constexpr TCampoLido<TDetalheSicob> kDetalhe[] = {
     {1, 1, lerTexto, nullptr, "TipoRegistro"},
     {2, 3, lerTexto, nullptr, "TipoInscricao"},
@@ -100,6 +101,16 @@ static_assert(CobreSemFalhasLido(kHeader, 1, 400) && CobreSemFalhasLido(kDetalhe
 
 constexpr auto kPosHeader = PosicoesDe(kHeader);
 
+// The detail's fields whose positions lie within de-ate.
+std::span<const TCampoLido<TDetalheSicob>> Trecho(int de, int ate) {
+  const std::span<const TCampoLido<TDetalheSicob>> t(kDetalhe);
+  size_t i = 0;
+  while (i < t.size() && t[i].de < de) ++i;
+  size_t j = i;
+  while (j < t.size() && t[j].ate <= ate) ++j;
+  return t.subspan(i, j - i);
+}
+
 }  // namespace
 
 std::span<const TPosicaoCampo> PosicoesHeaderRetornoCaixaSicob400() { return kPosHeader; }
@@ -152,11 +163,17 @@ void TCaixaEconomicaSICOB::LerRetorno400(const std::vector<std::string>& linhas,
       t.DescricaoMotivoRejeicaoComando.push_back(
           CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
     }
+    // The rest in the order this bank's files have always been checked
+    // (which field a damaged line names): the amounts of 215-292 before
+    // the tariff and expenses of 182-201, the credit date last.
     TDetalheSicob d{t, l};
-    LerCampos<TDetalheSicob>(kDetalhe, l, d);
+    LerCampos<TDetalheSicob>(Trecho(1, 181), l, d);
+    LerCampos<TDetalheSicob>(Trecho(202, 292), l, d);
     l.Campo(63, 72, "NossoNumero", [&] {
       t.NossoNumero = l.Texto(63, 72);
       NormalizarTitulo(ced, t);
     });
+    LerCampos<TDetalheSicob>(Trecho(182, 201), l, d);
+    LerCampos<TDetalheSicob>(Trecho(293, 400), l, d);
   }
 }

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "boleto.h"
+#include "caixa/caixa.h"
 #include "campos.h"
 #include "engine/apoio.h"
 #include "erro.h"
 #include "linha_posicional.h"
+#include "remessa.h"
 #include "retorno_apoio.h"
 
 namespace {
@@ -20,29 +22,35 @@ using teste_retorno::Trocar;
 const TDateTime kAgora(EncodeDate(2026, 12, 13).dia, (10 * 3600 + 15 * 60 + 30) * 1000);
 const char kCarteiraInvalida[] = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
 
+// The beneficiary and the títulos are filled in by the test, then given the
+// bank's widths before the file is written, as the program and the tool do.
 struct Remessa {
   TBoleto b;
   Remessa() {
-    b.Banco.SetTipoCobranca(cobCaixaEconomica);
+    b.TipoCobranca = cobCaixaEconomica;
     b.Agora = [] { return kAgora; };
     b.LayoutRemessa = c240;
     TCedente& c = b.Cedente;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("0432");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "0432";
     c.AgenciaDigito = "7";
-    c.SetConta("98765");
+    c.Conta = "98765";
     c.ContaDigito = "4";
     c.CodigoCedente = "123456";
+  }
+  void Normalizar(const TBancoClass& regras) {
+    b.Cedente = regras.NormalizarCedente(b.Cedente);
+    for (TTitulo& t : b.ListadeBoletos) regras.NormalizarTitulo(b.Cedente, t);
   }
   // Everything a segment can carry: interest, discount, rebate, protest,
   // fine, guarantor and three message lines.
   TTitulo& Completo() {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("RG");
-    t.SetNossoNumero("3");
-    t.SetVencimento(EncodeDate(2027, 1, 15));
-    t.SetValorDocumento(D("1234.56"));
+    t.Carteira = "RG";
+    t.NossoNumero = "3";
+    t.Vencimento = EncodeDate(2027, 1, 15);
+    t.ValorDocumento = D("1234.56");
     t.NumeroDocumento = "100003/1";
     t.EspecieDoc = "DM";
     t.DataDocumento = EncodeDate(2026, 12, 10);
@@ -51,7 +59,7 @@ struct Remessa {
     t.ValorDesconto = D("10.00");
     t.DataDesconto = EncodeDate(2027, 1, 10);
     t.ValorAbatimento = D("5.00");
-    t.SetDiasDeProtesto(30);
+    t.DiasDeProtesto = 30;
     t.PercentualMulta = D("2.00");
     t.Sacado.Pessoa = pFisica;
     t.Sacado.CNPJCPF = "529.982.247-25";
@@ -73,11 +81,11 @@ struct Remessa {
   // A write-off of a bank-issued título: nothing but the essentials.
   TTitulo& Baixa() {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("SR");
+    t.Carteira = "SR";
     t.CarteiraEnvio = tceBanco;
-    t.SetNossoNumero("150");
-    t.SetVencimento(EncodeDate(2027, 2, 1));
-    t.SetValorDocumento(D("50.00"));
+    t.NossoNumero = "150";
+    t.Vencimento = EncodeDate(2027, 2, 1);
+    t.ValorDocumento = D("50.00");
     t.NumeroDocumento = "100150/2";
     t.SeuNumero = "PEDIDO-150";
     t.Aceite = atSim;
@@ -97,11 +105,21 @@ struct Remessa {
     t.Sacado.UF = "GO";
     return t;
   }
-  // The file's lines, each 240 characters and ended by CR LF.
+  // The file's lines, each 240 characters and ended by CR LF: by the rules
+  // of the chosen bank, or by rules of other layout versions.
   std::vector<std::string> Linhas() {
+    Normalizar(b.Banco());
     std::ostringstream saida;
     b.GerarRemessaStream(7, saida);
-    const std::string bytes = saida.str();
+    return Separar(saida.str());
+  }
+  std::vector<std::string> Linhas(const TCaixaEconomica& regras) {
+    Normalizar(regras);
+    std::ostringstream saida;
+    EscreverRemessa(regras, b.Cedente, b.ListadeBoletos, 7, c240, kAgora, TDateTime(), saida);
+    return Separar(saida.str());
+  }
+  static std::vector<std::string> Separar(const std::string& bytes) {
     std::vector<std::string> linhas;
     size_t ini = 0;
     for (size_t fim; (fim = bytes.find("\r\n", ini)) != std::string::npos; ini = fim + 2) {
@@ -200,7 +218,7 @@ TEST(CaixaSigcbRemessa240, VariacoesDoSegmentoP) {
       {"desconto percentual", [](TTitulo& t, TCedente&) { t.TipoDesconto = tdPercentualAteDataInformada; },
        {{142, "2"}}},
       {"desconto sem data", [](TTitulo& t, TCedente&) { t.DataDesconto = TDateTime(); }, {{143, "00000000"}}},
-      {"código de mora dado", [](TTitulo& t, TCedente&) { t.SetCodigoMora("2"); }, {{118, "2"}}},
+      {"código de mora dado", [](TTitulo& t, TCedente&) { t.CodigoMora = "2"; }, {{118, "2"}}},
       {"juros sem data", [](TTitulo& t, TCedente&) { t.DataMoraJuros = TDateTime(); }, {{119, "00000000"}}},
       {"juros e desconto negativos",
        [](TTitulo& t, TCedente&) {
@@ -212,7 +230,7 @@ TEST(CaixaSigcbRemessa240, VariacoesDoSegmentoP) {
       {"seu número", [](TTitulo& t, TCedente&) { t.SeuNumero = "PEDIDO-3"; }, {{196, "PEDIDO-3"}}},
       {"baixa depois do protesto",
        [](TTitulo& t, TCedente&) { t.DataBaixa = EncodeDate(2027, 3, 1); }, {{224, "1"}, {225, "045"}}},
-      {"protesto no vencimento", [](TTitulo& t, TCedente&) { t.SetDataProtesto(t.Vencimento()); },
+      {"protesto no vencimento", [](TTitulo& t, TCedente&) { t.DataProtesto = t.Vencimento; },
        {{221, "3"}, {222, "00"}, {224, "1"}}},
       {"espécie em minúsculas", [](TTitulo& t, TCedente&) { t.EspecieDoc = "npr"; }, {{107, "13"}}},
       {"aceite", [](TTitulo& t, TCedente&) { t.Aceite = atSim; }, {{109, "A"}}},
@@ -265,9 +283,8 @@ TEST(CaixaSigcbRemessa240, Mensagens) {
 
 TEST(CaixaSigcbRemessa240, VersaoDeArquivoDiferenteDe50) {
   Remessa r;
-  r.b.Banco.SetLayoutVersaoArquivo(80);
   r.Baixa();
-  const auto linhas = r.Linhas();
+  const auto linhas = r.Linhas(TCaixaEconomica(80, 30));
   EXPECT_EQ(linhas.at(0), Trocar(kHeaderArquivo, {{164, "080"}}));
   EXPECT_EQ(linhas.at(3), Trocar(kBaixaQ, {{9, "00002"}, {210, "000"}}));
 }
@@ -276,11 +293,9 @@ TEST(CaixaSigcbRemessa240, VersaoDeArquivoDiferenteDe50) {
 // lot header's six-character field at zeros.
 TEST(CaixaSigcbRemessa240, CodigoDeSeteCaracteres) {
   Remessa r;
-  r.b.Banco.SetLayoutVersaoArquivo(107);
-  r.b.Banco.SetLayoutVersaoLote(67);
   r.b.Cedente.CodigoCedente = "1234567";
   r.Baixa();
-  const auto linhas = r.Linhas();
+  const auto linhas = r.Linhas(TCaixaEconomica(107, 67));
   EXPECT_EQ(linhas.at(0), Trocar(kHeaderArquivo, {{59, "1234567"}, {164, "107"}}));
   EXPECT_EQ(linhas.at(1), Trocar(kHeaderLote, {{14, "067"}, {34, "1234567"}, {60, "000000"}}));
   EXPECT_EQ(linhas.at(2), Trocar(kBaixaP, {{9, "00001"}, {24, "1234567"}}));
@@ -289,28 +304,35 @@ TEST(CaixaSigcbRemessa240, CodigoDeSeteCaracteres) {
 // A count that does not fit its field is refused, not cut to its first
 // digits (120 days of protest would have gone out as 12).
 TEST(CaixaSigcbRemessa240, DiasQueNaoCabem_Recusados) {
-  Remessa r;
-  TTitulo& t = r.Completo();
-  t.SetDiasDeProtesto(99);
-  EXPECT_EQ(r.Linhas().at(2), Trocar(kCompletoP, {{222, "99"}}));
-  t.SetDiasDeProtesto(120);
-  EXPECT_EQ(MensagemDe([&] { r.Linhas(); }), "Valor 120 não cabe no campo DiasDeProtesto (2 posições)");
-  t.SetDiasDeProtesto(0);
-  t.DataBaixa = t.Vencimento() + 1000;
-  EXPECT_EQ(MensagemDe([&] { r.Linhas(); }), "Valor 1000 não cabe no campo DiasParaBaixa (3 posições)");
+  {
+    Remessa r;
+    r.Completo().DiasDeProtesto = 99;
+    EXPECT_EQ(r.Linhas().at(2), Trocar(kCompletoP, {{222, "99"}}));
+  }
+  {
+    Remessa r;
+    r.Completo().DiasDeProtesto = 120;
+    EXPECT_EQ(MensagemDe([&] { r.Linhas(); }), "Valor 120 não cabe no campo DiasDeProtesto (2 posições)");
+  }
+  {
+    Remessa r;
+    TTitulo& t = r.Completo();
+    t.DiasDeProtesto = 0;
+    t.DataBaixa = t.Vencimento + 1000;
+    EXPECT_EQ(MensagemDe([&] { r.Linhas(); }), "Valor 1000 não cabe no campo DiasParaBaixa (3 posições)");
+  }
 }
 
 // A remittance refused half-way, whether before segment P or inside it,
-// and one abandoned before its trailer, leave nothing in the totals of the
-// next remittance of the same session.
+// leaves nothing in the totals of the next remittance of the same session.
 TEST(CaixaSigcbRemessa240, RemessaInterrompida_NaoAlteraAProxima) {
   struct Caso {
     const char* nome;
     std::function<void(TTitulo&)> estragar;
     const char* mensagem;
   } casos[] = {
-      {"carteira inválida", [](TTitulo& t) { t.SetCarteira("XX"); }, kCarteiraInvalida},
-      {"protesto que não cabe", [](TTitulo& t) { t.SetDiasDeProtesto(120); },
+      {"carteira inválida", [](TTitulo& t) { t.Carteira = "XX"; }, kCarteiraInvalida},
+      {"protesto que não cabe", [](TTitulo& t) { t.DiasDeProtesto = 120; },
        "Valor 120 não cabe no campo DiasDeProtesto (2 posições)"},
   };
   for (const auto& c : casos) {
@@ -319,33 +341,22 @@ TEST(CaixaSigcbRemessa240, RemessaInterrompida_NaoAlteraAProxima) {
     r.Completo();
     r.Baixa();
     c.estragar(r.Baixa());
-    std::ostringstream saida;
-    EXPECT_EQ(MensagemDe([&] { r.b.GerarRemessaStream(7, saida); }), c.mensagem);
-    EXPECT_EQ(saida.str(), "");
+    EXPECT_EQ(MensagemDe([&] { r.Linhas(); }), c.mensagem);
 
     r.b.ListadeBoletos.Clear();
     r.Completo();
     r.Baixa();
     EXPECT_EQ(r.Linhas(), kArquivo);
   }
-
-  Remessa r;
-  TTitulo& t = r.Completo();
-  r.b.Banco.GerarRegistroHeader240(6);
-  r.b.Banco.GerarRegistroTransacao240(t);
-  r.b.Banco.GerarRegistroTransacao240(t);
-  r.b.ListadeBoletos.Clear();
-  r.Completo();
-  r.Baixa();
-  EXPECT_EQ(r.Linhas(), kArquivo);
 }
 
 // Carteiras "RG" and "SR" are always remitted in CNAB 240; asked for
-// CNAB 400 the class refuses rather than write an empty file.
+// CNAB 400 the bank refuses rather than write an empty file.
 TEST(CaixaSigcbRemessa240, Cnab400Recusada) {
   Remessa r;
   r.b.LayoutRemessa = c400;
   r.Completo();
+  r.Normalizar(r.b.Banco());
   std::ostringstream saida;
   EXPECT_EQ(MensagemDe([&] { r.b.GerarRemessaStream(7, saida); }),
             "A remessa da Caixa Economica Federal (SIGCB) é gerada somente no layout CNAB 240.");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boleto.h"
+#include "caixa/caixa.h"
 #include "engine/apoio.h"
 #include "erro.h"
 #include "retorno_apoio.h"
@@ -86,20 +87,27 @@ Lido SemPagamento(Lido l) {
 class CaixaSigcbRetorno240 : public testing::Test {
  protected:
   CaixaSigcbRetorno240() {
-    b.Banco.SetTipoCobranca(cobCaixaEconomica);
-    TCedente& c = b.Cedente;
-    c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("0432");
-    c.AgenciaDigito = "7";
-    c.SetConta("98765");
-    c.ContaDigito = "4";
-    c.CodigoCedente = "123456";
-    b.NomeArqRetorno = "RET104.ret";
+    b.TipoCobranca = cobCaixaEconomica;
+    Configurar(TCedente{});
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  void Configurar(TCedente c) {
+    c.Nome = "Velbor Comercio Ltda";
+    if (c.CNPJCPF.empty()) c.CNPJCPF = "07412553000109";
+    c.Agencia = "0432";
+    c.AgenciaDigito = "7";
+    c.Conta = "98765";
+    c.ContaDigito = "4";
+    if (c.CodigoCedente.empty()) c.CodigoCedente = "123456";
+    b.Cedente = b.Banco().NormalizarCedente(c);
+  }
+  TOpcoesLeitura Opcoes() const {
+    TOpcoesLeitura opcoes;
+    opcoes.nomeArquivo = "RET104.ret";
+    return opcoes;
+  }
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), Opcoes());
   }
   TBoleto b;
 };
@@ -142,8 +150,7 @@ TEST_F(CaixaSigcbRetorno240, Arquivo) {
   desconhecido.codigoBanco = "77";
   desconhecido.descricao = "77-Ocorrência desconhecida";
 
-  b.CriarTituloNaLista();
-  Ler({Header(), Lote(),
+  const TRetornoLido lido = Ler({Header(), Lote(),
        // U and W before any T belong to no título.
        kPagamentoU, W("03", "48"),
        kPagamentoT, kPagamentoU,
@@ -158,21 +165,21 @@ TEST_F(CaixaSigcbRetorno240, Arquivo) {
        Trocar(kPagamentoT, {{16, "77"}, {97, "000"}, {100, "00000"}, {105, " "}, {214, "    "}}),
        kTrailerLote, kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamento, recusa, tarifa, aposBaixa, desconhecido}));
-  EXPECT_EQ(b.LayoutRemessa, c240);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2026, 12, 21));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2026, 12, 22));
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamento, recusa, tarifa, aposBaixa, desconhecido}));
+  EXPECT_EQ(lido.layout, c240);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2026, 12, 21));
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2026, 12, 22));
 
-  const TTitulo& pago = b.ListadeBoletos[0];
+  const TTitulo& pago = lido.titulos[0];
   EXPECT_EQ(pago.Liquidacao.FormaPagto, "Dinheiro");
   EXPECT_EQ(pago.Liquidacao.Origem, "");
   EXPECT_EQ(pago.Sacado.Pessoa, pFisica);
   EXPECT_EQ(pago.Sacado.CNPJCPF, "000052998224725");
   EXPECT_EQ(pago.Sacado.NomeSacado, T("JOSE DA CONCEICAO", 40));
   // The posting finds the receivable by the number printed on its slip.
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(pago), "14000000000000003-0");
-  EXPECT_EQ(b.ListadeBoletos[3].Liquidacao.FormaPagto, "Dinheiro");
+  EXPECT_EQ(b.Banco().MontarCampoNossoNumero(lido.cedente, pago), "14000000000000003-0");
+  EXPECT_EQ(lido.titulos[3].Liquidacao.FormaPagto, "Dinheiro");
 }
 
 // The modality gives the carteira and who issued the slip, so the printed
@@ -186,27 +193,25 @@ TEST_F(CaixaSigcbRetorno240, ModalidadeDaCarteira) {
                {"21", "SR", tceBanco},   {"00", "", tceCedente},  {"  ", "", tceCedente}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.modalidade);
-    Ler({Header(), Lote(), Trocar(kPagamentoT, {{40, c.modalidade}}), kTrailer});
-    ASSERT_EQ(b.ListadeBoletos.Count(), 1);
-    const TTitulo& t = b.ListadeBoletos[0];
-    EXPECT_EQ(t.Carteira(), c.carteira);
+    const TRetornoLido lido = Ler({Header(), Lote(), Trocar(kPagamentoT, {{40, c.modalidade}}), kTrailer});
+    ASSERT_EQ(lido.titulos.size(), 1u);
+    const TTitulo& t = lido.titulos[0];
+    EXPECT_EQ(t.Carteira, c.carteira);
     EXPECT_EQ(t.CarteiraEnvio, c.envio);
     if (*c.carteira)
-      EXPECT_EQ(b.Banco.MontarCampoNossoNumero(t), std::string(c.modalidade) + "000000000000003-" +
-                                                       b.Banco.CalcularDigitoVerificador(t));
+      EXPECT_EQ(b.Banco().MontarCampoNossoNumero(lido.cedente, t),
+                std::string(c.modalidade) + "000000000000003-" + b.Banco().CalcularDigitoVerificador(lido.cedente, t));
   }
   EXPECT_EQ(ErroDeLinha([&] {
               Ler({Header(), Lote(), kPagamentoT, kPagamentoU, Trocar(kPagamentoT, {{40, "12"}}), kTrailer});
             }),
             "Linha 5, posições 40-41 (Carteira): Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // A motive that is not a number refuses the file.
 TEST_F(CaixaSigcbRetorno240, MotivoNaoNumerico_ErroComLinha) {
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), Lote(), kPagamentoT, W("06", "A1"), kPagamentoU, kTrailer}); }),
             "Linha 4, posições 29-30 (Motivo): \"A1\" não é um número válido");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // The beneficiary is checked by the agency alone (53-57, its digit apart)
@@ -233,19 +238,22 @@ TEST_F(CaixaSigcbRetorno240, ArquivoRecusado) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler({c.header, c.lote, kPagamentoT, kPagamentoU, kTrailer}); }), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   }
   // The reader checks the bank itself too, for a caller that skips the
   // engine's check.
-  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno240({Header("237"), Lote(), kTrailer}); }),
+  TRetornoLido r;
+  r.cedente = b.Cedente;
+  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c240, {Header("237"), Lote(), kTrailer}, Opcoes(), r); }),
             "RET104.retnão é um arquivo de retorno do Caixa Economica Federal");
 }
 
 // Layout 047 carries a seven-character code at 59-65.
 TEST_F(CaixaSigcbRetorno240, Layout047_CodigoDeSete) {
-  b.Cedente.CodigoCedente = "1234567";
-  Ler({Header("104", "047", "1234567"), Lote(), kPagamentoT, kPagamentoU, kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamento});
+  TCedente c;
+  c.CodigoCedente = "1234567";
+  Configurar(c);
+  EXPECT_EQ(Lista(Ler({Header("104", "047", "1234567"), Lote(), kPagamentoT, kPagamentoU, kTrailer})),
+            std::vector<Lido>{kPagamento});
   EXPECT_EQ(MensagemDe([&] { Ler({Header("104", "050", "1234567"), Lote(), kTrailer}); }),
             "Agencia: 00432 \\ Conta: 123456 do arquivo não correspondem aos dados do Cedente!");
 }
@@ -253,44 +261,47 @@ TEST_F(CaixaSigcbRetorno240, Layout047_CodigoDeSete) {
 // Position 18 of the file header always gives the beneficiary's kind of
 // registration; a CPF is compared by its eleven digits at 23-33.
 TEST_F(CaixaSigcbRetorno240, CedentePessoaFisica) {
-  b.Cedente.TipoInscricao = pFisica;
-  b.Cedente.SetCNPJCPF("52998224725");
-  Ler({Header("104", "050", "1234560", "00432", "1"), Lote("1", "000052998224725"), kPagamentoT, kPagamentoU,
-       kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamento});
-  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
+  TCedente c;
+  c.TipoInscricao = pFisica;
+  c.CNPJCPF = "52998224725";
+  Configurar(c);
+  const TRetornoLido lido = Ler({Header("104", "050", "1234560", "00432", "1"), Lote("1", "000052998224725"),
+                                 kPagamentoT, kPagamentoU, kTrailer});
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPagamento});
+  EXPECT_EQ(lido.cedente.TipoInscricao, pFisica);
 }
 
+// The result carries the file's beneficiary; the configured one stays as
+// it was.
 TEST_F(CaixaSigcbRetorno240, CedenteDoArquivo) {
   TBoleto outro;
-  outro.Banco.SetTipoCobranca(cobCaixaEconomica);
+  outro.TipoCobranca = cobCaixaEconomica;
   outro.LeCedenteRetorno = true;
-  std::istringstream in(Arquivo({Header(), Lote("1"), kPagamentoT, kPagamentoU, kTrailer}));
-  outro.LerRetorno(&in);
-  const TCedente& c = outro.Cedente;
+  const TRetornoLido lido = teste_retorno::Ler(outro, Arquivo({Header(), Lote("1"), kPagamentoT, kPagamentoU, kTrailer}));
+  const TCedente& c = lido.cedente;
   EXPECT_EQ(c.Nome, "VELBOR COMERCIO LTDA");
-  EXPECT_EQ(c.CNPJCPF(), "07.412.553/0001-09");
-  EXPECT_EQ(c.Agencia(), "00432");
+  EXPECT_EQ(c.CNPJCPF, "07.412.553/0001-09");
+  EXPECT_EQ(c.Agencia, "00432");
   EXPECT_EQ(c.AgenciaDigito, "0");
-  EXPECT_EQ(c.Conta(), "0000012345");
+  EXPECT_EQ(c.Conta, "0000012345");
   EXPECT_EQ(c.ContaDigito, "6");
   EXPECT_EQ(c.CodigoCedente, "123456");
-  // Taken again from the lot header.
+  // Checked by the file header's kind, kept by the lot header's.
   EXPECT_EQ(c.TipoInscricao, pFisica);
-  EXPECT_EQ(Lista(outro), std::vector<Lido>{kPagamento});
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPagamento});
+  EXPECT_EQ(outro.Cedente.Nome, "");
+  EXPECT_EQ(outro.Cedente.TipoInscricao, pJuridica);
 }
 
 // Headers and trailers alone read as a file without títulos; the file
 // header alone lost the rest of the file.
 TEST_F(CaixaSigcbRetorno240, SemTitulos) {
-  Ler({Header(), Lote(), kTrailerLote, kTrailer});
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  b.NumeroArquivo = 0;
+  const TRetornoLido lido = Ler({Header(), Lote(), kTrailerLote, kTrailer});
+  EXPECT_TRUE(lido.titulos.empty());
+  EXPECT_EQ(lido.numeroArquivo, 42);
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header()}); }),
             "Linha 1, posições 8-8 (TipoRegistro): a última linha não é o trailer do arquivo (registro tipo 9): "
             "arquivo incompleto ou sem trailer");
-  EXPECT_EQ(b.NumeroArquivo, 0);
 }
 
 TEST_F(CaixaSigcbRetorno240, ArquivoDanificado_RecusadoSemLerNada) {

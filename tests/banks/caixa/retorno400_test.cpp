@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boleto.h"
+#include "caixa/caixa.h"
 #include "engine/apoio.h"
 #include "erro.h"
 #include "retorno_apoio.h"
@@ -66,20 +67,25 @@ Lido Ocorrencia(TTipoOcorrencia tipo, const std::string& codigo, const std::stri
 class CaixaSigcbRetorno400 : public testing::Test {
  protected:
   CaixaSigcbRetorno400() {
-    b.Banco.SetTipoCobranca(cobCaixaEconomica);
-    TCedente& c = b.Cedente;
+    b.TipoCobranca = cobCaixaEconomica;
+    TCedente c;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("0432");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "0432";
     c.AgenciaDigito = "7";
-    c.SetConta("98765");
+    c.Conta = "98765";
     c.ContaDigito = "4";
     c.CodigoCedente = "123456";
-    b.NomeArqRetorno = "RET104.ret";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  TOpcoesLeitura Opcoes() const {
+    TOpcoesLeitura opcoes;
+    opcoes.nomeArquivo = "RET104.ret";
+    return opcoes;
+  }
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), Opcoes());
   }
   TBoleto b;
 };
@@ -96,32 +102,31 @@ TEST_F(CaixaSigcbRetorno400, Arquivo) {
   const Lido dda = Ocorrencia(toRetornoTituloDDAReconhecidoPagador, "", "", "0");
   Lido desconhecido = Ocorrencia(toTipoOcorrenciaNenhum, "77", "77-Ocorrência desconhecida", "0");
 
-  Ler({Header(), kPagamento, Detalhe("99", "25", 0), Detalhe("99", "00", 0), Detalhe("99", "AB", 0),
+  const TRetornoLido lido = Ler({Header(), kPagamento, Detalhe("99", "25", 0), Detalhe("99", "00", 0), Detalhe("99", "AB", 0),
        Detalhe("31", "05", 350),
        // A line of another record type is no detail; type 7 is one.
        Trocar(kPagamento, {{1, "2"}}), Trocar(Detalhe("51", "  ", 0), {{1, "7"}}), Detalhe("77", "  ", 0),
        kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPago, recusa, recusaSemMotivo, recusaSemMotivo, tarifa, dda, desconhecido}));
-  EXPECT_EQ(b.LayoutRemessa, c400);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2026, 12, 21));
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 15);
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]), "14000000000000003-0");
+  EXPECT_EQ(Lista(lido),
+            (std::vector<Lido>{kPago, recusa, recusaSemMotivo, recusaSemMotivo, tarifa, dda, desconhecido}));
+  EXPECT_EQ(lido.layout, c400);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2026, 12, 21));
+  EXPECT_EQ(b.Banco().MontarCampoNossoNumero(lido.cedente, lido.titulos[0]), "14000000000000003-0");
 }
 
 // Dates of zeros are none; the título keeps what it had.
 TEST_F(CaixaSigcbRetorno400, DatasZeradas) {
-  Ler({Header(), Trocar(kPagamento, {{111, "000000"}, {147, "000000"}}), kTrailer});
   Lido esperado = kPago;
   esperado.dataOcorrencia = esperado.vencimento = TDateTime();
-  EXPECT_EQ(Lista(b), std::vector<Lido>{esperado});
+  EXPECT_EQ(Lista(Ler({Header(), Trocar(kPagamento, {{111, "000000"}, {147, "000000"}}), kTrailer})),
+            std::vector<Lido>{esperado});
 }
 
 TEST_F(CaixaSigcbRetorno400, ModalidadeInvalida_ErroComLinha) {
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamento, Trocar(kPagamento, {{57, "31"}}), kTrailer}); }),
             "Linha 3, posições 57-58 (Carteira): Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 // Agency (27-30) and beneficiary code (31-37) are compared as numbers.
@@ -139,24 +144,26 @@ TEST_F(CaixaSigcbRetorno400, ArquivoRecusado) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler({c.header, kPagamento, kTrailer}); }), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   }
-  Ler({Header("432", "0123456"), kPagamento, kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPago});
-  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno400({Header("0432", "123456", "237"), kTrailer}); }),
+  EXPECT_EQ(Lista(Ler({Header("432", "0123456"), kPagamento, kTrailer})), std::vector<Lido>{kPago});
+  TRetornoLido r;
+  r.cedente = b.Cedente;
+  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c400, {Header("0432", "123456", "237"), kTrailer}, Opcoes(), r); }),
             "RET104.retnão é um arquivo de retorno do Caixa Economica Federal");
 }
 
+// The result carries the file's beneficiary; the configured one stays as
+// it was.
 TEST_F(CaixaSigcbRetorno400, CedenteDoArquivo) {
   TBoleto outro;
-  outro.Banco.SetTipoCobranca(cobCaixaEconomica);
+  outro.TipoCobranca = cobCaixaEconomica;
   outro.LeCedenteRetorno = true;
-  std::istringstream in(Arquivo({Header("0433", "654321"), kPagamento, kTrailer}));
-  outro.LerRetorno(&in);
-  EXPECT_EQ(outro.Cedente.Nome, "VELBOR COMERCIO LTDA");
-  EXPECT_EQ(outro.Cedente.Agencia(), "00433");
-  EXPECT_EQ(outro.Cedente.CodigoCedente, "654321");
-  EXPECT_EQ(Lista(outro), std::vector<Lido>{kPago});
+  const TRetornoLido lido = teste_retorno::Ler(outro, Arquivo({Header("0433", "654321"), kPagamento, kTrailer}));
+  EXPECT_EQ(lido.cedente.Nome, "VELBOR COMERCIO LTDA");
+  EXPECT_EQ(lido.cedente.Agencia, "00433");
+  EXPECT_EQ(lido.cedente.CodigoCedente, "654321");
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPago});
+  EXPECT_EQ(outro.Cedente.Nome, "");
 }
 
 TEST_F(CaixaSigcbRetorno400, ArquivoDanificado_RecusadoSemLerNada) {

@@ -1,39 +1,39 @@
 #include <gtest/gtest.h>
 
-#include "boleto.h"
 #include "caixa/caixa.h"
+#include "codigo_barras.h"
 #include "engine/apoio.h"
 #include "erro.h"
 
 namespace {
 
+const TCaixaEconomica& caixa = RegrasCaixaEconomica();
 const char kCarteiraInvalida[] = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
 
-struct Cenario {
-  TBoleto boleto;
-  explicit Cenario(const std::string& codigo = "123456") {
-    boleto.Banco.SetTipoCobranca(cobCaixaEconomica);
-    TCedente& c = boleto.Cedente;
-    c.Nome = "Velbor Comercio Ltda";
-    c.SetAgencia("0432");
-    c.AgenciaDigito = "7";
-    c.SetConta("98765");
-    c.ContaDigito = "4";
-    c.CodigoCedente = codigo;
-    c.Convenio = "654321";
-  }
-  TTitulo& Titulo(const std::string& carteira, TCarteiraEnvio envio, const std::string& nossoNumero,
-                  TDateTime venc = EncodeDate(2026, 12, 31), int64_t centavos = 100) {
-    TTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.CarteiraEnvio = envio;
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(venc);
-    t.SetValorDocumento(Dinheiro::DeCentavos(centavos));
-    return t;
-  }
-  TCaixaEconomica& Caixa() { return dynamic_cast<TCaixaEconomica&>(boleto.Banco.BancoClass()); }
-};
+TCedente Cedente(const std::string& codigo = "123456", const TCaixaEconomica& regras = caixa) {
+  TCedente c;
+  c.Nome = "Velbor Comercio Ltda";
+  c.Agencia = "0432";
+  c.AgenciaDigito = "7";
+  c.Conta = "98765";
+  c.ContaDigito = "4";
+  c.CodigoCedente = codigo;
+  c.Convenio = "654321";
+  return regras.NormalizarCedente(c);
+}
+
+// A título as a caller fills it, given the bank's widths.
+TTitulo Titulo(const TCedente& c, const std::string& carteira, TCarteiraEnvio envio, const std::string& nossoNumero,
+               TDateTime venc = EncodeDate(2026, 12, 31), int64_t centavos = 100) {
+  TTitulo t = caixa.NovoTitulo(c);
+  t.Carteira = carteira;
+  t.CarteiraEnvio = envio;
+  t.NossoNumero = nossoNumero;
+  t.Vencimento = venc;
+  t.ValorDocumento = Dinheiro::DeCentavos(centavos);
+  caixa.NormalizarTitulo(c, t);
+  return t;
+}
 
 struct Caso {
   const char* nome;
@@ -94,62 +94,59 @@ const Caso kCasos[] = {
 TEST(CaixaSigcb, NumerosBarrasELinha) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.nome);
-    Cenario s(c.codigo);
-    s.boleto.Banco.SetLayoutVersaoArquivo(c.versaoArquivo);
-    s.boleto.Banco.SetLayoutVersaoLote(c.versaoLote);
-    TTitulo& t = s.Titulo(c.carteira, c.envio, c.nossoNumero, c.vencimento, c.centavos);
-    TBanco& b = s.boleto.Banco;
-    EXPECT_EQ(b.MontarCampoNossoNumero(t), c.campoNossoNumero);
-    EXPECT_EQ(b.CalcularDigitoVerificador(t), std::string(c.campoNossoNumero).substr(18));
-    EXPECT_EQ(s.Caixa().CalcularDVCedente(t), c.digitoCedente);
-    const std::string barras = b.MontarCodigoBarras(t);
+    const TCaixaEconomica regras(c.versaoArquivo, c.versaoLote);
+    const TCedente ced = Cedente(c.codigo, regras);
+    const TTitulo t = Titulo(ced, c.carteira, c.envio, c.nossoNumero, c.vencimento, c.centavos);
+    EXPECT_EQ(regras.MontarCampoNossoNumero(ced, t), c.campoNossoNumero);
+    EXPECT_EQ(regras.CalcularDigitoVerificador(ced, t), std::string(c.campoNossoNumero).substr(18));
+    EXPECT_EQ(regras.CalcularDVCedente(ced), c.digitoCedente);
+    const std::string barras = MontarCodigoBarras(regras, ced, t);
     EXPECT_EQ(barras, c.barras);
-    EXPECT_EQ(b.MontarLinhaDigitavel(barras, &t), c.linha);
+    EXPECT_EQ(MontarLinhaDigitavel(barras), c.linha);
   }
 }
 
 TEST(CaixaSigcb, ConstantesDoBanco) {
-  TBoleto boleto;
-  boleto.Banco.SetTipoCobranca(cobCaixaEconomica);
-  const TBanco& b = boleto.Banco;
-  EXPECT_EQ(b.Numero(), 104);
-  EXPECT_EQ(b.Digito(), 0);
-  EXPECT_EQ(b.Nome(), "Caixa Economica Federal");
-  EXPECT_EQ(b.TamanhoAgencia(), 5);
-  EXPECT_EQ(b.TamanhoConta(), 10);
-  EXPECT_EQ(b.TamanhoCarteira(), 2);
-  EXPECT_EQ(b.TamanhoMaximoNossoNum(), 15);
-  EXPECT_EQ(b.LayoutVersaoArquivo(), 50);
-  EXPECT_EQ(b.LayoutVersaoLote(), 30);
-  EXPECT_EQ(b.CodigosMoraAceitos(), "123");
-  EXPECT_EQ(boleto.Banco.LocalPagamento(), "Preferencialmente nas Casas Lotéricas até o valor limite");
-  EXPECT_EQ(b.OrientacoesBanco(),
+  const TDadosBanco& d = caixa.Dados();
+  EXPECT_EQ(d.numero, 104);
+  EXPECT_EQ(d.digito, 0);
+  EXPECT_EQ(d.nome, "Caixa Economica Federal");
+  EXPECT_EQ(d.tamanhoAgencia, 5);
+  EXPECT_EQ(d.tamanhoConta, 10);
+  EXPECT_EQ(d.tamanhoCarteira, 2);
+  EXPECT_EQ(d.tamanhoMaximoNossoNum, 15);
+  EXPECT_EQ(d.layoutVersaoArquivo, 50);
+  EXPECT_EQ(d.layoutVersaoLote, 30);
+  EXPECT_EQ(d.codigosMoraAceitos, "123");
+  EXPECT_EQ(caixa.NovoTitulo(TCedente{}).LocalPagamento, "Preferencialmente nas Casas Lotéricas até o valor limite");
+  EXPECT_EQ(d.orientacoesBanco,
             std::vector<std::string>{"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
                                      "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
                                      "Ouvidoria: 0800 725 7474 - www.caixa.gov.br"});
 }
 
-// The class is chosen only for "RG" and "SR"; a título whose carteira
+// The bank is chosen only for "RG" and "SR"; a título whose carteira
 // changed afterwards stops wherever its number is needed.
 TEST(CaixaSigcb, CarteiraInvalida) {
   for (const char* carteira : {"17", "rg", "Sr", ""}) {
     SCOPED_TRACE(carteira);
-    Cenario s;
-    TTitulo& t = s.Titulo(carteira, tceCedente, "123");
-    EXPECT_EQ(MensagemDe([&] { s.boleto.Banco.MontarCodigoBarras(t); }), kCarteiraInvalida);
-    EXPECT_EQ(MensagemDe([&] { s.boleto.Banco.MontarCampoNossoNumero(t); }), kCarteiraInvalida);
-    EXPECT_EQ(MensagemDe([&] { s.boleto.Banco.CalcularDigitoVerificador(t); }), kCarteiraInvalida);
+    const TCedente c = Cedente();
+    const TTitulo t = Titulo(c, carteira, tceCedente, "123");
+    EXPECT_EQ(MensagemDe([&] { MontarCodigoBarras(caixa, c, t); }), kCarteiraInvalida);
+    EXPECT_EQ(MensagemDe([&] { caixa.MontarCampoNossoNumero(c, t); }), kCarteiraInvalida);
+    EXPECT_EQ(MensagemDe([&] { caixa.CalcularDigitoVerificador(c, t); }), kCarteiraInvalida);
   }
 }
 
 TEST(CaixaSigcb, NossoNumeroNoTitulo) {
-  Cenario s;
-  TTitulo& t = s.Titulo("RG", tceCedente, "12.3");
-  EXPECT_EQ(t.NossoNumero(), "000000000000123");
-  EXPECT_EQ(MensagemDe([&] { t.SetNossoNumero("1234567890123456"); }), "Tamanho Máximo do Nosso Número é: 15");
-  EXPECT_EQ(t.NossoNumero(), "000000000000123");
-  t.SetNossoNumero("123456789012345");
-  EXPECT_EQ(s.boleto.Banco.MontarCampoNossoNumero(t), "14123456789012345-8");
+  const TCedente c = Cedente();
+  TTitulo t = Titulo(c, "RG", tceCedente, "12.3");
+  EXPECT_EQ(t.NossoNumero, "000000000000123");
+  t.NossoNumero = "1234567890123456";
+  EXPECT_EQ(MensagemDe([&] { caixa.NormalizarTitulo(c, t); }), "Tamanho Máximo do Nosso Número é: 15");
+  t.NossoNumero = "123456789012345";
+  caixa.NormalizarTitulo(c, t);
+  EXPECT_EQ(caixa.MontarCampoNossoNumero(c, t), "14123456789012345-8");
 }
 
 // The box shows the code as configured; its digit is the padded code's.
@@ -159,38 +156,26 @@ TEST(CaixaSigcb, CamposImpressos) {
     const char* campo;
   } casos[] = {{"123456", "0432/123456-0"}, {"4321", "0432/4321-4"}, {"1234567", "0432/1234567-0"}};
   for (const auto& c : casos) {
-    Cenario s(c.codigo);
-    TTitulo& t = s.Titulo("RG", tceCedente, "1");
-    EXPECT_EQ(s.boleto.Cedente.Agencia(), "00432");
-    EXPECT_EQ(s.boleto.Banco.MontarCampoCodigoCedente(t), c.campo);
+    const TCedente ced = Cedente(c.codigo);
+    const TTitulo t = Titulo(ced, "RG", tceCedente, "1");
+    EXPECT_EQ(ced.Agencia, "00432");
+    EXPECT_EQ(caixa.MontarCampoCodigoCedente(ced, t), c.campo);
   }
-  Cenario s;
-  TTitulo& t = s.Titulo("RG", tceCedente, "1");
+  const TCedente ced = Cedente();
+  TTitulo t = Titulo(ced, "RG", tceCedente, "1");
   t.Aceite = atSim;
-  EXPECT_EQ(s.Caixa().DefineLetraAceiteSimNao(t), "A");
+  EXPECT_EQ(caixa.DefineLetraAceiteSimNao(t), "A");
   t.Aceite = atNao;
-  EXPECT_EQ(s.Caixa().DefineLetraAceiteSimNao(t), "N");
-  EXPECT_EQ(s.boleto.Banco.MontarCampoCarteira(t), "RG");
-}
-
-// The program fills the beneficiary before it chooses the bank: the agency
-// keeps the four digits it was given.
-TEST(CaixaSigcb, AgenciaDadaAntesDoBanco) {
-  TBoleto boleto;
-  boleto.Cedente.SetAgencia("0432");
-  boleto.Cedente.CodigoCedente = "123456";
-  boleto.Banco.SetTipoCobranca(cobCaixaEconomica);
-  TTitulo& t = boleto.CriarTituloNaLista();
-  t.SetCarteira("RG");
-  EXPECT_EQ(boleto.Banco.MontarCampoCodigoCedente(t), "0432/123456-0");
+  EXPECT_EQ(caixa.DefineLetraAceiteSimNao(t), "N");
+  EXPECT_EQ(caixa.MontarCampoCarteira(ced, t), "RG");
 }
 
 TEST(CaixaSigcb, DigitoDaAgenciaNaoExigido) {
-  Cenario s;
-  s.boleto.Cedente.AgenciaDigito.clear();
-  EXPECT_EQ(MensagemDe([&] { s.boleto.ChecarDadosObrigatorios(); }), "(nenhum erro)");
-  s.boleto.Cedente.ContaDigito.clear();
-  EXPECT_EQ(MensagemDe([&] { s.boleto.ChecarDadosObrigatorios(); }), "Dígito da conta não informado");
+  TCedente c = Cedente();
+  c.AgenciaDigito.clear();
+  EXPECT_EQ(MensagemDe([&] { caixa.ChecarCedente(c); }), "(nenhum erro)");
+  c.ContaDigito.clear();
+  EXPECT_EQ(MensagemDe([&] { caixa.ChecarCedente(c); }), "Dígito da conta não informado");
 }
 
 }  // namespace

@@ -20,15 +20,16 @@ const TDateTime kDataRetorno = EncodeDate(2027, 1, 11);
 
 // The same beneficiary writes the remittance and reads the return.
 void Cedente(TBoleto& b) {
-  b.Banco.SetTipoCobranca(cobCaixaEconomica);
-  TCedente& c = b.Cedente;
+  b.TipoCobranca = cobCaixaEconomica;
+  TCedente c;
   c.Nome = "Velbor Comercio Ltda";
-  c.SetCNPJCPF("07412553000109");
-  c.SetAgencia("0432");
+  c.CNPJCPF = "07412553000109";
+  c.Agencia = "0432";
   c.AgenciaDigito = "7";
-  c.SetConta("98765");
+  c.Conta = "98765";
   c.ContaDigito = "4";
   c.CodigoCedente = "123456";
+  b.Cedente = b.Banco().NormalizarCedente(c);
 }
 
 struct Remessa {
@@ -41,11 +42,11 @@ struct Remessa {
   TTitulo& Titulo(const std::string& carteira, TCarteiraEnvio envio, const std::string& nossoNumero,
                   const std::string& documento, TDateTime vencimento, Dinheiro valor) {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira(carteira);
+    t.Carteira = carteira;
     t.CarteiraEnvio = envio;
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(vencimento);
-    t.SetValorDocumento(valor);
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = vencimento;
+    t.ValorDocumento = valor;
     t.NumeroDocumento = documento;
     t.DataDocumento = kHoje;
     t.Sacado.Pessoa = pFisica;
@@ -54,7 +55,9 @@ struct Remessa {
     t.Mensagem = {"Pagável em qualquer banco"};
     return t;
   }
+  // The títulos take the bank's widths before the file is written.
   std::string Bytes() {
+    for (TTitulo& t : b.ListadeBoletos) b.Banco().NormalizarTitulo(b.Cedente, t);
     std::ostringstream s;
     b.GerarRemessaStream(7, s);
     return s.str();
@@ -110,12 +113,10 @@ std::string U(const std::string& seq, const std::string& codigo, int64_t pago, c
                         {78, Z(15, pago)}, {93, Z(15, pago)}, {108, Zeros(30)}, {138, data}, {146, credito}});
 }
 
-std::vector<Lido> Ler(const std::string& retorno) {
+TRetornoLido LerRetornoSimulado(const std::string& retorno) {
   TBoleto b;
   Cedente(b);
-  std::istringstream in(retorno);
-  b.LerRetorno(&in);
-  return Lista(b);
+  return teste_retorno::Ler(b, retorno);
 }
 
 Lido Entrada(const std::string& nn, const std::string& carteira, const std::string& doc, TDateTime venc,
@@ -177,7 +178,7 @@ TEST(CaixaSigcbSimulacao, IdaEVolta) {
 
   const Lido la = Entrada("000000000000301", "RG", "100301/1", Data(2027, 1, 15), D("1386.19"), "PEDIDO-301");
   const Lido lb = Entrada("000000000000302", "SR", "100302/1", Data(2027, 1, 20), D("50.00"), "100302/1");
-  EXPECT_EQ(Ler(retorno),
+  EXPECT_EQ(Lista(LerRetornoSimulado(retorno)),
             (std::vector<Lido>{la, Pago(la, D("1400.00"), Data(2027, 1, 8), Data(2027, 1, 11)), lb,
                                Pago(lb, D("50.00"), kDataRetorno, Data(2027, 1, 12)),
                                Entrada("000000000000303", "RG", "100303/1", Data(2027, 1, 25), D("75.10"),
@@ -189,21 +190,20 @@ TEST(CaixaSigcbSimulacao, IdaEVolta) {
 TEST(CaixaSigcbSimulacao, NossoNumeroImpressoConfere) {
   Remessa r;
   TresTitulos(r);
+  const std::string remessa = r.Bytes();
+  const TBancoClass& caixa = r.b.Banco();
   std::vector<std::string> emitidos;
-  for (const auto& t : r.b.ListadeBoletos) emitidos.push_back(r.b.Banco.MontarCampoNossoNumero(*t));
+  for (const auto& t : r.b.ListadeBoletos) emitidos.push_back(caixa.MontarCampoNossoNumero(r.b.Cedente, t));
   // Paid by the 17 digits of the bank-issued título's full number.
-  const std::string retorno = SimularRetornoBytes(r.Bytes(), Opcoes({"21000000000000302"}));
-  TBoleto b;
-  Cedente(b);
-  std::istringstream in(retorno);
-  b.LerRetorno(&in);
+  const TRetornoLido lido = LerRetornoSimulado(SimularRetornoBytes(remessa, Opcoes({"21000000000000302"})));
   std::vector<std::string> lidos;
-  for (const auto& t : b.ListadeBoletos)
-    if (t->OcorrenciaOriginal.Tipo == toRetornoRegistroConfirmado) lidos.push_back(b.Banco.MontarCampoNossoNumero(*t));
+  for (const auto& t : lido.titulos)
+    if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroConfirmado)
+      lidos.push_back(caixa.MontarCampoNossoNumero(lido.cedente, t));
   EXPECT_EQ(lidos, emitidos);
-  ASSERT_EQ(b.ListadeBoletos.Count(), 4);
-  EXPECT_EQ(b.ListadeBoletos[2].OcorrenciaOriginal.Tipo, toRetornoLiquidado);
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[2]), emitidos[1]);
+  ASSERT_EQ(lido.titulos.size(), 4u);
+  EXPECT_EQ(lido.titulos[2].OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+  EXPECT_EQ(caixa.MontarCampoNossoNumero(lido.cedente, lido.titulos[2]), emitidos[1]);
 }
 
 TEST(CaixaSigcbSimulacao, RemessaSemLote_Recusada) {

@@ -2,36 +2,31 @@
 
 #include <string>
 
-#include "boleto.h"
 #include "caixa/caixa.h"
 #include "caixa/tabelas.h"
 #include "campos.h"
+#include "motivos_caixa_santander.h"
 
 namespace {
 
-struct CaixaSigcbTabelas : testing::Test {
-  CaixaSigcbTabelas() { b.Banco.SetTipoCobranca(cobCaixaEconomica); }
-  TCaixaEconomica& Caixa() { return dynamic_cast<TCaixaEconomica&>(b.Banco.BancoClass()); }
-  TBoleto b;
-};
+const TCaixaEconomica& caixa = RegrasCaixaEconomica();
 
 // Every row reads back: code to kind, kind to code, kind to the row's text,
 // which names its own code.
-TEST_F(CaixaSigcbTabelas, OcorrenciasIdaEVolta) {
+TEST(CaixaSigcbTabelas, OcorrenciasIdaEVolta) {
   for (TLayoutRemessa layout : {c240, c400}) {
-    b.LayoutRemessa = layout;
     for (const auto& o : OcorrenciasCaixaSigcb(layout)) {
       SCOPED_TRACE(std::to_string(o.codigo));
       const std::string codigo = ZeroFillNumber(o.codigo, 2);
-      EXPECT_EQ(b.Banco.CodOcorrenciaToTipo(o.codigo), o.tipo);
-      EXPECT_EQ(b.Banco.TipoOcorrenciaToCod(o.tipo), codigo);
-      EXPECT_EQ(b.Banco.TipoOcorrenciaToDescricao(o.tipo), o.texto);
+      EXPECT_EQ(caixa.CodOcorrenciaToTipo(layout, o.codigo), o.tipo);
+      EXPECT_EQ(caixa.TipoOcorrenciaToCod(layout, o.tipo), codigo);
+      EXPECT_EQ(caixa.TipoOcorrenciaToDescricao(layout, o.tipo), o.texto);
       EXPECT_EQ(std::string(o.texto).substr(0, 3), codigo + "-");
     }
   }
 }
 
-TEST_F(CaixaSigcbTabelas, OcorrenciasDeCadaLayout) {
+TEST(CaixaSigcbTabelas, OcorrenciasDeCadaLayout) {
   const struct {
     TLayoutRemessa layout;
     int codigo;
@@ -52,16 +47,15 @@ TEST_F(CaixaSigcbTabelas, OcorrenciasDeCadaLayout) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.codigo));
-    b.LayoutRemessa = c.layout;
-    EXPECT_EQ(b.Banco.CodOcorrenciaToTipo(c.codigo), c.tipo);
-    EXPECT_EQ(b.Banco.TipoOcorrenciaToCod(c.tipo), c.cod);
-    EXPECT_EQ(b.Banco.TipoOcorrenciaToDescricao(c.tipo), c.descricao);
+    EXPECT_EQ(caixa.CodOcorrenciaToTipo(c.layout, c.codigo), c.tipo);
+    EXPECT_EQ(caixa.TipoOcorrenciaToCod(c.layout, c.tipo), c.cod);
+    EXPECT_EQ(caixa.TipoOcorrenciaToDescricao(c.layout, c.tipo), c.descricao);
   }
 }
 
 // Two kinds share code 31 (it reads back as the first); code 48 reads but
 // its kind is written as a registration.
-TEST_F(CaixaSigcbTabelas, MovimentosDaRemessa) {
+TEST(CaixaSigcbTabelas, MovimentosDaRemessa) {
   const struct {
     TTipoOcorrencia tipo;
     const char* codigo;
@@ -73,7 +67,8 @@ TEST_F(CaixaSigcbTabelas, MovimentosDaRemessa) {
                   {toRemessaAlterarValorTitulo, "47"},
                   {toRemessaAlterarValorMinimo, "01"},
                   {toRemessaSustarProtesto, "01"}};
-  for (const auto& c : escritos) EXPECT_EQ(b.Banco.TipoOcorrenciaToCodRemessa(c.tipo), c.codigo) << NomeDe(c.tipo);
+  for (const auto& c : escritos)
+    EXPECT_EQ(caixa.TipoOcorrenciaToCodRemessa(c240, c.tipo), c.codigo) << NomeDe(c.tipo);
   const struct {
     int codigo;
     TTipoOcorrencia tipo;
@@ -84,10 +79,10 @@ TEST_F(CaixaSigcbTabelas, MovimentosDaRemessa) {
                {1, toRemessaRegistrar},
                {3, toRemessaRegistrar},
                {49, toRemessaRegistrar}};
-  for (const auto& c : lidos) EXPECT_EQ(b.Banco.CodOcorrenciaToTipoRemessa(c.codigo), c.tipo) << c.codigo;
+  for (const auto& c : lidos) EXPECT_EQ(caixa.CodOcorrenciaToTipoRemessa(c240, c.codigo), c.tipo) << c.codigo;
 }
 
-TEST_F(CaixaSigcbTabelas, CanalDeLiquidacao) {
+TEST(CaixaSigcbTabelas, CanalDeLiquidacao) {
   const struct {
     int codigo;
     const char* texto;
@@ -98,17 +93,15 @@ TEST_F(CaixaSigcbTabelas, CanalDeLiquidacao) {
                {11, "Comandada Cliente On-line"},
                {14, "Protestado"},
                {15, ""}};
-  for (const auto& c : casos) EXPECT_EQ(Caixa().CodigoLiquidacao_Descricao(c.codigo), c.texto) << c.codigo;
+  for (const auto& c : casos) EXPECT_EQ(CanalLiquidacaoCaixaSigcb(c.codigo), c.texto) << c.codigo;
 }
 
-// The motive's text follows the layout in force.
-TEST_F(CaixaSigcbTabelas, MotivosPorLayout) {
-  b.LayoutRemessa = c240;
-  EXPECT_EQ(b.Banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 2), "02-Casa Lotérica");
-  EXPECT_EQ(b.Banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 1), "01 - Outros Motivos");
-  b.LayoutRemessa = c400;
-  EXPECT_EQ(b.Banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 2), "02-Unidade Lotérica");
-  EXPECT_EQ(b.Banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 72), "");
+// The motive's text follows the layout of the file.
+TEST(CaixaSigcbTabelas, MotivosPorLayout) {
+  EXPECT_EQ(caixa.CodMotivoRejeicaoToDescricao(c240, toRetornoLiquidado, 2), "02-Casa Lotérica");
+  EXPECT_EQ(caixa.CodMotivoRejeicaoToDescricao(c240, toRetornoLiquidado, 1), "01 - Outros Motivos");
+  EXPECT_EQ(caixa.CodMotivoRejeicaoToDescricao(c400, toRetornoLiquidado, 2), "02-Unidade Lotérica");
+  EXPECT_EQ(caixa.CodMotivoRejeicaoToDescricao(c400, toRetornoRegistroRecusado, 72), "");
 }
 
 }  // namespace

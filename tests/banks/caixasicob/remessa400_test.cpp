@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "boleto.h"
+#include "caixasicob/caixasicob.h"
 #include "engine/apoio.h"
 #include "erro.h"
 #include "linha_posicional.h"
@@ -13,30 +14,36 @@ const TDateTime kHoje = EncodeDate(2026, 12, 13);
 
 // Agency 1234, operation 870, account 00012345: the beneficiary is named
 // "1234.870.00012345-2" on the slip and 1234870000123452 in the records.
+// The beneficiary and the títulos are filled in by the test, then given the
+// bank's widths before the file is written, as the program and the tool do.
 struct Remessa {
   TBoleto b;
   explicit Remessa(const std::string& convenio = "123456") {
-    b.Banco.SetTipoCobranca(cobCaixaSicob);
+    b.TipoCobranca = cobCaixaSicob;
     b.Agora = [] { return kHoje; };
     b.LayoutRemessa = c400;
     TCedente& c = b.Cedente;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
+    c.CNPJCPF = "07412553000109";
     c.TipoInscricao = pJuridica;
-    c.SetAgencia("1234");
-    c.SetConta("12345");
+    c.Agencia = "1234";
+    c.Conta = "12345";
     c.ContaDigito = "2";
     c.CodigoCedente = "87000012345";
     c.Convenio = convenio;
+  }
+  void Normalizar() {
+    b.Cedente = b.Banco().NormalizarCedente(b.Cedente);
+    for (TTitulo& t : b.ListadeBoletos) b.Banco().NormalizarTitulo(b.Cedente, t);
   }
   // Carteira CR, issued by the beneficiary, with interest and a 2% fine,
   // no discount and no protest.
   TTitulo& Titulo(const std::string& carteira = "CR", const std::string& nossoNumero = "123") {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(EncodeDate(2027, 1, 15));
-    t.SetValorDocumento(Dinheiro::DeCentavos(138619));
+    t.Carteira = carteira;
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = EncodeDate(2027, 1, 15);
+    t.ValorDocumento = Dinheiro::DeCentavos(138619);
     t.NumeroDocumento = "100301/1";
     t.SeuNumero = "PEDIDO-301";
     t.DataDocumento = kHoje;
@@ -59,6 +66,7 @@ struct Remessa {
     return t;
   }
   std::vector<std::string> Linhas() {
+    Normalizar();
     std::ostringstream saida;
     b.GerarRemessaStream(7, saida);
     std::vector<std::string> linhas;
@@ -98,8 +106,7 @@ std::string Trocar(std::string linha, std::initializer_list<std::pair<size_t, st
 TEST(CaixaSicobRemessa400, ArquivoInteiro) {
   Remessa r;
   r.Titulo();
-  TTitulo& segundo = r.Titulo("CR", "124");
-  segundo.NumeroDocumento = "100302/1";
+  r.Titulo("CR", "124").NumeroDocumento = "100302/1";
   const std::string segundoDetalhe =
       Trocar(Detalhe("000003"), {{63, "90000001240"}, {111, "100302/1"}});
   EXPECT_EQ(r.Linhas(), (std::vector<std::string>{kHeader, Detalhe(), segundoDetalhe,
@@ -114,18 +121,23 @@ TEST(CaixaSicobRemessa400, VariacoesDoDetalhe) {
     std::initializer_list<std::pair<size_t, std::string>> esperado;
   };
   const Caso casos[] = {
-      {"carteira CS: o banco numera", [](Remessa&, TTitulo& t) { t.SetCarteira("CS"); },
+      {"carteira CS: o banco numera", [](Remessa&, TTitulo& t) { t.Carteira = "CS"; },
        {{63, "0000000000 "}, {107, "11"}}},
-      {"carteira desconhecida: como CS", [](Remessa&, TTitulo& t) { t.SetCarteira("XY"); },
+      {"carteira desconhecida: como CS", [](Remessa&, TTitulo& t) { t.Carteira = "XY"; },
        {{63, "0000000000 "}, {107, "11"}}},
       {"carteira CR emitida pelo banco: o banco numera",
        [](Remessa& r, TTitulo&) { r.b.Cedente.ResponEmissao = tbBancoEmite; }, {{63, "0000000000 "}, {107, "12"}}},
-      {"carteira DE: número completo", [](Remessa&, TTitulo& t) { t.SetCarteira("DE"); }, {{107, "41"}}},
+      {"carteira DE: número completo", [](Remessa&, TTitulo& t) { t.Carteira = "DE"; }, {{107, "41"}}},
       {"convênio de 7 caracteres: registro 7", [](Remessa& r, TTitulo&) { r.b.Cedente.Convenio = " 1234567 "; },
        {{1, "7"}}},
       {"convênio de 6 caracteres e brancos: registro 1", [](Remessa& r, TTitulo&) { r.b.Cedente.Convenio = " 123456 "; },
        {}},
-      {"beneficiário pessoa física", [](Remessa& r, TTitulo&) { r.b.Cedente.TipoInscricao = pFisica; }, {{2, "01"}}},
+      {"beneficiário pessoa física, com o seu CPF",
+       [](Remessa& r, TTitulo&) {
+         r.b.Cedente.TipoInscricao = pFisica;
+         r.b.Cedente.CNPJCPF = "529.982.247-25";
+       },
+       {{2, "01"}, {4, "00052998224725"}}},
       {"pagador pessoa jurídica", [](Remessa&, TTitulo& t) { t.Sacado.Pessoa = pJuridica; }, {{219, "02"}}},
       {"baixa", [](Remessa&, TTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaBaixar; }, {{109, "02"}}},
       {"cancelar protesto", [](Remessa&, TTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaCancelarInstrucaoProtesto; },
@@ -139,9 +151,9 @@ TEST(CaixaSicobRemessa400, VariacoesDoDetalhe) {
       {"espécie desconhecida", [](Remessa&, TTitulo& t) { t.EspecieDoc = "dm"; }, {{148, "00"}}},
       {"aceite", [](Remessa&, TTitulo& t) { t.Aceite = atSim; }, {{150, "A"}}},
       {"protesto 10 dias após o vencimento: instrução mantida",
-       [](Remessa&, TTitulo& t) { t.SetDataProtesto(EncodeDate(2027, 1, 25)); }, {{157, "00"}, {392, "10"}}},
+       [](Remessa&, TTitulo& t) { t.DataProtesto = EncodeDate(2027, 1, 25); }, {{157, "00"}, {392, "10"}}},
       {"protesto no vencimento: como sem protesto",
-       [](Remessa&, TTitulo& t) { t.SetDataProtesto(EncodeDate(2027, 1, 15)); }, {{157, "07"}, {392, "00"}}},
+       [](Remessa&, TTitulo& t) { t.DataProtesto = EncodeDate(2027, 1, 15); }, {{157, "07"}, {392, "00"}}},
       {"sem juros: sem data de juros", [](Remessa&, TTitulo& t) { t.ValorMoraJuros = Dinheiro(); },
        {{161, "0000000000000"}, {352, "000000"}}},
       {"juros sem data", [](Remessa&, TTitulo& t) { t.DataMoraJuros = TDateTime(); }, {{352, "000000"}}},
@@ -170,7 +182,7 @@ TEST(CaixaSicobRemessa400, VariacoesDoDetalhe) {
        },
        {{193, "0000000000123"}, {206, "0000000004560"}}},
       {"multa em reais inteiros: 1000,00 a 2% dá 20",
-       [](Remessa&, TTitulo& t) { t.SetValorDocumento(D("1000.00")); },
+       [](Remessa&, TTitulo& t) { t.ValorDocumento = D("1000.00"); },
        {{127, "0000000100000"}, {358, "0000000020"}}},
       {"multa sem percentual", [](Remessa&, TTitulo& t) { t.PercentualMulta = Dinheiro(); }, {{358, "0000000000"}}},
       {"multa informada em valor vai como o próprio valor",
@@ -194,30 +206,17 @@ TEST(CaixaSicobRemessa400, VariacoesDoDetalhe) {
   }
 }
 
-// Without a protest the título itself is told not to be protested.
-TEST(CaixaSicobRemessa400, InstrucaoSemProtestoFicaNoTitulo) {
-  Remessa r;
-  TTitulo& sem = r.Titulo();
-  TTitulo& com = r.Titulo("CR", "124");
-  com.SetDataProtesto(EncodeDate(2027, 1, 20));
-  r.Linhas();
-  EXPECT_EQ(sem.Instrucao1, "07");
-  EXPECT_EQ(com.Instrucao1, "0");
-}
-
 // A count of protest days that does not fit its two positions is refused,
 // not cut to its first digits.
 TEST(CaixaSicobRemessa400, ProtestoQueNaoCabe) {
   Remessa r;
-  r.Titulo().SetDataProtesto(EncodeDate(2027, 4, 25));
+  r.Titulo().DataProtesto = EncodeDate(2027, 4, 25);
   EXPECT_EQ(MensagemDe([&] { r.Linhas(); }), "Valor 100 não cabe no campo Dias de Protesto (2 posições)");
 }
 
 // The movement codes read back as the commands that wrote them; a code of
 // no command registers.
 TEST(CaixaSicobRemessa400, CodigosDeMovimento) {
-  TBoleto b;
-  b.Banco.SetTipoCobranca(cobCaixaSicob);
   const std::pair<int, TTipoOcorrencia> casos[] = {
       {1, toRemessaRegistrar},
       {2, toRemessaBaixar},
@@ -237,7 +236,7 @@ TEST(CaixaSicobRemessa400, CodigosDeMovimento) {
   };
   for (const auto& [codigo, tipo] : casos) {
     SCOPED_TRACE(codigo);
-    EXPECT_EQ(b.Banco.CodOcorrenciaToTipoRemessa(codigo), tipo);
+    EXPECT_EQ(RegrasCaixaSicob().CodOcorrenciaToTipoRemessa(c400, codigo), tipo);
   }
 }
 

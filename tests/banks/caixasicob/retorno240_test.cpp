@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boleto.h"
+#include "caixasicob/caixasicob.h"
 #include "campos.h"
 #include "engine/apoio.h"
 #include "erro.h"
@@ -61,27 +62,33 @@ const Lido kLiquidacaoLida{.nossoNumero = "9000000123",
 class RetornoCaixaSicob240 : public testing::Test {
  protected:
   RetornoCaixaSicob240() {
-    b.Banco.SetTipoCobranca(cobCaixaSicob);
-    TCedente& c = b.Cedente;
+    b.TipoCobranca = cobCaixaSicob;
+    TCedente c;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("1234");
-    c.SetConta("12345");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "1234";
+    c.Conta = "12345";
     c.ContaDigito = "2";
     c.CodigoCedente = "87000012345";
     c.Convenio = "123456";
-    b.NomeArqRetorno = "RET0315.ret";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  TOpcoesLeitura Opcoes() const {
+    TOpcoesLeitura opcoes;
+    opcoes.leCedenteRetorno = b.LeCedenteRetorno;
+    opcoes.nomeArquivo = "RET0315.ret";
+    return opcoes;
+  }
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), Opcoes());
   }
   TBoleto b;
 };
 
 TEST_F(RetornoCaixaSicob240, Ocorrencias) {
   const std::string semValores = Registro(240, {{1, "1040001300004U 02"}});
-  Ler({Header(), Lote(),
+  const TRetornoLido lido = Ler({Header(), Lote(),
        // A segment U before any segment T belongs to nobody.
        kSegmentoU, kSegmentoT, kSegmentoU,
        // Refused entry, with its motive.
@@ -113,29 +120,32 @@ TEST_F(RetornoCaixaSicob240, Ocorrencias) {
   registro.descricao = "02-Entrada Confirmada";
   registro.motivos = registro.descricoesMotivos = {};
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kLiquidacaoLida, recusa, tarifa, registro}));
-  EXPECT_EQ(b.LayoutRemessa, c240);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kLiquidacaoLida, recusa, tarifa, registro}));
+  EXPECT_EQ(lido.layout, c240);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2025, 3, 17));
   // Without being asked to, the reader takes only the kind of registration.
-  EXPECT_EQ(b.Cedente.Nome, "Velbor Comercio Ltda");
-  EXPECT_EQ(b.Cedente.TipoInscricao, pJuridica);
+  EXPECT_EQ(lido.cedente.Nome, "Velbor Comercio Ltda");
+  EXPECT_EQ(lido.cedente.TipoInscricao, pJuridica);
 }
 
+// The result carries the file's beneficiary; the configured one stays as
+// it was.
 TEST_F(RetornoCaixaSicob240, CedenteDoArquivoQuandoPedido) {
   b.LeCedenteRetorno = true;
-  b.Cedente.SetCNPJCPF("11222333000181");
-  Ler({Header(), Lote(), kTrailerLote, kTrailer});
-  const TCedente& c = b.Cedente;
+  b.Cedente.CNPJCPF = "11.222.333/0001-81";
+  const TRetornoLido lido = Ler({Header(), Lote(), kTrailerLote, kTrailer});
+  const TCedente& c = lido.cedente;
   EXPECT_EQ(c.Nome, "CEDENTE DO ARQUIVO LTDA");
-  EXPECT_EQ(DigitsOnly(c.CNPJCPF()), "07412553000109");
-  EXPECT_EQ(c.Agencia(), "01234");
+  EXPECT_EQ(DigitsOnly(c.CNPJCPF), "07412553000109");
+  EXPECT_EQ(c.Agencia, "01234");
   EXPECT_EQ(c.AgenciaDigito, "0");
-  EXPECT_EQ(c.Conta(), "00012345");
+  EXPECT_EQ(c.Conta, "00012345");
   EXPECT_EQ(c.ContaDigito, "2");
   EXPECT_EQ(c.TipoInscricao, pJuridica);
+  EXPECT_EQ(b.Cedente.Nome, "Velbor Comercio Ltda");
+  EXPECT_EQ(b.Cedente.CNPJCPF, "11.222.333/0001-81");
 }
 
 TEST_F(RetornoCaixaSicob240, Recusas) {
@@ -153,13 +163,14 @@ TEST_F(RetornoCaixaSicob240, Recusas) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler(c.linhas); }), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   }
 }
 
 // A remittance handed to this reader directly.
 TEST_F(RetornoCaixaSicob240, NaoERetorno) {
-  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno240({Header("1"), Lote(), kTrailer}); }),
+  TRetornoLido r;
+  r.cedente = b.Cedente;
+  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c240, {Header("1"), Lote(), kTrailer}, Opcoes(), r); }),
             "RET0315.retnão é um arquivo de retorno do Caixa Economica Federal");
 }
 

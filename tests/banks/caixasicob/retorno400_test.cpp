@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boleto.h"
+#include "caixasicob/caixasicob.h"
 #include "engine/apoio.h"
 #include "erro.h"
 #include "leitura.h"
@@ -34,8 +35,8 @@ const std::string kLiquidacao = Registro(
           {254, Z(13, 147555)}, {267, Z(13, 525)}, {280, Z(13, 30)}, {294, "170325"}, {395, "000002"}});
 
 // The seu número area ends where the nosso número begins. The carteira
-// code goes through the título's setter, which zero-fills a numeric
-// carteira to this bank's carteira width, 0: nothing of it stays.
+// code takes this bank's carteira width, 0, as a numeric carteira is
+// zero-filled to it: nothing of it stays.
 const Lido kLiquidacaoLida{.nossoNumero = "9000000123",
                            .carteira = "",
                            .seuNumero = T("PEDIDO-301", 24) + "9",
@@ -71,27 +72,32 @@ Lido Ocorrencia(TTipoOcorrencia tipo, const std::string& codigo, const std::stri
 class RetornoCaixaSicob400 : public testing::Test {
  protected:
   RetornoCaixaSicob400() {
-    b.Banco.SetTipoCobranca(cobCaixaSicob);
-    TCedente& c = b.Cedente;
+    b.TipoCobranca = cobCaixaSicob;
+    TCedente c;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("1234");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "1234";
     c.AgenciaDigito = "";
-    c.SetConta("12345");
+    c.Conta = "12345";
     c.ContaDigito = "2";
     c.CodigoCedente = "87000012345";
     c.Convenio = "123456";
-    b.NomeArqRetorno = "RET0315.ret";
+    b.Cedente = b.Banco().NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  TOpcoesLeitura Opcoes() const {
+    TOpcoesLeitura opcoes;
+    opcoes.nomeArquivo = "RET0315.ret";
+    return opcoes;
+  }
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), Opcoes());
   }
   TBoleto b;
 };
 
 TEST_F(RetornoCaixaSicob400, Ocorrencias) {
-  Ler({Header(), kLiquidacao,
+  const TRetornoLido lido = Ler({Header(), kLiquidacao,
        // Registered: no motive is read outside 02-10, whatever 87-88 hold.
        Trocar(kLiquidacao, {{87, "XX"}, {109, "01"}}),
        // Refused by the bank.
@@ -109,7 +115,7 @@ TEST_F(RetornoCaixaSicob400, Ocorrencias) {
 
   // The engine shows a code of no table as it came.
   Lido desconhecido = Ocorrencia(toTipoOcorrenciaNenhum, "50", "50-Ocorrência desconhecida");
-  EXPECT_EQ(Lista(b),
+  EXPECT_EQ(Lista(lido),
             (std::vector<Lido>{
                 kLiquidacaoLida,
                 Ocorrencia(toRetornoRegistroConfirmado, "01", "01-Entrada Confirmada"),
@@ -119,33 +125,35 @@ TEST_F(RetornoCaixaSicob400, Ocorrencias) {
                 Ocorrencia(toRetornoTarifaDeManutencaoDeTitulosVencidos, "31", "31-Tarifa sobre Título Vencido"),
                 desconhecido,
             }));
-  EXPECT_EQ(b.ListadeBoletos[6].OcorrenciaOriginal.CodigoDesconhecido, "50");
-  EXPECT_EQ(b.LayoutRemessa, c400);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(lido.titulos[6].OcorrenciaOriginal.CodigoDesconhecido, "50");
+  EXPECT_EQ(lido.layout, c400);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 }
 
-// The file names the beneficiary, and the reader takes its name even when
-// not asked to.
+// The file names the beneficiary, and the result carries it even when not
+// asked to; the configured one stays as it was.
 TEST_F(RetornoCaixaSicob400, CedenteDoArquivo) {
-  Ler({Header(), kTrailer});
-  const TCedente& c = b.Cedente;
+  const TRetornoLido lido = Ler({Header(), kTrailer});
+  const TCedente& c = lido.cedente;
   EXPECT_EQ(c.Nome, "CEDENTE DO ARQUIVO LTDA");
-  EXPECT_EQ(c.Agencia(), "01234");
+  EXPECT_EQ(c.Agencia, "01234");
   EXPECT_EQ(c.AgenciaDigito, "0");
-  EXPECT_EQ(c.Conta(), "00012345");
+  EXPECT_EQ(c.Conta, "00012345");
   EXPECT_EQ(c.ContaDigito, "2");
   EXPECT_EQ(c.CodigoCedente, "0012345");
-  EXPECT_TRUE(b.ListadeBoletos.Count() == 0);
+  EXPECT_TRUE(lido.titulos.empty());
+  EXPECT_EQ(b.Cedente.Nome, "Velbor Comercio Ltda");
+  EXPECT_EQ(b.Cedente.CodigoCedente, "87000012345");
 }
 
 // A credit date is taken only when 176-181 say something was credited.
 TEST_F(RetornoCaixaSicob400, DataDeCreditoSoComCredito) {
-  Ler({Header(), Trocar(kLiquidacao, {{176, "000000"}}), Trocar(kLiquidacao, {{176, "      "}}), kTrailer});
   Lido semCredito = kLiquidacaoLida;
   semCredito.dataCredito = TDateTime();
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{semCredito, semCredito}));
+  EXPECT_EQ(Lista(Ler({Header(), Trocar(kLiquidacao, {{176, "000000"}}), Trocar(kLiquidacao, {{176, "      "}}),
+                       kTrailer})),
+            (std::vector<Lido>{semCredito, semCredito}));
 }
 
 // Our remittance writes the ten-digit number at 63-72 and its digit at
@@ -153,16 +161,17 @@ TEST_F(RetornoCaixaSicob400, DataDeCreditoSoComCredito) {
 // be refused; read as ten, the título comes back with the printed field
 // it was issued with, which is what the posting looks for.
 TEST_F(RetornoCaixaSicob400, NossoNumeroComDigito_LidoEPostavel) {
-  TTitulo& emitido = b.CriarTituloNaLista();
-  emitido.SetCarteira("CR");
-  emitido.SetNossoNumero("123");
-  const std::string campoEmitido = b.Banco.MontarCampoNossoNumero(emitido);
+  TTitulo emitido = b.Banco().NovoTitulo(b.Cedente);
+  emitido.Carteira = "CR";
+  emitido.NossoNumero = "123";
+  b.Banco().NormalizarTitulo(b.Cedente, emitido);
+  const std::string campoEmitido = b.Banco().MontarCampoNossoNumero(b.Cedente, emitido);
   ASSERT_EQ(campoEmitido, "9000000123-1");
 
-  Ler({Header(), kLiquidacao, Trocar(kLiquidacao, {{63, "90000009999"}}), kTrailer});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 2);
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]), campoEmitido);
-  EXPECT_EQ(b.ListadeBoletos[1].NossoNumero(), "9000000999");
+  const TRetornoLido lido = Ler({Header(), kLiquidacao, Trocar(kLiquidacao, {{63, "90000009999"}}), kTrailer});
+  ASSERT_EQ(lido.titulos.size(), 2u);
+  EXPECT_EQ(b.Banco().MontarCampoNossoNumero(lido.cedente, lido.titulos[0]), campoEmitido);
+  EXPECT_EQ(lido.titulos[1].NossoNumero, "9000000999");
 }
 
 TEST_F(RetornoCaixaSicob400, Recusas) {
@@ -182,14 +191,14 @@ TEST_F(RetornoCaixaSicob400, Recusas) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler(c.linhas); }), c.mensagem);
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-    EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 10);
   }
 }
 
 // Another bank's file handed to this reader directly.
 TEST_F(RetornoCaixaSicob400, OutroBanco) {
-  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno400({Header("341"), kTrailer}); }),
+  TRetornoLido r;
+  r.cedente = b.Cedente;
+  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c400, {Header("341"), kTrailer}, Opcoes(), r); }),
             "RET0315.retnão é um arquivo de retorno do Caixa Economica Federal");
 }
 

@@ -1,35 +1,39 @@
 #include <gtest/gtest.h>
 
-#include "boleto.h"
-#include "engine/apoio.h"
 #include "caixasicob/caixasicob.h"
+#include "codigo_barras.h"
+#include "engine/apoio.h"
 #include "erro.h"
 
 namespace {
 
+const TCaixaEconomicaSICOB& sicob = RegrasCaixaSicob();
+
 // Agency 1234 and the code of operation 870, account 00012345.
-struct Cenario {
-  TBoleto boleto;
-  explicit Cenario(const std::string& convenio = "123456", const std::string& codigo = "87000012345") {
-    boleto.Banco.SetTipoCobranca(cobCaixaSicob);
-    TCedente& c = boleto.Cedente;
-    c.Nome = "Cedente Teste";
-    c.SetAgencia("1234");
-    c.SetConta("12345");
-    c.ContaDigito = "2";
-    c.CodigoCedente = codigo;
-    c.Convenio = convenio;
-  }
-  TTitulo& Titulo(const std::string& carteira, const std::string& nossoNumero,
-                  TDateTime venc = EncodeDate(2026, 12, 31), int64_t centavos = 100) {
-    TTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(venc);
-    t.SetValorDocumento(Dinheiro::DeCentavos(centavos));
-    return t;
-  }
-};
+TCedente Cedente(const std::string& convenio = "123456", const std::string& codigo = "87000012345",
+                 const std::string& agencia = "1234", TTipoCarteira tipoCarteira = tctSimples) {
+  TCedente c;
+  c.Nome = "Cedente Teste";
+  c.Agencia = agencia;
+  c.Conta = "12345";
+  c.ContaDigito = "2";
+  c.CodigoCedente = codigo;
+  c.Convenio = convenio;
+  c.TipoCarteira = tipoCarteira;
+  return sicob.NormalizarCedente(c);
+}
+
+// A título as a caller fills it, given the bank's widths.
+TTitulo Titulo(const TCedente& c, const std::string& carteira, const std::string& nossoNumero,
+               TDateTime venc = EncodeDate(2026, 12, 31), int64_t centavos = 100) {
+  TTitulo t = sicob.NovoTitulo(c);
+  t.Carteira = carteira;
+  t.NossoNumero = nossoNumero;
+  t.Vencimento = venc;
+  t.ValorDocumento = Dinheiro::DeCentavos(centavos);
+  sicob.NormalizarTitulo(c, t);
+  return t;
+}
 
 struct Caso {
   const char* nome;
@@ -68,49 +72,45 @@ const Caso kCasos[] = {
 TEST(CaixaSicob, NumerosBarrasELinha) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.nome);
-    Cenario s(c.convenio);
-    s.boleto.Cedente.TipoCarteira = c.tipoCarteira;
-    TTitulo& t = s.Titulo(c.carteira, c.nossoNumero, EncodeDate(2026, 12, 31), c.centavos);
-    TBanco& b = s.boleto.Banco;
-    EXPECT_EQ(t.NossoNumero(), c.armazenado);
-    EXPECT_EQ(b.MontarCampoNossoNumero(t), c.campoNossoNumero);
-    const std::string barras = b.MontarCodigoBarras(t);
+    const TCedente ced = Cedente(c.convenio, "87000012345", "1234", c.tipoCarteira);
+    const TTitulo t = Titulo(ced, c.carteira, c.nossoNumero, EncodeDate(2026, 12, 31), c.centavos);
+    EXPECT_EQ(t.NossoNumero, c.armazenado);
+    EXPECT_EQ(sicob.MontarCampoNossoNumero(ced, t), c.campoNossoNumero);
+    const std::string barras = MontarCodigoBarras(sicob, ced, t);
     EXPECT_EQ(barras, c.barras);
-    EXPECT_EQ(b.MontarLinhaDigitavel(barras, &t), c.linha);
+    EXPECT_EQ(MontarLinhaDigitavel(barras), c.linha);
   }
 }
 
 // A code of fewer than eleven characters is zero-filled in the barcode and
 // shows its first three characters as the operation.
 TEST(CaixaSicob, CodigoCedenteCurto) {
-  Cenario s("123456", "1234567");
-  TTitulo& t = s.Titulo("CR", "123");
-  const std::string barras = s.boleto.Banco.MontarCodigoBarras(t);
+  const TCedente c = Cedente("123456", "1234567");
+  const TTitulo t = Titulo(c, "CR", "123");
+  const std::string barras = MontarCodigoBarras(sicob, c, t);
   EXPECT_EQ(barras, "10492167700000001009000000123123400001234567");
-  EXPECT_EQ(s.boleto.Banco.MontarLinhaDigitavel(barras, &t), "10499.00002 00123.123408 00012.345674 2 16770000000100");
-  EXPECT_EQ(s.boleto.Banco.MontarCampoCodigoCedente(t), "1234.123.1234567-1");
+  EXPECT_EQ(MontarLinhaDigitavel(barras), "10499.00002 00123.123408 00012.345674 2 16770000000100");
+  EXPECT_EQ(sicob.MontarCampoCodigoCedente(c, t), "1234.123.1234567-1");
 }
 
 TEST(CaixaSicob, ConstantesDoBanco) {
-  TBoleto boleto;
-  boleto.Banco.SetTipoCobranca(cobCaixaSicob);
-  const TBanco& b = boleto.Banco;
-  EXPECT_EQ(b.Numero(), 104);
-  EXPECT_EQ(b.Digito(), 0);
-  EXPECT_EQ(b.Nome(), "Caixa Economica Federal");
-  EXPECT_EQ(b.TamanhoMaximoNossoNum(), 0);
-  EXPECT_EQ(b.TamanhoAgencia(), 5);
-  EXPECT_EQ(b.TamanhoConta(), 8);
-  EXPECT_EQ(b.TamanhoCarteira(), 0);
-  EXPECT_EQ(b.CodigosMoraAceitos(), "12");
-  EXPECT_EQ(b.LayoutVersaoArquivo(), 0);
-  EXPECT_EQ(b.LayoutVersaoLote(), 0);
-  EXPECT_EQ(b.OrientacoesBanco(),
+  const TDadosBanco& d = sicob.Dados();
+  EXPECT_EQ(d.numero, 104);
+  EXPECT_EQ(d.digito, 0);
+  EXPECT_EQ(d.nome, "Caixa Economica Federal");
+  EXPECT_EQ(d.tamanhoMaximoNossoNum, 0);
+  EXPECT_EQ(d.tamanhoAgencia, 5);
+  EXPECT_EQ(d.tamanhoConta, 8);
+  EXPECT_EQ(d.tamanhoCarteira, 0);
+  EXPECT_EQ(d.codigosMoraAceitos, "12");
+  EXPECT_EQ(d.layoutVersaoArquivo, 0);
+  EXPECT_EQ(d.layoutVersaoLote, 0);
+  EXPECT_EQ(d.orientacoesBanco,
             std::vector<std::string>{"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
                                      "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
                                      "Ouvidoria: 0800 725 7474\r\n"
                                      "     www.caixa.gov.br      "});
-  EXPECT_EQ(boleto.Banco.LocalPagamento(), "Preferencialmente nas Casas Lotéricas até o valor limite");
+  EXPECT_EQ(sicob.NovoTitulo(TCedente{}).LocalPagamento, "Preferencialmente nas Casas Lotéricas até o valor limite");
 }
 
 TEST(CaixaSicob, TamanhoDoNossoNumero) {
@@ -124,21 +124,22 @@ TEST(CaixaSicob, TamanhoDoNossoNumero) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.convenio) + " / " + c.carteira);
-    Cenario s(c.convenio);
-    EXPECT_EQ(s.boleto.Banco.CalcularTamMaximoNossoNumero(c.carteira, "1", c.convenio), c.tamanho);
+    EXPECT_EQ(sicob.CalcularTamMaximoNossoNumero(Cedente(c.convenio), c.carteira, "1"), c.tamanho);
   }
 }
 
-// Leading zeros count; a longer number is refused and the old one stays.
+// Leading zeros count: a longer number is refused.
 TEST(CaixaSicob, RecusaDoNossoNumero) {
-  Cenario s;
-  TTitulo& t = s.Titulo("CR", "12");
-  EXPECT_EQ(MensagemDe([&] { t.SetNossoNumero("00000000001"); }), "Tamanho Máximo do Nosso Número é: 10");
-  EXPECT_EQ(t.NossoNumero(), "0000000012");
-  Cenario longo("8700001");
-  TTitulo& sr = longo.Titulo("SR", "123456789012345");
-  EXPECT_EQ(sr.NossoNumero(), "123456789012345");
-  EXPECT_EQ(MensagemDe([&] { sr.SetNossoNumero("1234567890123456"); }), "Tamanho Máximo do Nosso Número é: 15");
+  const TCedente c = Cedente();
+  TTitulo t = Titulo(c, "CR", "12");
+  EXPECT_EQ(t.NossoNumero, "0000000012");
+  t.NossoNumero = "00000000001";
+  EXPECT_EQ(MensagemDe([&] { sicob.NormalizarTitulo(c, t); }), "Tamanho Máximo do Nosso Número é: 10");
+  const TCedente longo = Cedente("8700001");
+  TTitulo sr = Titulo(longo, "SR", "123456789012345");
+  EXPECT_EQ(sr.NossoNumero, "123456789012345");
+  sr.NossoNumero = "1234567890123456";
+  EXPECT_EQ(MensagemDe([&] { sicob.NormalizarTitulo(longo, sr); }), "Tamanho Máximo do Nosso Número é: 15");
 }
 
 // The remainder itself is the digit; 10 gives 0.
@@ -152,8 +153,8 @@ TEST(CaixaSicob, DigitoDoNossoNumero) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.carteira) + " " + c.nossoNumero);
-    Cenario s;
-    EXPECT_EQ(s.boleto.Banco.CalcularDigitoVerificador(s.Titulo(c.carteira, c.nossoNumero)), c.digito);
+    const TCedente ced = Cedente();
+    EXPECT_EQ(sicob.CalcularDigitoVerificador(ced, Titulo(ced, c.carteira, c.nossoNumero)), c.digito);
   }
 }
 
@@ -172,10 +173,7 @@ TEST(CaixaSicob, DigitoDoCedente) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
-    Cenario s("123456", c.codigo);
-    TTitulo& t = s.Titulo("CR", "1");
-    auto& banco = dynamic_cast<TCaixaEconomicaSICOB&>(s.boleto.Banco.BancoClass());
-    EXPECT_EQ(banco.CalcularDVCedente(t, c.usaAgencia), c.digito);
+    EXPECT_EQ(sicob.CalcularDVCedente(Cedente("123456", c.codigo), c.usaAgencia), c.digito);
   }
 }
 
@@ -195,42 +193,40 @@ TEST(CaixaSicob, CampoCodigoCedente) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.agencia) + " " + c.codigo);
-    Cenario s("123456", c.codigo);
-    s.boleto.Cedente.SetAgencia(c.agencia);
-    EXPECT_EQ(s.boleto.Banco.MontarCampoCodigoCedente(s.Titulo("CR", "1")), c.campo);
+    const TCedente ced = Cedente("123456", c.codigo, c.agencia);
+    EXPECT_EQ(sicob.MontarCampoCodigoCedente(ced, Titulo(ced, "CR", "1")), c.campo);
   }
 }
 
 // The agency digit is not asked for; the other checks stay.
 TEST(CaixaSicob, DadosObrigatorios) {
-  Cenario s;
-  s.boleto.Cedente.AgenciaDigito = "";
-  EXPECT_EQ(MensagemDe([&] { s.boleto.ChecarDadosObrigatorios(); }), "(nenhum erro)");
-  s.boleto.Cedente.ContaDigito = "";
-  EXPECT_EQ(MensagemDe([&] { s.boleto.ChecarDadosObrigatorios(); }), "Dígito da conta não informado");
+  TCedente c = Cedente();
+  c.AgenciaDigito = "";
+  EXPECT_EQ(MensagemDe([&] { sicob.ChecarCedente(c); }), "(nenhum erro)");
+  c.ContaDigito = "";
+  EXPECT_EQ(MensagemDe([&] { sicob.ChecarCedente(c); }), "Dígito da conta não informado");
 }
 
 // An agency or code that would shift the barcode's digits is refused by
 // name, not printed.
 TEST(CaixaSicob, RecusasDoCodigoDeBarras) {
-  {
-    Cenario s;
-    s.boleto.Cedente.SetAgencia("12A");
-    TTitulo& t = s.Titulo("CR", "1");
-    EXPECT_EQ(MensagemDe([&] { s.boleto.Banco.MontarCodigoBarras(t); }),
-              "Caixa Economica Federal requer que a Agência do Cedente tenha 4 dígitos numéricos.");
-  }
-  {
-    Cenario s("123456", "870-00012345");
-    TTitulo& t = s.Titulo("CR", "1");
-    EXPECT_EQ(MensagemDe([&] { s.boleto.Banco.MontarCodigoBarras(t); }),
-              "Caixa Economica Federal requer que o Código do Cedente seja numérico.");
-  }
-  {
-    Cenario s;
-    TTitulo& t = s.Titulo("CR", "1", EncodeDate(2026, 12, 31), 10000000000);
-    EXPECT_EQ(MensagemDe([&] { s.boleto.Banco.MontarCodigoBarras(t); }),
-              "Valor 10000000000 não cabe no campo Valor do Documento (10 posições)");
+  const struct {
+    const char* nome;
+    TCedente cedente;
+    int64_t centavos;
+    const char* mensagem;
+  } casos[] = {
+      {"agência com letra", Cedente("123456", "87000012345", "12A"), 100,
+       "Caixa Economica Federal requer que a Agência do Cedente tenha 4 dígitos numéricos."},
+      {"código com traço", Cedente("123456", "870-00012345"), 100,
+       "Caixa Economica Federal requer que o Código do Cedente seja numérico."},
+      {"valor de 11 dígitos", Cedente(), 10000000000,
+       "Valor 10000000000 não cabe no campo Valor do Documento (10 posições)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const TTitulo t = Titulo(c.cedente, "CR", "1", EncodeDate(2026, 12, 31), c.centavos);
+    EXPECT_EQ(MensagemDe([&] { MontarCodigoBarras(sicob, c.cedente, t); }), c.mensagem);
   }
 }
 

@@ -20,15 +20,16 @@ const TDateTime kDataRetorno = EncodeDate(2027, 1, 11);
 
 // The same beneficiary writes the remittance and reads the return.
 void Cedente(TBoleto& b) {
-  b.Banco.SetTipoCobranca(cobCaixaSicob);
-  TCedente& c = b.Cedente;
+  b.TipoCobranca = cobCaixaSicob;
+  TCedente c;
   c.Nome = "Velbor Comercio Ltda";
-  c.SetCNPJCPF("07412553000109");
-  c.SetAgencia("1234");
-  c.SetConta("12345");
+  c.CNPJCPF = "07412553000109";
+  c.Agencia = "1234";
+  c.Conta = "12345";
   c.ContaDigito = "2";
   c.CodigoCedente = "87000012345";
   c.Convenio = "123456";
+  b.Cedente = b.Banco().NormalizarCedente(c);
 }
 
 struct Remessa {
@@ -40,10 +41,10 @@ struct Remessa {
   TTitulo& Titulo(const std::string& carteira, const std::string& nossoNumero, const std::string& documento,
                   int64_t centavos) {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(EncodeDate(2027, 1, 15));
-    t.SetValorDocumento(Dinheiro::DeCentavos(centavos));
+    t.Carteira = carteira;
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = EncodeDate(2027, 1, 15);
+    t.ValorDocumento = Dinheiro::DeCentavos(centavos);
     t.NumeroDocumento = documento;
     t.SeuNumero = "PEDIDO-" + documento;
     t.DataDocumento = kHoje;
@@ -52,7 +53,9 @@ struct Remessa {
     t.Sacado.CNPJCPF = "529.982.247-25";
     return t;
   }
+  // The títulos take the bank's widths before the file is written.
   std::string Bytes() {
+    for (TTitulo& t : b.ListadeBoletos) b.Banco().NormalizarTitulo(b.Cedente, t);
     std::ostringstream s;
     b.GerarRemessaStream(7, s);
     return s.str();
@@ -113,19 +116,18 @@ TEST(CaixaSicobSimulacao, RetornoDaRemessa) {
   // printed number it was issued with.
   TBoleto b;
   Cedente(b);
-  std::istringstream in(retorno);
-  b.LerRetorno(&in);
-  ASSERT_EQ(b.ListadeBoletos.Count(), 3);
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]), "9000000123-1");
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[1]), "9000000123-1");
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[2]), "9000000124-0");
-  const TTitulo& pago = b.ListadeBoletos[1];
+  const TRetornoLido lido = teste_retorno::Ler(b, retorno);
+  ASSERT_EQ(lido.titulos.size(), 3u);
+  EXPECT_EQ(b.Banco().MontarCampoNossoNumero(lido.cedente, lido.titulos[0]), "9000000123-1");
+  EXPECT_EQ(b.Banco().MontarCampoNossoNumero(lido.cedente, lido.titulos[1]), "9000000123-1");
+  EXPECT_EQ(b.Banco().MontarCampoNossoNumero(lido.cedente, lido.titulos[2]), "9000000124-0");
+  const TTitulo& pago = lido.titulos[1];
   EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
   EXPECT_EQ(pago.ValorRecebido, D("1390.00"));
   EXPECT_EQ(pago.ValorDespesaCobranca, D("2.50"));
   EXPECT_EQ(pago.DataOcorrencia, EncodeDate(2027, 1, 8));
   EXPECT_EQ(pago.DataCredito, EncodeDate(2027, 1, 11));
-  EXPECT_EQ(b.ListadeBoletos[2].ValorRecebido, Dinheiro());
+  EXPECT_EQ(lido.titulos[2].ValorRecebido, Dinheiro());
 }
 
 // The operator may name a título by any form of its nosso número; one the

@@ -2,29 +2,28 @@
 
 #include <string>
 
-#include "boleto.h"
-#include "campos.h"
+#include "caixasicob/caixasicob.h"
 #include "caixasicob/tabelas.h"
+#include "campos.h"
 
 namespace {
+
+const TCaixaEconomicaSICOB& sicob = RegrasCaixaSicob();
 
 // Each code of a layout reads back to itself through its kind, and its
 // description begins with it.
 TEST(CaixaSicobTabelas, CodigosDeIdaEVolta) {
   for (TLayoutRemessa layout : {c400, c240}) {
     SCOPED_TRACE(layout == c400 ? "CNAB 400" : "CNAB 240");
-    TBoleto b;
-    b.Banco.SetTipoCobranca(cobCaixaSicob);
-    b.LayoutRemessa = layout;
     const auto tabela = OcorrenciasCaixaSicob(layout);
     EXPECT_EQ(tabela.size(), layout == c400 ? 29u : 27u);
     for (const auto& o : tabela) {
       SCOPED_TRACE(o.codigo);
-      const TTipoOcorrencia tipo = b.Banco.CodOcorrenciaToTipo(o.codigo);
+      const TTipoOcorrencia tipo = sicob.CodOcorrenciaToTipo(layout, o.codigo);
       EXPECT_NE(tipo, toTipoOcorrenciaNenhum);
       const std::string codigo = ZeroFillNumber(o.codigo, 2);
-      EXPECT_EQ(b.Banco.TipoOcorrenciaToCod(tipo), codigo);
-      EXPECT_EQ(b.Banco.TipoOcorrenciaToDescricao(tipo).substr(0, 3), codigo + "-");
+      EXPECT_EQ(sicob.TipoOcorrenciaToCod(layout, tipo), codigo);
+      EXPECT_EQ(sicob.TipoOcorrenciaToDescricao(layout, tipo).substr(0, 3), codigo + "-");
     }
   }
 }
@@ -49,11 +48,8 @@ TEST(CaixaSicobTabelas, PorLayout) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.codigo) + (c.layout == c400 ? " CNAB 400" : " CNAB 240"));
-    TBoleto b;
-    b.Banco.SetTipoCobranca(cobCaixaSicob);
-    b.LayoutRemessa = c.layout;
-    EXPECT_EQ(b.Banco.CodOcorrenciaToTipo(c.codigo), c.tipo);
-    EXPECT_EQ(b.Banco.TipoOcorrenciaToDescricao(c.tipo), c.descricao);
+    EXPECT_EQ(sicob.CodOcorrenciaToTipo(c.layout, c.codigo), c.tipo);
+    EXPECT_EQ(sicob.TipoOcorrenciaToDescricao(c.layout, c.tipo), c.descricao);
   }
 }
 
@@ -76,12 +72,9 @@ TEST(CaixaSicobTabelas, Motivos) {
       {toRetornoAbatimentoConcedido, 2, ""},
   };
   for (TLayoutRemessa layout : {c400, c240}) {
-    TBoleto b;
-    b.Banco.SetTipoCobranca(cobCaixaSicob);
-    b.LayoutRemessa = layout;
     for (const auto& c : casos) {
       SCOPED_TRACE(std::to_string(c.motivo) + (layout == c400 ? " CNAB 400" : " CNAB 240"));
-      EXPECT_EQ(b.Banco.CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), c.descricao);
+      EXPECT_EQ(sicob.CodMotivoRejeicaoToDescricao(layout, c.tipo, c.motivo), c.descricao);
     }
   }
 }

@@ -6,24 +6,30 @@
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "hsbc/hsbc.h"
 #include "linha_posicional.h"
 
 namespace {
 
 const TDateTime kHoje = EncodeDate(2026, 12, 13);
 
+const TBancoHSBC& hsbc = RegrasHSBC();
+
+// The beneficiary and the títulos are filled in by the test, then given the
+// bank's widths before the file is written, as the program and the tool do.
 struct Remessa {
   TBoleto b;
+  bool normalizarCedente = true;
   Remessa() {
-    b.Banco.SetTipoCobranca(cobHSBC);
+    b.TipoCobranca = cobHSBC;
     b.Agora = [] { return kHoje; };
     b.LayoutRemessa = c400;
     TCedente& c = b.Cedente;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("0207");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "0207";
     c.AgenciaDigito = "5";
-    c.SetConta("12345");
+    c.Conta = "12345";
     c.ContaDigito = "8";
     c.Convenio = "7654321";
     c.CodigoCedente = "1234567";
@@ -31,10 +37,10 @@ struct Remessa {
   // A registration for an individual payer, without fine, interest or protest.
   TTitulo& Titulo() {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("CSB");
-    t.SetNossoNumero("3");
-    t.SetVencimento(EncodeDate(2027, 1, 15));
-    t.SetValorDocumento(Dinheiro::DeCentavos(138619));
+    t.Carteira = "CSB";
+    t.NossoNumero = "3";
+    t.Vencimento = EncodeDate(2027, 1, 15);
+    t.ValorDocumento = Dinheiro::DeCentavos(138619);
     t.NumeroDocumento = "100301/1";
     t.DataDocumento = kHoje;
     t.Instrucao1 = "0";
@@ -50,7 +56,12 @@ struct Remessa {
     t.Sacado.CEP = "74000-100";
     return t;
   }
+  void Normalizar() {
+    if (normalizarCedente) b.Cedente = hsbc.NormalizarCedente(b.Cedente);
+    for (TTitulo& t : b.ListadeBoletos) hsbc.NormalizarTitulo(b.Cedente, t);
+  }
   std::vector<std::string> Linhas() {
+    Normalizar();
     std::ostringstream saida;
     b.GerarRemessaStream(7, saida);
     std::vector<std::string> linhas;
@@ -97,17 +108,16 @@ TEST(HSBCRemessa400, RegistroCSB) {
   EXPECT_EQ(r.Linhas(), (std::vector<std::string>{kHeader, kDetalhe, Trailer("000003")}));
 }
 
-// The program holds the account zero-filled to another bank's width; the
-// records carry the account itself, not its filling zeros. An account too
-// long for the field keeps its first digits.
+// An account held zero-filled to another bank's width (the base's ten):
+// the records carry the account itself, not its filling zeros. An account
+// too long for the field keeps its first digits.
 TEST(HSBCRemessa400, ContaComZerosDeOutraLargura) {
-  const std::pair<const char*, const char*> casos[] = {{"12345", "0123458"}, {"1234567", "1234567"}};
+  const std::pair<const char*, const char*> casos[] = {{"0000012345", "0123458"}, {"0001234567", "1234567"}};
   for (const auto& [conta, campo] : casos) {
     SCOPED_TRACE(conta);
     Remessa r;
-    r.b.Banco.SetTipoCobranca(cobNenhum);
-    r.b.Cedente.SetConta(conta);
-    r.b.Banco.SetTipoCobranca(cobHSBC);
+    r.normalizarCedente = false;
+    r.b.Cedente.Conta = conta;
     r.Titulo();
     const auto linhas = r.Linhas();
     ASSERT_EQ(linhas.size(), 3u);
@@ -133,7 +143,7 @@ TEST(HSBCRemessa400, DetalheCompleto) {
   t.Instrucao2 = "2";
   t.PercentualMulta = Dinheiro::DeCentavos(200);
   t.DataMoraJuros = EncodeDate(2027, 1, 16);
-  t.SetDataProtesto(EncodeDate(2027, 1, 25));
+  t.DataProtesto = EncodeDate(2027, 1, 25);
   t.Sacado.Pessoa = pJuridica;
   t.Sacado.CNPJCPF = "11.222.333/0001-81";
   t.Sacado.Complemento = " sala 2";
@@ -211,7 +221,7 @@ const CasoComplemento kComplementos[] = {
      [](TTitulo& t) {
        t.Instrucao1 = "24";
        t.PercentualMulta = Dinheiro::DeCentavos(100);
-       t.SetValorDocumento(Dinheiro::DeCentavos(10050));
+       t.ValorDocumento = Dinheiro::DeCentavos(10050);
      },
      "0000000100000"},
 };
@@ -260,39 +270,54 @@ TEST(HSBCRemessa400, DescontoSemDataValida) {
 
 // Days to protest are written as they are; a number that does not fit is
 // refused, where two digits of it would protest at 12 days instead of 120.
+// The título is refused before its record is written.
 TEST(HSBCRemessa400, ProtestoDe120Dias_NaoViraDoze) {
   Remessa r;
   TTitulo& t = r.Titulo();
-  t.SetDataProtesto(EncodeDate(2027, 1, 27));
+  t.DataProtesto = EncodeDate(2027, 1, 27);
   EXPECT_EQ(r.Detalhe(), Em(kDetalhe, 392, "12"));
-  t.SetDataProtesto(EncodeDate(2027, 5, 15));
+  t.DataProtesto = EncodeDate(2027, 5, 15);
+  r.Normalizar();
   std::ostringstream saida;
   EXPECT_EQ(MensagemDe([&] { r.b.GerarRemessaStream(7, saida); }),
             "Valor 120 não cabe no campo Dias de Protesto (2 posições)");
-  EXPECT_EQ(saida.str(), "");
+  EXPECT_EQ(saida.str(), kHeader + "\r\n");
 }
 
 // A CNR título has no place in the eleven positions of the detail; the
-// remittance is refused and nothing is written.
+// remittance is refused there, and no record of that título is written.
 TEST(HSBCRemessa400, TituloCNR_RemessaRecusada) {
   Remessa r;
   r.Titulo();
   TTitulo& cnr = r.b.CriarTituloNaLista();
-  cnr.SetCarteira("CNR");
-  cnr.SetNossoNumero("12345");
-  cnr.SetVencimento(EncodeDate(2027, 1, 15));
+  cnr.Carteira = "CNR";
+  cnr.NossoNumero = "12345";
+  cnr.Vencimento = EncodeDate(2027, 1, 15);
   cnr.NumeroDocumento = "100302/1";
   cnr.Sacado.NomeSacado = "Maria da Silva";
+  r.Normalizar();
   std::ostringstream saida;
   EXPECT_EQ(MensagemDe([&] { r.b.GerarRemessaStream(7, saida); }),
             "Banco HSBC: a remessa aceita apenas títulos da carteira CSB (cobrança registrada); o título \"100302/1\" "
             "é da carteira \"CNR\".");
-  EXPECT_EQ(saida.str(), "");
+  EXPECT_EQ(saida.str(), kHeader + "\r\n" + kDetalhe + "\r\n");
   // A numeric carteira is no CSB either.
-  cnr.SetCarteira("1");
+  cnr.Carteira = "1";
+  r.Normalizar();
   EXPECT_EQ(MensagemDe([&] { r.b.GerarRemessaStream(7, saida); }),
             "Banco HSBC: a remessa aceita apenas títulos da carteira CSB (cobrança registrada); o título \"100302/1\" "
             "é da carteira \"001\".");
+}
+
+// The bank's CNAB 240 remittance is not written.
+TEST(HSBCRemessa400, Cnab240_Recusado) {
+  Remessa r;
+  r.Titulo();
+  r.b.LayoutRemessa = c240;
+  r.Normalizar();
+  std::ostringstream saida;
+  EXPECT_EQ(MensagemDe([&] { r.b.GerarRemessaStream(7, saida); }), "HSBC não gera remessa no layout CNAB240");
+  EXPECT_EQ(saida.str(), "");
 }
 
 // Each record numbers itself by its place in the file.

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "hsbc/hsbc.h"
+#include "retorno.h"
 #include "retorno_apoio.h"
 
 namespace {
@@ -81,24 +82,29 @@ Lido Ocorrencia(TTipoOcorrencia tipo, const std::string& codigo, const std::stri
   return l;
 }
 
+const TBancoHSBC& hsbc = RegrasHSBC();
+
 class RetornoHSBC240 : public testing::Test {
  protected:
   RetornoHSBC240() {
-    b.Banco.SetTipoCobranca(cobHSBC);
-    TCedente& c = b.Cedente;
+    b.TipoCobranca = cobHSBC;
+    TCedente c;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("0207");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "0207";
     c.AgenciaDigito = "5";
-    c.SetConta("12345");
+    c.Conta = "12345";
     c.ContaDigito = "8";
     c.Convenio = "7654321";
     c.CodigoCedente = "1234567";
-    b.NomeArqRetorno = "CBR.ret";
+    b.Cedente = hsbc.NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    TOpcoesLeitura o;
+    o.leCedenteRetorno = b.LeCedenteRetorno;
+    o.nomeArquivo = "CBR.ret";
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), o);
   }
   TBoleto b;
 };
@@ -106,8 +112,8 @@ class RetornoHSBC240 : public testing::Test {
 // Payment, rejection with motives ("00" kept), tariff, an unknown code; a
 // segment U before any T belongs to no título.
 TEST_F(RetornoHSBC240, Ocorrencias) {
-  Ler({Header(), kLote, kU, kT, kU, SegmentoT("03", "0810"), SegmentoT("28", "12"), SegmentoT("03", "0000"), SegmentoT("87", ""), kTrailerLote,
-       kTrailer});
+  const TRetornoLido lido = Ler({Header(), kLote, kU, kT, kU, SegmentoT("03", "0810"), SegmentoT("28", "12"),
+                                 SegmentoT("03", "0000"), SegmentoT("87", ""), kTrailerLote, kTrailer});
   Lido recusa = Ocorrencia(toRetornoRegistroRecusado, "03", "03-Entrada Rejeitada", "0810", {"08", "10"},
                            {"Nosso numero invalido", "Carteira invalida"});
   Lido tarifa = Ocorrencia(toRetornoDebitoTarifas, "28", "28-Débito de tarifas/custas", "12", {"12"},
@@ -115,26 +121,26 @@ TEST_F(RetornoHSBC240, Ocorrencias) {
   Lido zeros = Ocorrencia(toRetornoRegistroRecusado, "03", "03-Entrada Rejeitada", "0000", {"00", "00"},
                           {"00 - Outros Motivos", "00 - Outros Motivos"});
   Lido desconhecido = Ocorrencia(toRetornoOutrasOcorrencias, "87", "87-Ocorrência desconhecida", "", {}, {});
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLido, recusa, tarifa, zeros, desconhecido}));
-  EXPECT_EQ(b.LayoutRemessa, c240);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]), "76543000031");
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamentoLido, recusa, tarifa, zeros, desconhecido}));
+  EXPECT_EQ(lido.layout, c240);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2025, 3, 17));
+  EXPECT_EQ(hsbc.MontarCampoNossoNumero(lido.cedente, lido.titulos[0]), "76543000031");
 }
 
 // Another collector bank is kept; dates given as zeros are no dates; any
 // other carteira code keeps the thirteen digits.
 TEST_F(RetornoHSBC240, CobradorDatasECarteira) {
-  Ler({Header(), kLote, Trocar(kT, {{58, "2"}, {97, "23712345"}}), Trocar(kU, {{138, "0000000000000000"}}),
-       kTrailerLote, kTrailer});
+  const TRetornoLido lido = Ler({Header(), kLote, Trocar(kT, {{58, "2"}, {97, "23712345"}}),
+                                 Trocar(kU, {{138, "0000000000000000"}}), kTrailerLote, kTrailer});
   Lido l = kPagamentoLido;
   l.carteira = "002";
   l.nossoNumero = "0076543000031";
   l.bancoCobrador = 237;
   l.agenciaCobradora = "12345";
   l.dataOcorrencia = l.dataCredito = TDateTime();
-  EXPECT_EQ(Lista(b), std::vector<Lido>{l});
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{l});
 }
 
 // The beneficiary is checked, never changed.
@@ -156,28 +162,33 @@ TEST_F(RetornoHSBC240, ArquivoRecusado) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler({c.header, c.lote, kT, kU, kTrailerLote, kTrailer}); }), c.mensagem);
   }
-  EXPECT_EQ(b.Cedente.Nome, "Velbor Comercio Ltda");
-  EXPECT_EQ(b.Cedente.ContaDigito, "8");
+  // What passes the checks is the configured beneficiary, as it was.
+  const TCedente lido = Ler({Header(), kLote, kT, kU, kTrailerLote, kTrailer}).cedente;
+  EXPECT_EQ(lido.Nome, "Velbor Comercio Ltda");
+  EXPECT_EQ(lido.ContaDigito, "8");
 }
 
 // A beneficiary of CPF is identified by the last eleven digits.
 TEST_F(RetornoHSBC240, CedentePessoaFisica) {
   b.Cedente.TipoInscricao = pFisica;
-  b.Cedente.SetCNPJCPF("52998224725");
-  Ler({Header(), Trocar(kLote, {{18, "1"}, {19, "000052998224725"}}), kT, kU, kTrailerLote, kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
+  b.Cedente.CNPJCPF = "529.982.247-25";
+  EXPECT_EQ(Lista(Ler({Header(), Trocar(kLote, {{18, "1"}, {19, "000052998224725"}}), kT, kU, kTrailerLote,
+                       kTrailer})),
+            std::vector<Lido>{kPagamentoLido});
 }
 
 TEST_F(RetornoHSBC240, LeCedenteRetorno) {
   b.LeCedenteRetorno = true;
-  Ler({Trocar(Header(), {{53, "00208"}, {59, "000000543210"}, {71, "9"}}), kLote, kT, kU, kTrailerLote, kTrailer});
-  EXPECT_EQ(b.Cedente.Nome, "VELBOR COMERCIO LTDA");
-  EXPECT_EQ(b.Cedente.Agencia(), "0208");
-  EXPECT_EQ(b.Cedente.AgenciaDigito, "0");
-  EXPECT_EQ(b.Cedente.ContaDigito, "9");
-  EXPECT_EQ(b.Cedente.CodigoCedente, "0000005432109");
-  EXPECT_EQ(b.Cedente.TipoInscricao, pJuridica);
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
+  const TRetornoLido lido = Ler({Trocar(Header(), {{53, "00208"}, {59, "000000543210"}, {71, "9"}}), kLote, kT, kU,
+                                 kTrailerLote, kTrailer});
+  const TCedente& c = lido.cedente;
+  EXPECT_EQ(c.Nome, "VELBOR COMERCIO LTDA");
+  EXPECT_EQ(c.Agencia, "0208");
+  EXPECT_EQ(c.AgenciaDigito, "0");
+  EXPECT_EQ(c.ContaDigito, "9");
+  EXPECT_EQ(c.CodigoCedente, "0000005432109");
+  EXPECT_EQ(c.TipoInscricao, pJuridica);
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPagamentoLido});
 }
 
 TEST_F(RetornoHSBC240, ArquivoDanificado_RecusadoSemLerNada) {

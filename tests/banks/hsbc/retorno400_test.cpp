@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "boleto.h"
+#include "codigo_barras.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "hsbc/hsbc.h"
+#include "retorno.h"
 #include "retorno_apoio.h"
 
 namespace {
@@ -64,38 +66,43 @@ Lido OcorrenciaLida(TTipoOcorrencia tipo, const std::string& codigo, const std::
   return l;
 }
 
+const TBancoHSBC& hsbc = RegrasHSBC();
+
 class RetornoHSBC400 : public testing::Test {
  protected:
   RetornoHSBC400() {
-    b.Banco.SetTipoCobranca(cobHSBC);
-    TCedente& c = b.Cedente;
+    b.TipoCobranca = cobHSBC;
+    TCedente c;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("0207");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "0207";
     c.AgenciaDigito = "5";
-    c.SetConta("12345");
+    c.Conta = "12345";
     c.ContaDigito = "8";
     c.Convenio = "7654321";
     c.CodigoCedente = "1234567";
-    b.NomeArqRetorno = "CBR.ret";
+    b.Cedente = hsbc.NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    TOpcoesLeitura o;
+    o.leCedenteRetorno = b.LeCedenteRetorno;
+    o.nomeArquivo = "CBR.ret";
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), o);
   }
   TBoleto b;
 };
 
 // Payment, entry, rejection with motives, tariff, and the other motive rules.
 TEST_F(RetornoHSBC400, Ocorrencias) {
-  Ler({Header(), kPagamento, Ocorrencia("02", ""), Ocorrencia("03", "0810"), Ocorrencia("03", ""),
+  const TRetornoLido lido = Ler({Header(), kPagamento, Ocorrencia("02", ""), Ocorrencia("03", "0810"), Ocorrencia("03", ""),
        Trocar(Ocorrencia("28", "1213"), {{176, Z(13, 290)}}), Ocorrencia("06", "00000015"), Ocorrencia("16", "15"),
        Trocar(Ocorrencia("19", ""), {{295, "A"}}), Trocar(Ocorrencia("19", ""), {{295, "X"}}), Ocorrencia("87", ""),
        Ocorrencia("99", "99"), Trocar(kPagamento, {{1, "2"}}), kTrailer});
   Lido tarifa = OcorrenciaLida(toRetornoDebitoTarifas, "28", "28-Débito de tarifas/custas", {"12", "13"},
                                {"12-Tarifa de registro", "13-Tarifa titulo pago no Bradesco"});
   tarifa.tarifa = D("2.90");
-  EXPECT_EQ(Lista(b),
+  EXPECT_EQ(Lista(lido),
             (std::vector<Lido>{
                 kPagamentoLido,
                 OcorrenciaLida(toRetornoRegistroConfirmado, "02", "02-Entrada Confirmada", {"00"},
@@ -115,26 +122,26 @@ TEST_F(RetornoHSBC400, Ocorrencias) {
                 OcorrenciaLida(toRetornoOutrasOcorrencias, "87", "87-Ocorrência desconhecida", {"00"}, {"Sem Motivo"}),
                 OcorrenciaLida(toRetornoRegistroRecusado, "03", "03-Entrada Rejeitada", {"99"}, {"99 - Outros Motivos"}),
             }));
-  EXPECT_EQ(b.LayoutRemessa, c400);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 17));
+  EXPECT_EQ(lido.layout, c400);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2025, 3, 17));
 }
 
 // The título comes back as the CSB título whose printed number is the one
 // read, so the workflows find it by the number printed on its slip.
 TEST_F(RetornoHSBC400, TituloCSB_VoltaComONumeroImpresso) {
-  Ler({Header(), kPagamento, kTrailer});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 1);
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]), "76543000031");
+  const TRetornoLido lido = Ler({Header(), kPagamento, kTrailer});
+  ASSERT_EQ(lido.titulos.size(), 1u);
+  EXPECT_EQ(hsbc.MontarCampoNossoNumero(lido.cedente, lido.titulos[0]), "76543000031");
 }
 
 // A number that is not one of this convênio's (or whose digit does not
 // check) is kept as the file gives it, under the carteira as read: it can
 // never be taken for the título with the same five digits.
 TEST_F(RetornoHSBC400, NumeroDeOutroConvenio_FicaComoLido) {
-  Ler({Header(), Trocar(kPagamento, {{127, "12345000031"}}), Trocar(kPagamento, {{127, "76543000032"}}),
-       Trocar(kPagamento, {{108, "2"}}), kTrailer});
+  const TRetornoLido lido = Ler({Header(), Trocar(kPagamento, {{127, "12345000031"}}),
+                                 Trocar(kPagamento, {{127, "76543000032"}}), Trocar(kPagamento, {{108, "2"}}), kTrailer});
   Lido outro = kPagamentoLido;
   outro.carteira = "001";
   outro.nossoNumero = "0012345000031";
@@ -143,65 +150,66 @@ TEST_F(RetornoHSBC400, NumeroDeOutroConvenio_FicaComoLido) {
   Lido carteira2 = outro;
   carteira2.carteira = "002";
   carteira2.nossoNumero = "0076543000031";
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{outro, digito, carteira2}));
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]).substr(0, 14), "0012345000031-");
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{outro, digito, carteira2}));
+  EXPECT_EQ(hsbc.MontarCampoNossoNumero(lido.cedente, lido.titulos[0]).substr(0, 14), "0012345000031-");
 }
 
-// Once a CSB título was made, the reader still takes a thirteen-digit width
-// for the other carteiras.
+// After a CSB título, the reader still takes a thirteen-digit width for the
+// other carteiras.
 TEST_F(RetornoHSBC400, DepoisDeTituloCSB_LeNumerosDeTrezeDigitos) {
-  TTitulo& t = b.CriarTituloNaLista();
-  t.SetCarteira("CSB");
-  t.SetNossoNumero("3");
-  Ler({Header(), Trocar(kPagamento, {{108, "2"}}), kTrailer});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 1);
-  EXPECT_EQ(b.ListadeBoletos[0].NossoNumero(), "0076543000031");
+  const TRetornoLido lido = Ler({Header(), kPagamento, Trocar(kPagamento, {{108, "2"}}), kTrailer});
+  ASSERT_EQ(lido.titulos.size(), 2u);
+  EXPECT_EQ(lido.titulos[0].NossoNumero, "00003");
+  EXPECT_EQ(lido.titulos[1].NossoNumero, "0076543000031");
 }
 
 // A CNR file: number at 63-75, the beneficiary's own number at 117-122, a
 // credit date per título, no credit date in the header, and the CNPJ left
 // alone.
 TEST_F(RetornoHSBC400, ArquivoCNR) {
-  b.Cedente.SetCNPJCPF("11222333000181");
+  b.Cedente.CNPJCPF = "11.222.333/0001-81";
   const std::string cnr = Registro(
       400, {{1, "1"}, {2, "14"}, {4, "11222333000181"}, {63, "0000000012345"}, {83, "170325"}, {108, "2"},
             {109, "06"}, {111, "150325"}, {117, "123456-001"}, {127, "99999999999"}, {147, "100325"},
             {153, Z(13, 10000)}, {176, Z(13, 150)}, {254, Z(13, 10000)}, {319, "00"}, {395, "000002"}});
-  Ler({Header("COBRANCA CNR"), cnr, Trocar(cnr, {{83, "000000"}}), kTrailer});
-  Lido lido{.nossoNumero = "0000000012345",
-            .carteira = "002",
-            .seuNumero = "123456",
-            .numeroDocumento = "123456-001",
-            .vencimento = Data(2025, 3, 10),
-            .valorDocumento = D("100.00"),
-            .tipo = toRetornoLiquidado,
-            .codigoBanco = "06",
-            .descricao = "06-Liquidação normal",
-            .motivos = {"00"},
-            .descricoesMotivos = {"00-Titulo pago com dinheiro"},
-            .dataOcorrencia = Data(2025, 3, 15),
-            .dataCredito = Data(2025, 3, 17),
-            .tarifa = D("1.50"),
-            .recebido = D("100.00")};
-  Lido semCredito = lido;
+  const TRetornoLido lido = Ler({Header("COBRANCA CNR"), cnr, Trocar(cnr, {{83, "000000"}}), kTrailer});
+  Lido esperado{.nossoNumero = "0000000012345",
+                .carteira = "002",
+                .seuNumero = "123456",
+                .numeroDocumento = "123456-001",
+                .vencimento = Data(2025, 3, 10),
+                .valorDocumento = D("100.00"),
+                .tipo = toRetornoLiquidado,
+                .codigoBanco = "06",
+                .descricao = "06-Liquidação normal",
+                .motivos = {"00"},
+                .descricoesMotivos = {"00-Titulo pago com dinheiro"},
+                .dataOcorrencia = Data(2025, 3, 15),
+                .dataCredito = Data(2025, 3, 17),
+                .tarifa = D("1.50"),
+                .recebido = D("100.00")};
+  Lido semCredito = esperado;
   semCredito.dataCredito = TDateTime();
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{lido, semCredito}));
-  EXPECT_EQ(b.DataCreditoLanc, TDateTime());
-  EXPECT_EQ(b.Cedente.CNPJCPF(), "11.222.333/0001-81");
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(b.ListadeBoletos[0]), "0000000012345-544");
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{esperado, semCredito}));
+  EXPECT_EQ(lido.dataCreditoLanc, TDateTime());
+  EXPECT_EQ(lido.cedente.CNPJCPF, "11.222.333/0001-81");
+  EXPECT_EQ(hsbc.MontarCampoNossoNumero(lido.cedente, lido.titulos[0]), "0000000012345-544");
 }
 
-// What the checks passed is written over the beneficiary.
+// What the checks passed is stated as the file's beneficiary; the configured
+// one stays as it was.
 TEST_F(RetornoHSBC400, CedenteDoArquivo) {
-  b.Cedente.SetCNPJCPF("52998224725");
-  Ler({Header(), Trocar(kPagamento, {{2, "11"}, {4, "00052998224725"}}), kTrailer});
-  EXPECT_EQ(b.Cedente.Nome, "VELBOR COMERCIO LTDA");
-  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
-  EXPECT_EQ(b.Cedente.Agencia(), "0207");
-  EXPECT_EQ(b.Cedente.AgenciaDigito, "");
-  EXPECT_EQ(b.Cedente.Conta(), "12345");
-  EXPECT_EQ(b.Cedente.ContaDigito, "08");
-  EXPECT_EQ(b.Cedente.CNPJCPF(), "529.982.247-25");
+  b.Cedente.CNPJCPF = "529.982.247-25";
+  const TCedente c = Ler({Header(), Trocar(kPagamento, {{2, "11"}, {4, "00052998224725"}}), kTrailer}).cedente;
+  EXPECT_EQ(c.Nome, "VELBOR COMERCIO LTDA");
+  EXPECT_EQ(c.TipoInscricao, pFisica);
+  EXPECT_EQ(c.Agencia, "0207");
+  EXPECT_EQ(c.AgenciaDigito, "");
+  EXPECT_EQ(c.Conta, "12345");
+  EXPECT_EQ(c.ContaDigito, "08");
+  EXPECT_EQ(c.CNPJCPF, "529.982.247-25");
+  EXPECT_EQ(b.Cedente.Nome, "Velbor Comercio Ltda");
+  EXPECT_EQ(b.Cedente.ContaDigito, "8");
 }
 
 TEST_F(RetornoHSBC400, ArquivoRecusado) {
@@ -232,22 +240,17 @@ TEST_F(RetornoHSBC400, ArquivoRecusado) {
   }
 }
 
-// An account of more than five digits (as the program holds the demo
-// account, "0001234567") fits no five positions: the return names it by the
-// field of seven the remittance wrote.
+// An account of more than five digits ("0001234567", zero-filled to the
+// base's width, or "1234567", to this bank's) fits no five positions: the
+// return names it by the field of seven the remittance wrote.
 TEST_F(RetornoHSBC400, ContaLongaPeloCampoDaRemessa) {
-  // Each reading starts from the account as the program holds it.
-  auto contaDoPrograma = [&] {
-    b.Banco.SetTipoCobranca(cobNenhum);
-    b.Cedente.SetConta("1234567");
-    b.Banco.SetTipoCobranca(cobHSBC);
-  };
-  contaDoPrograma();
-  Ler({Trocar(Header(), {{38, "1234567"}}), kPagamento, kTrailer});
-  EXPECT_EQ(b.ListadeBoletos.Count(), 1);
-  contaDoPrograma();
-  EXPECT_EQ(MensagemDe([&] { Ler({Trocar(Header(), {{38, "1234568"}}), kPagamento, kTrailer}); }),
-            "Conta do arquivo inválido\r\rInformado = 1234567\rEsperado = 12345");
+  for (const char* conta : {"0001234567", "1234567"}) {
+    SCOPED_TRACE(conta);
+    b.Cedente.Conta = conta;
+    EXPECT_EQ(Ler({Trocar(Header(), {{38, "1234567"}}), kPagamento, kTrailer}).titulos.size(), 1u);
+    EXPECT_EQ(MensagemDe([&] { Ler({Trocar(Header(), {{38, "1234568"}}), kPagamento, kTrailer}); }),
+              "Conta do arquivo inválido\r\rInformado = 1234567\rEsperado = 12345");
+  }
 }
 
 // A header that names the account by the remittance's field of seven
@@ -255,37 +258,38 @@ TEST_F(RetornoHSBC400, ContaLongaPeloCampoDaRemessa) {
 // was; read at 38-42 and 43-44 it would be 01234-58, and the slips issued
 // after the reading would carry that account in their barcodes.
 TEST_F(RetornoHSBC400, ContaPeloCampoDaRemessa_NaoMudaAContaDoCedente) {
-  auto barras = [&] {
-    TTitulo t(b);
-    t.SetCarteira("CSB");
-    t.SetNossoNumero("3");
-    t.SetVencimento(Data(2026, 12, 31));
-    t.SetValorDocumento(D("1.00"));
-    return b.Banco.MontarCodigoBarras(t);
+  auto barras = [&](const TCedente& c) {
+    TTitulo t = hsbc.NovoTitulo(c);
+    t.Carteira = "CSB";
+    t.NossoNumero = "3";
+    t.Vencimento = Data(2026, 12, 31);
+    t.ValorDocumento = D("1.00");
+    hsbc.NormalizarTitulo(c, t);
+    return MontarCodigoBarras(hsbc, c, t);
   };
-  const std::string antes = barras();
-  ASSERT_EQ(antes, "39997167700000001007654300003102071234508001");
-  Ler({Trocar(Header(), {{38, "0123458"}}), kPagamento, kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
-  EXPECT_EQ(b.Cedente.Conta(), "12345");
-  EXPECT_EQ(b.Cedente.ContaDigito, "8");
-  EXPECT_EQ(barras(), antes);
+  ASSERT_EQ(barras(b.Cedente), "39997167700000001007654300003102071234508001");
+  const TRetornoLido lido = Ler({Trocar(Header(), {{38, "0123458"}}), kPagamento, kTrailer});
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPagamentoLido});
+  EXPECT_EQ(lido.cedente.Conta, "12345");
+  EXPECT_EQ(lido.cedente.ContaDigito, "8");
+  EXPECT_EQ(barras(lido.cedente), barras(b.Cedente));
 }
 
 // A header that leaves the beneficiary code blank is checked by CNPJ,
 // agency and account alone.
 TEST_F(RetornoHSBC400, CodigoDoCedenteEmBranco) {
-  Ler({Trocar(Header(), {{109, std::string(11, ' ')}}), kPagamento, kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
+  EXPECT_EQ(Lista(Ler({Trocar(Header(), {{109, std::string(11, ' ')}}), kPagamento, kTrailer})),
+            std::vector<Lido>{kPagamentoLido});
 }
 
 // The beneficiary taken from the file: no checks at all.
 TEST_F(RetornoHSBC400, LeCedenteRetorno) {
   b.LeCedenteRetorno = true;
-  Ler({Trocar(Header(), {{28, "0208"}, {38, "54321"}, {109, "00007654321"}}), kPagamento, kTrailer});
-  EXPECT_EQ(Lista(b), std::vector<Lido>{kPagamentoLido});
-  EXPECT_EQ(b.Cedente.Agencia(), "0208");
-  EXPECT_EQ(b.Cedente.Conta(), "54321");
+  const TRetornoLido lido =
+      Ler({Trocar(Header(), {{28, "0208"}, {38, "54321"}, {109, "00007654321"}}), kPagamento, kTrailer});
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPagamentoLido});
+  EXPECT_EQ(lido.cedente.Agencia, "0208");
+  EXPECT_EQ(lido.cedente.Conta, "54321");
 }
 
 // Occurrence and motives must be numbers; the message names the line and
@@ -293,7 +297,6 @@ TEST_F(RetornoHSBC400, LeCedenteRetorno) {
 TEST_F(RetornoHSBC400, CodigoQueNaoEhNumero_ErroComLinha) {
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamento, Ocorrencia("03", "08AB"), kTrailer}); }),
             "Linha 3, posições 321-322 (Motivo): \"AB\" não é um número válido");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), Trocar(kPagamento, {{109, "X6"}}), kTrailer}); }),
             "Linha 2, posições 109-110 (CodigoOcorrencia): \"X6\" não é um número válido");
 }
@@ -303,16 +306,15 @@ TEST_F(RetornoHSBC400, CodigoQueNaoEhNumero_ErroComLinha) {
 // and must not clear the beneficiary's, or the next file of the same
 // beneficiary is refused.
 TEST_F(RetornoHSBC400, ArquivosCurtos_NaoApagamOCNPJ) {
-  Ler({Header(), kTrailer});
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.Cedente.CNPJCPF(), "07.412.553/0001-09");
+  const TRetornoLido lido = Ler({Header(), kTrailer});
+  EXPECT_TRUE(lido.titulos.empty());
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.cedente.CNPJCPF, "07.412.553/0001-09");
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header()}); }),
             "Linha 1, posições 1-1 (TipoRegistro): a última linha não é o trailer do arquivo (registro tipo 9): "
             "arquivo incompleto ou sem trailer");
-  EXPECT_EQ(b.Cedente.CNPJCPF(), "07.412.553/0001-09");
-  Ler({Header(), kPagamento, "", kPagamento, kTrailer});
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLido, kPagamentoLido}));
+  EXPECT_EQ(Lista(Ler({Header(), kPagamento, "", kPagamento, kTrailer})),
+            (std::vector<Lido>{kPagamentoLido, kPagamentoLido}));
 }
 
 TEST_F(RetornoHSBC400, ArquivoDanificado_RecusadoSemLerNada) {

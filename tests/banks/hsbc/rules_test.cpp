@@ -1,34 +1,39 @@
 #include <gtest/gtest.h>
 
-#include "boleto.h"
+#include <functional>
+
+#include "codigo_barras.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "hsbc/hsbc.h"
 
 namespace {
 
-struct Cenario {
-  TBoleto boleto;
-  explicit Cenario(const std::string& convenio = "12345", const std::string& codigo = "1234567") {
-    boleto.Banco.SetTipoCobranca(cobHSBC);
-    TCedente& c = boleto.Cedente;
-    c.Nome = "Cedente Teste";
-    c.SetAgencia("0207");
-    c.AgenciaDigito = "5";
-    c.SetConta("12345");
-    c.ContaDigito = "8";
-    c.Convenio = convenio;
-    c.CodigoCedente = codigo;
-  }
-  TTitulo& Titulo(const std::string& carteira, const std::string& nossoNumero, TDateTime venc, int64_t centavos) {
-    TTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(carteira);
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(venc);
-    t.SetValorDocumento(Dinheiro::DeCentavos(centavos));
-    return t;
-  }
-  TBanco& Banco() { return boleto.Banco; }
-};
+const TBancoHSBC& hsbc = RegrasHSBC();
+
+TCedente Cedente(const std::string& convenio = "12345", const std::string& codigo = "1234567") {
+  TCedente c;
+  c.Nome = "Cedente Teste";
+  c.Agencia = "0207";
+  c.AgenciaDigito = "5";
+  c.Conta = "12345";
+  c.ContaDigito = "8";
+  c.Convenio = convenio;
+  c.CodigoCedente = codigo;
+  return hsbc.NormalizarCedente(c);
+}
+
+// A título as a caller fills it, given the bank's widths.
+TTitulo Titulo(const TCedente& c, const std::string& carteira, const std::string& nossoNumero, TDateTime venc,
+               int64_t centavos) {
+  TTitulo t = hsbc.NovoTitulo(c);
+  t.Carteira = carteira;
+  t.NossoNumero = nossoNumero;
+  t.Vencimento = venc;
+  t.ValorDocumento = Dinheiro::DeCentavos(centavos);
+  hsbc.NormalizarTitulo(c, t);
+  return t;
+}
 
 struct Caso {
   const char* nome;
@@ -67,15 +72,15 @@ const Caso kCasos[] = {
 TEST(HSBC, NumerosBarrasELinha) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.nome);
-    Cenario s(c.convenio);
-    TTitulo& t = s.Titulo(c.carteira, c.nossoNumero, c.vencimento, c.centavos);
-    EXPECT_EQ(t.NossoNumero(), c.armazenado);
-    EXPECT_EQ(s.Banco().MontarCampoNossoNumero(t), c.campoNossoNumero);
-    EXPECT_EQ(s.Banco().CalcularDigitoVerificador(t), c.digito);
-    EXPECT_EQ(s.Banco().MontarCampoCodigoCedente(t), c.campoCedente);
-    const std::string barras = s.Banco().MontarCodigoBarras(t);
+    const TCedente ced = Cedente(c.convenio);
+    const TTitulo t = Titulo(ced, c.carteira, c.nossoNumero, c.vencimento, c.centavos);
+    EXPECT_EQ(t.NossoNumero, c.armazenado);
+    EXPECT_EQ(hsbc.MontarCampoNossoNumero(ced, t), c.campoNossoNumero);
+    EXPECT_EQ(hsbc.CalcularDigitoVerificador(ced, t), c.digito);
+    EXPECT_EQ(hsbc.MontarCampoCodigoCedente(ced, t), c.campoCedente);
+    const std::string barras = MontarCodigoBarras(hsbc, ced, t);
     EXPECT_EQ(barras, c.barras);
-    EXPECT_EQ(s.Banco().MontarLinhaDigitavel(barras, &t), c.linha);
+    EXPECT_EQ(MontarLinhaDigitavel(barras), c.linha);
   }
 }
 
@@ -83,133 +88,122 @@ TEST(HSBC, NumerosBarrasELinha) {
 TEST(HSBC, DigitoCSB) {
   const std::pair<const char*, const char*> casos[] = {
       {"123", "12345001237"}, {"1", "12345000010"}, {"6", "12345000060"}};
+  const TCedente ced = Cedente();
   for (const auto& [nossoNumero, campo] : casos) {
     SCOPED_TRACE(nossoNumero);
-    Cenario s;
-    EXPECT_EQ(s.Banco().MontarCampoNossoNumero(s.Titulo("CSB", nossoNumero, Data(2026, 12, 31), 100)), campo);
+    EXPECT_EQ(hsbc.MontarCampoNossoNumero(ced, Titulo(ced, "CSB", nossoNumero, Data(2026, 12, 31), 100)), campo);
   }
 }
 
 // The sum of the CNR check passes 10^15 for the largest numbers: written
 // with all its digits, 1000000001384865 has remainder 1.
 TEST(HSBC, SomaDoDigitoCNRAcimaDe15Digitos) {
-  Cenario s;
-  TTitulo& t = s.Titulo("CNR", "9999999999999", Data(2024, 3, 15), 100);
-  EXPECT_EQ(s.Banco().CalcularDigitoVerificador(t), "740");
+  const TCedente ced = Cedente();
+  EXPECT_EQ(hsbc.CalcularDigitoVerificador(ced, Titulo(ced, "CNR", "9999999999999", Data(2024, 3, 15), 100)), "740");
 }
 
 TEST(HSBC, ConstantesDoBanco) {
-  Cenario s;
-  const TBanco& b = s.Banco();
-  EXPECT_EQ(b.Numero(), 399);
-  EXPECT_EQ(b.Digito(), 9);
-  EXPECT_EQ(b.Nome(), "HSBC");
-  EXPECT_EQ(b.TamanhoAgencia(), 4);
-  EXPECT_EQ(b.TamanhoConta(), 5);
-  EXPECT_EQ(b.TamanhoCarteira(), 3);
-  EXPECT_EQ(b.TamanhoMaximoNossoNum(), 13);
-  EXPECT_EQ(s.Banco().LocalPagamento(), "Pagar preferencialmente nas agencias do HSBC");
+  const TDadosBanco& d = hsbc.Dados();
+  EXPECT_EQ(d.numero, 399);
+  EXPECT_EQ(d.digito, 9);
+  EXPECT_EQ(d.nome, "HSBC");
+  EXPECT_EQ(d.tamanhoAgencia, 4);
+  EXPECT_EQ(d.tamanhoConta, 5);
+  EXPECT_EQ(d.tamanhoCarteira, 3);
+  EXPECT_EQ(d.tamanhoMaximoNossoNum, 13);
+  EXPECT_EQ(hsbc.GetLocalPagamento(), "Pagar preferencialmente nas agencias do HSBC");
   // Carteiras: letters as typed, numbers with three digits.
-  EXPECT_EQ(s.Titulo("CSB", "1", Data(2026, 1, 1), 1).Carteira(), "CSB");
-  EXPECT_EQ(s.Titulo("1", "1", Data(2026, 1, 1), 1).Carteira(), "001");
+  const TCedente ced = Cedente();
+  EXPECT_EQ(Titulo(ced, "CSB", "1", Data(2026, 1, 1), 1).Carteira, "CSB");
+  EXPECT_EQ(Titulo(ced, "1", "1", Data(2026, 1, 1), 1).Carteira, "001");
 }
 
 TEST(HSBC, TamanhoDoNossoNumero) {
-  Cenario s;
-  EXPECT_EQ(s.Banco().CalcularTamMaximoNossoNumero("CSB", "", ""), 5);
-  EXPECT_EQ(s.Banco().CalcularTamMaximoNossoNumero(" CSB ", "", ""), 5);
-  EXPECT_EQ(s.Banco().CalcularTamMaximoNossoNumero("CNR", "", ""), 13);
-  EXPECT_EQ(s.Banco().CalcularTamMaximoNossoNumero("001", "", ""), 13);
+  const TCedente ced = Cedente();
+  EXPECT_EQ(hsbc.CalcularTamMaximoNossoNumero(ced, "CSB", ""), 5);
+  EXPECT_EQ(hsbc.CalcularTamMaximoNossoNumero(ced, " CSB ", ""), 5);
+  EXPECT_EQ(hsbc.CalcularTamMaximoNossoNumero(ced, "CNR", ""), 13);
+  EXPECT_EQ(hsbc.CalcularTamMaximoNossoNumero(ced, "001", ""), 13);
 }
 
-// Choosing CSB once must not narrow the width of the bank for what follows:
-// a later CNR título keeps its thirteen digits and the selector still says 13.
+// A CSB título does not narrow the width of the ones that follow: a later
+// CNR título keeps its thirteen digits.
 TEST(HSBC, CarteiraCSB_NaoMudaOTamanhoDoCNR) {
-  Cenario s;
-  s.Titulo("CSB", "123", Data(2026, 12, 31), 100);
-  TTitulo& cnr = s.Titulo("CNR", "1234567890123", Data(2026, 12, 31), 100);
-  EXPECT_EQ(cnr.NossoNumero(), "1234567890123");
-  EXPECT_EQ(s.Banco().TamanhoMaximoNossoNum(), 13);
-  EXPECT_EQ(s.Banco().CalcularTamMaximoNossoNumero("CNR", "", ""), 13);
+  const TCedente ced = Cedente();
+  Titulo(ced, "CSB", "123", Data(2026, 12, 31), 100);
+  EXPECT_EQ(Titulo(ced, "CNR", "1234567890123", Data(2026, 12, 31), 100).NossoNumero, "1234567890123");
 }
 
 // A numeric carteira is neither kind: CNR forms on the slip, no barcode.
 TEST(HSBC, CarteiraNumerica) {
-  Cenario s;
-  TTitulo& t = s.Titulo("1", "12345", Data(2024, 3, 15), 100);
-  EXPECT_EQ(t.NossoNumero(), "0000000012345");
-  EXPECT_EQ(s.Banco().MontarCampoNossoNumero(t), "0000000012345-547");
-  EXPECT_EQ(s.Banco().MontarCampoCodigoCedente(t), "1234567");
-  EXPECT_EQ(MensagemDe([&] { s.Banco().MontarCodigoBarras(t); }),
+  const TCedente ced = Cedente();
+  const TTitulo t = Titulo(ced, "1", "12345", Data(2024, 3, 15), 100);
+  EXPECT_EQ(t.NossoNumero, "0000000012345");
+  EXPECT_EQ(hsbc.MontarCampoNossoNumero(ced, t), "0000000012345-547");
+  EXPECT_EQ(hsbc.MontarCampoCodigoCedente(ced, t), "1234567");
+  EXPECT_EQ(MensagemDe([&] { MontarCodigoBarras(hsbc, ced, t); }),
             "Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"");
 }
 
 TEST(HSBC, Recusas) {
   struct T {
     const char* nome;
-    std::function<void(Cenario&)> acao;
+    std::function<void(TCedente&)> acao;
     const char* mensagem;
   } casos[] = {
-      {"nosso número antes da carteira",
-       [](Cenario& s) { s.boleto.CriarTituloNaLista().SetNossoNumero("1"); },
+      {"nosso número sem carteira",
+       [](TCedente& c) { Titulo(c, "", "1", Data(2026, 12, 31), 100); },
        "Banco HSBC requer que a carteira seja informada antes do Nosso Número."},
       {"CSB acima de cinco dígitos (o id com sete)",
-       [](Cenario& s) { s.Titulo("CSB", "0000150", Data(2026, 12, 31), 100); },
+       [](TCedente& c) { Titulo(c, "CSB", "0000150", Data(2026, 12, 31), 100); },
        "Tamanho Máximo do Nosso Número é: 5"},
       {"CNR acima de treze dígitos",
-       [](Cenario& s) { s.Titulo("CNR", "12345678901234", Data(2026, 12, 31), 100); },
+       [](TCedente& c) { Titulo(c, "CNR", "12345678901234", Data(2026, 12, 31), 100); },
        "Tamanho Máximo do Nosso Número é: 13"},
       {"código do cedente vazio: sem número impresso CNR",
-       [](Cenario& s) {
-         s.boleto.Cedente.CodigoCedente = "";
-         s.Banco().MontarCampoNossoNumero(s.Titulo("CNR", "1", Data(2026, 12, 31), 100));
+       [](TCedente& c) {
+         c.CodigoCedente = "";
+         hsbc.MontarCampoNossoNumero(c, Titulo(c, "CNR", "1", Data(2026, 12, 31), 100));
        },
        "Banco HSBC requer que o Código do Cedente seja numérico."},
       {"código do cedente com letra: sem boleto CNR",
-       [](Cenario& s) {
-         s.boleto.Cedente.CodigoCedente = "12A4567";
-         s.Banco().MontarCodigoBarras(s.Titulo("CNR", "1", Data(2026, 12, 31), 100));
+       [](TCedente& c) {
+         c.CodigoCedente = "12A4567";
+         MontarCodigoBarras(hsbc, c, Titulo(c, "CNR", "1", Data(2026, 12, 31), 100));
        },
        "Banco HSBC requer que o Código do Cedente seja numérico."},
       {"carteira desconhecida",
-       [](Cenario& s) { s.Banco().MontarCodigoBarras(s.Titulo("SR", "1", Data(2026, 12, 31), 100)); },
+       [](TCedente& c) { MontarCodigoBarras(hsbc, c, Titulo(c, "SR", "1", Data(2026, 12, 31), 100)); },
        "Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\""},
       {"valor que não cabe no código de barras",
-       [](Cenario& s) { s.Banco().MontarCodigoBarras(s.Titulo("CSB", "1", Data(2026, 12, 31), 10000000000)); },
+       [](TCedente& c) { MontarCodigoBarras(hsbc, c, Titulo(c, "CSB", "1", Data(2026, 12, 31), 10000000000)); },
        "Valor 10000000000 não cabe no campo Valor do Documento (10 posições)"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    Cenario s;
-    EXPECT_EQ(MensagemDe([&] { c.acao(s); }), c.mensagem);
+    TCedente ced = Cedente();
+    EXPECT_EQ(MensagemDe([&] { c.acao(ced); }), c.mensagem);
   }
 }
 
-// The program sets the account before it chooses the bank, so it is held
-// with another bank's width: "0000012345". Its filling zeros must not take
-// the place of the account in the barcode.
+// An account held zero-filled to another bank's width ("0000012345"): its
+// filling zeros must not take the place of the account in the barcode.
 TEST(HSBC, ContaComZerosDeOutraLargura_NaoPerdeDigitos) {
-  TBoleto boleto;
-  boleto.Cedente.SetConta("12345");
-  boleto.Cedente.SetAgencia("207");
-  boleto.Banco.SetTipoCobranca(cobHSBC);
-  boleto.Cedente.ContaDigito = "8";
-  boleto.Cedente.Convenio = "12345";
-  ASSERT_EQ(boleto.Cedente.Conta(), "0000012345");
-  TTitulo& t = boleto.CriarTituloNaLista();
-  t.SetCarteira("CSB");
-  t.SetNossoNumero("123");
-  t.SetVencimento(Data(2026, 12, 31));
-  t.SetValorDocumento(Dinheiro::DeCentavos(153075));
-  EXPECT_EQ(boleto.Banco.MontarCodigoBarras(t), "39994167700001530751234500123702071234508001");
+  TCedente ced;
+  ced.Agencia = "0207";
+  ced.Conta = "0000012345";
+  ced.ContaDigito = "8";
+  ced.Convenio = "12345";
+  EXPECT_EQ(MontarCodigoBarras(hsbc, ced, Titulo(ced, "CSB", "123", Data(2026, 12, 31), 153075)),
+            "39994167700001530751234500123702071234508001");
 }
 
 // The CSB slip does not need the beneficiary code to be a number.
 TEST(HSBC, CSBSemCodigoNumerico) {
-  Cenario s("12345", "");
-  TTitulo& t = s.Titulo("CSB", "123", Data(2026, 12, 31), 153075);
-  EXPECT_EQ(s.Banco().MontarCodigoBarras(t), "39994167700001530751234500123702071234508001");
-  EXPECT_EQ(s.Banco().MontarCampoCodigoCedente(t), "0207-");
+  const TCedente ced = Cedente("12345", "");
+  const TTitulo t = Titulo(ced, "CSB", "123", Data(2026, 12, 31), 153075);
+  EXPECT_EQ(MontarCodigoBarras(hsbc, ced, t), "39994167700001530751234500123702071234508001");
+  EXPECT_EQ(hsbc.MontarCampoCodigoCedente(ced, t), "0207-");
 }
 
 }  // namespace

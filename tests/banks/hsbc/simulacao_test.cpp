@@ -7,6 +7,7 @@
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "hsbc/hsbc.h"
 #include "retorno_apoio.h"
 #include "simulacao_retorno.h"
 
@@ -19,31 +20,32 @@ const TDateTime kHoje = EncodeDate(2026, 12, 13);
 const TDateTime kDataRetorno = EncodeDate(2027, 1, 11);
 
 // The same beneficiary writes the remittance and reads the return.
-void Cedente(TBoleto& b, const std::string& contaDigito = "8") {
-  b.Banco.SetTipoCobranca(cobHSBC);
-  TCedente& c = b.Cedente;
+void Cedente(TBoleto& b, const std::string& contaDigito = "8", const std::string& cnpjCpf = "07412553000109") {
+  b.TipoCobranca = cobHSBC;
+  TCedente c;
   c.Nome = "Velbor Comercio Ltda";
-  c.SetCNPJCPF("07412553000109");
-  c.SetAgencia("0207");
+  c.CNPJCPF = cnpjCpf;
+  c.Agencia = "0207";
   c.AgenciaDigito = "5";
-  c.SetConta("12345");
+  c.Conta = "12345";
   c.ContaDigito = contaDigito;
   c.Convenio = "7654321";
   c.CodigoCedente = "1234567";
+  b.Cedente = b.Banco().NormalizarCedente(c);
 }
 
 struct Remessa {
   TBoleto b;
-  explicit Remessa(const std::string& contaDigito = "8") {
-    Cedente(b, contaDigito);
+  explicit Remessa(const std::string& contaDigito = "8", const std::string& cnpjCpf = "07412553000109") {
+    Cedente(b, contaDigito, cnpjCpf);
     b.Agora = [] { return kHoje; };
   }
   TTitulo& Titulo(const std::string& nossoNumero, const std::string& documento, TDateTime vencimento, Dinheiro valor) {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("CSB");
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(vencimento);
-    t.SetValorDocumento(valor);
+    t.Carteira = "CSB";
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = vencimento;
+    t.ValorDocumento = valor;
     t.NumeroDocumento = documento;
     t.DataDocumento = kHoje;
     t.Sacado.Pessoa = pFisica;
@@ -52,6 +54,7 @@ struct Remessa {
     return t;
   }
   std::string Bytes() {
+    for (TTitulo& t : b.ListadeBoletos) b.Banco().NormalizarTitulo(b.Cedente, t);
     std::ostringstream s;
     b.GerarRemessaStream(7, s);
     return s.str();
@@ -126,11 +129,7 @@ Lido Pago(Lido l, Dinheiro valor, TDateTime data) {
   return l;
 }
 
-std::vector<Lido> Ler(const std::string& retorno, TBoleto& b) {
-  std::istringstream in(retorno);
-  b.LerRetorno(&in);
-  return Lista(b);
-}
+TRetornoLido Ler(const std::string& retorno, const TBoleto& b) { return teste_retorno::Ler(b, retorno); }
 
 TEST(HSBCSimulacao, IdaEVolta) {
   Remessa r;
@@ -153,17 +152,19 @@ TEST(HSBCSimulacao, IdaEVolta) {
   Cedente(leitor);
   const Lido la = EntradaLida("00003", "100301/1", Data(2027, 1, 15), D("1386.19"), "PEDIDO-301");
   const Lido lb = EntradaLida("00007", "100302/1", Data(2027, 1, 20), D("50.00"), "");
-  EXPECT_EQ(Ler(retorno, leitor),
+  const TRetornoLido lido = Ler(retorno, leitor);
+  EXPECT_EQ(Lista(lido),
             (std::vector<Lido>{la, Pago(la, D("1400.00"), Data(2027, 1, 8)), lb, Pago(lb, D("50.00"), kDataRetorno),
                                EntradaLida("00150", "100303/1", Data(2027, 1, 25), D("75.10"), "")}));
-  EXPECT_EQ(leitor.DataCreditoLanc, Data(2027, 1, 12));
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2027, 1, 12));
 
   // Each título read back prints the number its slip was issued with.
   const std::vector<std::string> impressos = {"76543000031", "76543000031", "76543000074", "76543000074",
                                               "76543001500"};
-  for (int i = 0; i < leitor.ListadeBoletos.Count(); ++i)
-    EXPECT_EQ(leitor.Banco.MontarCampoNossoNumero(leitor.ListadeBoletos[i]), impressos[static_cast<size_t>(i)]);
-  EXPECT_EQ(r.b.Banco.MontarCampoNossoNumero(r.b.ListadeBoletos[2]), "76543001500");
+  ASSERT_EQ(lido.titulos.size(), impressos.size());
+  for (size_t i = 0; i < lido.titulos.size(); ++i)
+    EXPECT_EQ(RegrasHSBC().MontarCampoNossoNumero(lido.cedente, lido.titulos[i]), impressos[i]);
+  EXPECT_EQ(RegrasHSBC().MontarCampoNossoNumero(r.b.Cedente, r.b.ListadeBoletos[2]), "76543001500");
 }
 
 // A título is named by its document, by its own five digits (leading zeros
@@ -176,7 +177,7 @@ TEST(HSBCSimulacao, IdentificaOTituloPago) {
     TBoleto leitor;
     Cedente(leitor);
     std::vector<std::string> pagos;
-    for (const Lido& l : Ler(SimularRetornoBytes(r.Bytes(), Opcoes({id})), leitor))
+    for (const Lido& l : Lista(Ler(SimularRetornoBytes(r.Bytes(), Opcoes({id})), leitor)))
       if (l.tipo == toRetornoLiquidado) pagos.push_back(l.nossoNumero);
     EXPECT_EQ(pagos, std::vector<std::string>{"00007"});
   }
@@ -194,21 +195,19 @@ TEST(HSBCSimulacao, ContaComoARemessaEscreveu) {
     EXPECT_EQ(Linhas(retorno)[0].substr(37, 7), digito[1] ? "1234567" : "0123458");
     TBoleto leitor;
     Cedente(leitor, digito);
-    EXPECT_EQ(Ler(retorno, leitor).size(), 3u);
+    EXPECT_EQ(Ler(retorno, leitor).titulos.size(), 3u);
   }
 }
 
 // A beneficiary with a CPF is stated as one, so the reader checks it.
 TEST(HSBCSimulacao, CedentePessoaFisica) {
-  Remessa r;
-  r.b.Cedente.SetCNPJCPF("52998224725");
+  Remessa r("8", "52998224725");
   TresTitulos(r);
   const std::string retorno = SimularRetornoBytes(r.Bytes(), Opcoes({"100301/1"}));
   EXPECT_EQ(Linhas(retorno)[1].substr(0, 17), "11100052998224725");
   TBoleto leitor;
-  Cedente(leitor);
-  leitor.Cedente.SetCNPJCPF("52998224725");
-  EXPECT_EQ(Ler(retorno, leitor).size(), 4u);
+  Cedente(leitor, "8", "52998224725");
+  EXPECT_EQ(Ler(retorno, leitor).titulos.size(), 4u);
 }
 
 TEST(HSBCSimulacao, TituloDesconhecido) {

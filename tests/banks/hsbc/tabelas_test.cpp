@@ -4,20 +4,13 @@
 #include <iterator>
 #include <string>
 
-#include "boleto.h"
 #include "campos.h"
+#include "hsbc/hsbc.h"
 #include "hsbc/tabelas.h"
 
 namespace {
 
-struct Cenario {
-  TBoleto boleto;
-  explicit Cenario(TLayoutRemessa layout = c400) {
-    boleto.Banco.SetTipoCobranca(cobHSBC);
-    boleto.LayoutRemessa = layout;
-  }
-  TBanco& Banco() { return boleto.Banco; }
-};
+const TBancoHSBC& hsbc = RegrasHSBC();
 
 std::string Nome(TTipoOcorrencia t) { return std::string(NomeDe(t)); }
 
@@ -59,11 +52,10 @@ TEST(TabelasHSBC, CadaTipoComSeuCodigoETexto) {
       {toRetornoLiquidadoSemRegistro, "38", "38-Liquidação de título não registrado - em dinheiro"},
   };
   for (TLayoutRemessa layout : {c400, c240}) {
-    Cenario s(layout);
     for (const auto& c : casos) {
       SCOPED_TRACE(Nome(c.tipo));
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(c.tipo), c.codigo);
-      EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(c.tipo), c.texto);
+      EXPECT_EQ(hsbc.TipoOcorrenciaToCod(layout, c.tipo), c.codigo);
+      EXPECT_EQ(hsbc.TipoOcorrenciaToDescricao(layout, c.tipo), c.texto);
     }
   }
   // Every kind the bank gives a code is in the table above.
@@ -106,30 +98,30 @@ TEST(TabelasHSBC, CodigosLidos) {
       {35, toRetornoDesagendamentoDebitoAutomatico},
       {38, toRetornoLiquidadoSemRegistro},
   };
-  Cenario s;
-  for (const auto& [codigo, tipo] : casos) {
-    SCOPED_TRACE(codigo);
-    EXPECT_EQ(s.Banco().CodOcorrenciaToTipo(codigo), tipo);
-    EXPECT_TRUE(s.Banco().BancoClass().CodOcorrenciaConhecido(codigo));
+  for (TLayoutRemessa layout : {c400, c240}) {
+    for (const auto& [codigo, tipo] : casos) {
+      SCOPED_TRACE(codigo);
+      EXPECT_EQ(hsbc.CodOcorrenciaToTipo(layout, codigo), tipo);
+      EXPECT_TRUE(hsbc.CodOcorrenciaConhecido(layout, codigo));
+    }
+    for (int desconhecido : {0, 1, 4, 25, 36, 87, 100}) {
+      SCOPED_TRACE(desconhecido);
+      EXPECT_EQ(hsbc.CodOcorrenciaToTipo(layout, desconhecido), toRetornoOutrasOcorrencias);
+      EXPECT_FALSE(hsbc.CodOcorrenciaConhecido(layout, desconhecido));
+    }
   }
-  for (int desconhecido : {0, 1, 4, 25, 36, 87, 100}) {
-    SCOPED_TRACE(desconhecido);
-    EXPECT_EQ(s.Banco().CodOcorrenciaToTipo(desconhecido), toRetornoOutrasOcorrencias);
-    EXPECT_FALSE(s.Banco().BancoClass().CodOcorrenciaConhecido(desconhecido));
-  }
-  EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(s.Banco().CodOcorrenciaToTipo(34)),
+  EXPECT_EQ(hsbc.TipoOcorrenciaToDescricao(c400, hsbc.CodOcorrenciaToTipo(c400, 34)),
             "34-Retirado de Cartório e Manutenção Carteira");
 }
 
 // Any kind outside the table, remittance kinds included, is given back as
 // the entry confirmation.
 TEST(TabelasHSBC, TipoSemCodigoEEntradaConfirmada) {
-  Cenario s;
   for (TTipoOcorrencia tipo : {toRetornoOutrasOcorrencias, toRemessaRegistrar, toRetornoBaixaAutomatica,
                                toRetornoChequeDevolvido}) {
     SCOPED_TRACE(Nome(tipo));
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(tipo), "02");
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(tipo), "02-Entrada Confirmada");
+    EXPECT_EQ(hsbc.TipoOcorrenciaToCod(c400, tipo), "02");
+    EXPECT_EQ(hsbc.TipoOcorrenciaToDescricao(c400, tipo), "02-Entrada Confirmada");
   }
 }
 
@@ -148,10 +140,9 @@ TEST(TabelasHSBC, ComandosDeRemessa) {
       {7, toRemessaRegistrar},
       {99, toRemessaRegistrar},
   };
-  Cenario s;
   for (const auto& [codigo, tipo] : casos) {
     SCOPED_TRACE(codigo);
-    EXPECT_EQ(s.Banco().CodOcorrenciaToTipoRemessa(codigo), tipo);
+    EXPECT_EQ(hsbc.CodOcorrenciaToTipoRemessa(c400, codigo), tipo);
   }
 }
 
@@ -175,12 +166,11 @@ TEST(TabelasHSBC, MotivosPorTipo) {
       {toRetornoOcorrenciasDoSacado, 2},
       {toRetornoTituloEmSer, 0},
   };
-  Cenario s;
   for (const auto& [tipo, quantos] : casos) {
     SCOPED_TRACE(Nome(tipo));
     int comTexto = 0;
     for (int m = 0; m < 200; ++m) {
-      const std::string texto = s.Banco().CodMotivoRejeicaoToDescricao(tipo, m);
+      const std::string texto = hsbc.CodMotivoRejeicaoToDescricao(c400, tipo, m);
       if (texto == ZeroFillNumber(m, 2) + " - Outros Motivos") continue;
       ++comTexto;
       // A numbered text names its own code; the bank prints motive 77 of a
@@ -217,10 +207,9 @@ TEST(TabelasHSBC, TextosDosMotivos) {
       {toRetornoOcorrenciasDoSacado, 116, "116-Sacado aceita/reconhece o faturamento"},
       {toRetornoTituloEmSer, 3, "03 - Outros Motivos"},
   };
-  Cenario s;
   for (const auto& c : casos) {
     SCOPED_TRACE(Nome(c.tipo) + " " + std::to_string(c.motivo));
-    EXPECT_EQ(s.Banco().CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), c.texto);
+    EXPECT_EQ(hsbc.CodMotivoRejeicaoToDescricao(c400, c.tipo, c.motivo), c.texto);
   }
 }
 

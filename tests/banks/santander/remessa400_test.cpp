@@ -7,24 +7,29 @@
 #include "engine/apoio.h"
 #include "erro.h"
 #include "linha_posicional.h"
+#include "remessa.h"
 #include "santander/santander.h"
 
 namespace {
 
 const TDateTime kHoje = EncodeDate(2026, 12, 13);
 
+const TBancoSantander& santander = RegrasSantander();
+
+// The beneficiary and the títulos are filled in by the test, then given the
+// bank's widths before the file is written, as the program and the tool do.
 struct Remessa {
   TBoleto b;
   Remessa() {
-    b.Banco.SetTipoCobranca(cobSantander);
+    b.TipoCobranca = cobSantander;
     b.Agora = [] { return kHoje; };
     b.LayoutRemessa = c400;
     TCedente& c = b.Cedente;
     c.Nome = "Velbor Comercio Ltda";
-    c.SetCNPJCPF("07412553000109");
-    c.SetAgencia("3327");
+    c.CNPJCPF = "07412553000109";
+    c.Agencia = "3327";
     c.AgenciaDigito = "2";
-    c.SetConta("13000123");
+    c.Conta = "13000123";
     c.ContaDigito = "4";
     c.CodigoCedente = "1234567";
     c.CodigoTransmissao = "332712345678";
@@ -33,10 +38,10 @@ struct Remessa {
   // interest, protest or messages: what the program sends.
   TTitulo& Titulo(const std::string& nossoNumero = "3", int64_t centavos = 123456) {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("101");
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(EncodeDate(2027, 1, 15));
-    t.SetValorDocumento(Dinheiro::DeCentavos(centavos));
+    t.Carteira = "101";
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = EncodeDate(2027, 1, 15);
+    t.ValorDocumento = Dinheiro::DeCentavos(centavos);
     t.NumeroDocumento = "100301/1";
     t.EspecieDoc = "DM";
     t.DataDocumento = kHoje;
@@ -53,7 +58,12 @@ struct Remessa {
     t.Sacado.CEP = "74000-100";
     return t;
   }
+  void Normalizar() {
+    b.Cedente = santander.NormalizarCedente(b.Cedente);
+    for (TTitulo& t : b.ListadeBoletos) santander.NormalizarTitulo(b.Cedente, t);
+  }
   std::vector<std::string> Linhas() {
+    Normalizar();
     std::ostringstream saida;
     b.GerarRemessaStream(7, saida);
     std::vector<std::string> linhas;
@@ -114,7 +124,7 @@ TEST(SantanderRemessa400, UmTitulo) {
 TEST(SantanderRemessa400, DetalheCompleto) {
   Remessa r;
   TTitulo& t = r.Titulo("123456789012", 100050);
-  t.SetCarteira("102");
+  t.Carteira = "102";
   t.SeuNumero = "pedido-4711";
   t.EspecieDoc = "NP";
   t.DataAbatimento = EncodeDate(2027, 1, 5);
@@ -125,13 +135,13 @@ TEST(SantanderRemessa400, DetalheCompleto) {
   t.ValorDesconto = D("10.00");
   t.ValorIOF = D("0.15");
   t.ValorAbatimento = D("5.00");
-  t.SetDataProtesto(EncodeDate(2027, 1, 25));
+  t.DataProtesto = EncodeDate(2027, 1, 25);
   t.Sacado.Pessoa = pJuridica;
   t.Sacado.CNPJCPF = "11.222.333/0001-81";
   t.Sacado.NomeSacado = "Comercio de Pecas Exemplo Sociedade Anonima Limitada";
   t.Mensagem = {"Não receber após o vencimento", "Juros de 1% ao mês", "", "Multa de 2,5%", "Obrigado"};
   r.b.Cedente.TipoInscricao = pFisica;
-  r.b.Cedente.SetCNPJCPF("529.982.247-25");
+  r.b.Cedente.CNPJCPF = "529.982.247-25";
   const auto linhas = r.Linhas();
   ASSERT_EQ(linhas.size(), 5u);
   const std::string z13(13, '0');
@@ -149,8 +159,6 @@ TEST(SantanderRemessa400, DetalheCompleto) {
   EXPECT_EQ(linhas[2], Mensagem("000003", "NAO RECEBER APOS O VENCIMENTO", "JUROS DE 1% AO MES"));
   EXPECT_EQ(linhas[3], Mensagem("000004", "MULTA DE 2,5%", "OBRIGADO"));
   EXPECT_EQ(linhas[4], Trailer("000005", "0000000100050", "000005"));
-  EXPECT_EQ(t.Instrucao1, "0");
-  EXPECT_EQ(t.Instrucao2, "06");
 }
 
 // The carteira code at 108, and the agency at 143-147 for code 5 only.
@@ -170,7 +178,7 @@ TEST(SantanderRemessa400, CodigoDaCarteira) {
     SCOPED_TRACE(std::string(c.carteira) + " " + std::string(NomeDe(c.emissao)));
     Remessa r;
     r.b.Cedente.ResponEmissao = c.emissao;
-    r.Titulo().SetCarteira(c.carteira);
+    r.Titulo().Carteira = c.carteira;
     EXPECT_EQ(r.Linhas()[1], Trocar(Trocar(Detalhe(), 108, c.codigo), 143, c.agencia));
   }
 }
@@ -206,19 +214,17 @@ TEST(SantanderRemessa400, CodigosDeMovimento) {
 }
 
 TEST(SantanderRemessa400, CodigosDeMovimentoNosDoisLayouts) {
-  Remessa r;
-  TBanco& b = r.b.Banco;
   for (TLayoutRemessa layout : {c400, c240}) {
-    r.b.LayoutRemessa = layout;
     for (int codigo : {2, 4, 5, 6, 7, 8, 9, 10, 11, 18, 31, 47, 48, 49, 98}) {
       SCOPED_TRACE(std::string(NomeDe(layout)) + " " + std::to_string(codigo));
-      const TTipoOcorrencia tipo = b.CodOcorrenciaToTipoRemessa(codigo);
+      const TTipoOcorrencia tipo = santander.CodOcorrenciaToTipoRemessa(layout, codigo);
       EXPECT_NE(tipo, toRemessaRegistrar);
       const bool so240 = codigo == 10 || codigo == 11 || codigo == 31;
-      EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(tipo), layout == c400 && so240 ? "01" : ZeroFillNumber(codigo, 2));
+      EXPECT_EQ(santander.TipoOcorrenciaToCodRemessa(layout, tipo),
+                layout == c400 && so240 ? "01" : ZeroFillNumber(codigo, 2));
     }
-    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(1), toRemessaRegistrar);
-    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(3), toRemessaRegistrar);
+    EXPECT_EQ(santander.CodOcorrenciaToTipoRemessa(layout, 1), toRemessaRegistrar);
+    EXPECT_EQ(santander.CodOcorrenciaToTipoRemessa(layout, 3), toRemessaRegistrar);
   }
 }
 
@@ -257,13 +263,11 @@ TEST(SantanderRemessa400, DiasDeProtesto) {
     int dias;
     const char* instrucoes;  // 157-160
     const char* campoDias;
-    const char* i1Depois;
-    const char* i2Depois;
   } casos[] = {
-      {"0 e 0: o 06 vai na segunda", "0", "0", 10, "0006", "10", "0", "06"},
-      {"sem instruções: o 06 vai na primeira", "", "", 5, "0600", "05", "06", ""},
-      {"06 já pedido", "07", " 06", 30, "0706", "30", "07", " 06"},
-      {"sem protesto", "02", "", 0, "0200", "00", "02", ""},
+      {"0 e 0: o 06 vai na segunda", "0", "0", 10, "0006", "10"},
+      {"sem instruções: o 06 vai na primeira", "", "", 5, "0600", "05"},
+      {"06 já pedido", "07", " 06", 30, "0706", "30"},
+      {"sem protesto", "02", "", 0, "0200", "00"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -271,10 +275,8 @@ TEST(SantanderRemessa400, DiasDeProtesto) {
     TTitulo& t = r.Titulo();
     t.Instrucao1 = c.i1;
     t.Instrucao2 = c.i2;
-    if (c.dias > 0) t.SetDataProtesto(t.Vencimento() + c.dias);
+    if (c.dias > 0) t.DataProtesto = t.Vencimento + c.dias;
     EXPECT_EQ(r.Linhas()[1], Trocar(Trocar(Detalhe(), 157, c.instrucoes), 392, c.campoDias));
-    EXPECT_EQ(t.Instrucao1, c.i1Depois);
-    EXPECT_EQ(t.Instrucao2, c.i2Depois);
   }
 }
 
@@ -282,21 +284,21 @@ TEST(SantanderRemessa400, DiasDeProtesto) {
 TEST(SantanderRemessa400, ProtestoAteOVencimento_SemDias) {
   Remessa r;
   TTitulo& t = r.Titulo();
-  t.SetDataProtesto(t.Vencimento());
+  t.DataProtesto = t.Vencimento;
   EXPECT_EQ(r.Linhas()[1], Detalhe());
-  EXPECT_EQ(t.Instrucao2, "0");
 }
 
 // Cutting 100 days to their first two digits would ask the bank to protest
-// after 10: such a título is refused, and no file is written.
+// after 10: such a título is refused before any of its records is written.
 TEST(SantanderRemessa400, ProtestoDeCemDias_Recusado) {
   Remessa r;
   TTitulo& t = r.Titulo();
-  t.SetDataProtesto(t.Vencimento() + 100);
+  t.DataProtesto = t.Vencimento + 100;
+  r.Normalizar();
   std::ostringstream saida;
   EXPECT_EQ(MensagemDe([&] { r.b.GerarRemessaStream(7, saida); }),
             "Valor 100 não cabe no campo Dias de Protesto (2 posições)");
-  EXPECT_EQ(saida.str(), "");
+  EXPECT_EQ(saida.str(), kHeader + "\r\n");
 }
 
 // A fine of 100% does not fit the four positions of its percentage.
@@ -331,17 +333,18 @@ TEST(SantanderRemessa400, RegistrosDeMensagem) {
 
 // A beneficiary without account digit: the detail leaves a blank, the
 // message record a zero. (The file refuses such a beneficiary, so the
-// records are taken from the bank and folded as the writer folds them.)
+// records are asked of the bank's writer itself.)
 TEST(SantanderRemessa400, ContaSemDigito) {
   Remessa r;
   r.Titulo();
   r.b.Cedente.ContaDigito = "";
-  std::vector<std::string> linhas;
-  r.b.Banco.GerarRegistroHeader400(7, linhas);
-  r.b.Banco.GerarRegistroTransacao400(r.b.ListadeBoletos[0], linhas);
-  ASSERT_EQ(linhas.size(), 3u);
-  EXPECT_EQ(TextoRemessa(linhas[1]), Trocar(Detalhe(), 385, " "));
-  EXPECT_EQ(TextoRemessa(linhas[2]), Trocar(Mensagem("000003"), 385, "0"));
+  r.Normalizar();
+  std::ostringstream bytes;
+  TSaidaRemessa saida(bytes);
+  santander.GerarRemessa(TArquivoRemessa{santander, r.b.Cedente, r.b.ListadeBoletos, 7, c400, kHoje, {}}, saida);
+  EXPECT_EQ(bytes.str(), kHeader + "\r\n" + Trocar(Detalhe(), 385, " ") + "\r\n" +
+                             Trocar(Mensagem("000003"), 385, "0") + "\r\n" +
+                             Trailer("000004", "0000000123456", "000004") + "\r\n");
 }
 
 // The trailer sums the títulos of its own file: the header starts again.

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "retorno.h"
 #include "retorno_apoio.h"
+#include "santander/santander.h"
 
 namespace {
 
@@ -75,23 +76,32 @@ Lido SoSegmentoT(Lido l, TTipoOcorrencia tipo, const std::string& codigo, const 
   return l;
 }
 
+const TBancoSantander& santander = RegrasSantander();
+
 class RetornoSantander240 : public testing::Test {
  protected:
   RetornoSantander240() {
-    b.Banco.SetTipoCobranca(cobSantander);
-    TCedente& c = b.Cedente;
+    b.TipoCobranca = cobSantander;
+    TCedente c;
     c.Nome = "Cedente Configurado";
-    c.SetAgencia("3327");
+    c.Agencia = "3327";
     c.AgenciaDigito = "2";
-    c.SetConta("13000123");
+    c.Conta = "13000123";
     c.ContaDigito = "4";
-    c.SetCNPJCPF("07412553000109");
+    c.CNPJCPF = "07412553000109";
     c.CodigoCedente = "1234567";
-    b.NomeArqRetorno = "CBR.ret";
+    b.Cedente = santander.NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  TOpcoesLeitura Opcoes() const {
+    TOpcoesLeitura o;
+    o.leCedenteRetorno = b.LeCedenteRetorno;
+    o.lerNossoNumeroCompleto = b.LerNossoNumeroCompleto;
+    o.nomeArquivo = "CBR.ret";
+    return o;
+  }
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), Opcoes());
   }
   TBoleto b;
 };
@@ -116,7 +126,8 @@ TEST_F(RetornoSantander240, Segmentos) {
   // Two digits or no code: a settlement written with a blank is not one.
   const Lido semDoisDigitos = SoSegmentoT(kPagamento, toRemessaRegistrar, " 6", " 6-Ocorrência desconhecida");
 
-  Ler({Header(), kHeaderLote,
+  const TRetornoLido lido = Ler(
+      {Header(), kHeaderLote,
        // A segment U before any T belongs to no título.
        kPagamentoU, kPagamentoT, kPagamentoU,
        // A segment Y carries nothing the títulos keep.
@@ -126,68 +137,64 @@ TEST_F(RetornoSantander240, Segmentos) {
        Trocar(kPagamentoT, {{16, "25"}}), Trocar(kPagamentoT, {{16, "07"}}), Trocar(kPagamentoT, {{16, " 6"}}),
        kTrailerLote, kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamento, aposBaixa, recusa, entrada, tarifa, protesto, desconhecido,
-                                         semDoisDigitos}));
-  EXPECT_EQ(b.LayoutRemessa, c240);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  const TTitulo& t = b.ListadeBoletos[0];
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamento, aposBaixa, recusa, entrada, tarifa, protesto, desconhecido,
+                                            semDoisDigitos}));
+  EXPECT_EQ(lido.layout, c240);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
+  const TTitulo& t = lido.titulos[0];
   EXPECT_EQ(t.Sacado.Pessoa, pFisica);
   EXPECT_EQ(t.Sacado.CNPJCPF, "52998224725");
   EXPECT_EQ(t.Sacado.NomeSacado, "JOSE DA CONCEICAO");
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 12);
 }
 
 TEST_F(RetornoSantander240, SacadoPessoaJuridica) {
-  Ler({Header(), Trocar(kPagamentoT, {{128, "2"}, {129, " 11222333000181"}}), kTrailer});
-  const TTitulo& t = b.ListadeBoletos[0];
+  const TRetornoLido lido = Ler({Header(), Trocar(kPagamentoT, {{128, "2"}, {129, " 11222333000181"}}), kTrailer});
+  const TTitulo& t = lido.titulos.at(0);
   EXPECT_EQ(t.Sacado.Pessoa, pJuridica);
   EXPECT_EQ(t.Sacado.CNPJCPF, "11222333000181");
 }
 
 // With the whole number asked for, the thirteen digits (check digit
-// included) are the título's; the size is back at twelve afterwards.
+// included) are the título's; the next file is read at twelve again.
 TEST_F(RetornoSantander240, NossoNumeroCompleto) {
   b.LerNossoNumeroCompleto = true;
-  Ler({Header(), kPagamentoT, kTrailer});
-  EXPECT_EQ(b.ListadeBoletos[0].NossoNumero(), "0000000000035");
-  EXPECT_EQ(b.Banco.TamanhoMaximoNossoNum(), 12);
+  EXPECT_EQ(Ler({Header(), kPagamentoT, kTrailer}).titulos.at(0).NossoNumero, "0000000000035");
+  b.LerNossoNumeroCompleto = false;
+  EXPECT_EQ(Ler({Header(), kPagamentoT, kTrailer}).titulos.at(0).NossoNumero, "000000000003");
 }
 
+// Whatever LeCedenteRetorno says, the file states the beneficiary; the
+// configured one stays as it was.
 TEST_F(RetornoSantander240, CedenteDoArquivo) {
   for (bool leCedente : {false, true}) {
     SCOPED_TRACE(leCedente);
     b.LeCedenteRetorno = leCedente;
-    Ler({Header(), kPagamentoT, kTrailer});
-    const TCedente& c = b.Cedente;
+    const TCedente c = Ler({Header(), kPagamentoT, kTrailer}).cedente;
     EXPECT_EQ(c.Nome, T("VELBOR COMERCIO LTDA", 30));
     EXPECT_EQ(c.CodigoCedente, "012345678");
-    EXPECT_EQ(c.CNPJCPF(), "07.412.553/0001-09");
+    EXPECT_EQ(c.CNPJCPF, "07.412.553/0001-09");
     EXPECT_EQ(c.TipoInscricao, pJuridica);
-    EXPECT_EQ(c.Agencia(), "3327");
+    EXPECT_EQ(c.Agencia, "3327");
     EXPECT_EQ(c.AgenciaDigito, "2");
-    EXPECT_EQ(c.Conta(), "00013000123");
+    EXPECT_EQ(c.Conta, "00013000123");
     EXPECT_EQ(c.ContaDigito, "4");
+    EXPECT_EQ(b.Cedente.Nome, "Cedente Configurado");
   }
   // Kind 1 at 17: a CPF at 22-32.
   b.LeCedenteRetorno = false;
   b.Cedente.TipoInscricao = pFisica;
-  b.Cedente.SetCNPJCPF("52998224725");
-  Ler({Header("033", "1", "00052998224725"), kPagamentoT, kTrailer});
-  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
-  EXPECT_EQ(b.Cedente.CNPJCPF(), "529.982.247-25");
+  b.Cedente.CNPJCPF = "529.982.247-25";
+  const TCedente c = Ler({Header("033", "1", "00052998224725"), kPagamentoT, kTrailer}).cedente;
+  EXPECT_EQ(c.TipoInscricao, pFisica);
+  EXPECT_EQ(c.CNPJCPF, "529.982.247-25");
 }
 
-// The program holds the account at the base width of ten.
+// A beneficiary whose account came zero-filled to another width (ten
+// digits, the base's) is compared by the digits the file carries.
 TEST_F(RetornoSantander240, ContaConfiguradaComDezDigitos_Aceita) {
-  TBoleto programa;
-  programa.Cedente.SetAgencia("3327");
-  programa.Cedente.SetConta("13000123");
-  programa.Cedente.SetCNPJCPF("07412553000109");
-  programa.Banco.SetTipoCobranca(cobSantander);
-  std::istringstream in(Arquivo({Header(), kPagamentoT, kPagamentoU, kTrailer}));
-  programa.LerRetorno(&in);
-  EXPECT_EQ(programa.ListadeBoletos.Count(), 1);
+  b.Cedente.Conta = "0013000123";
+  EXPECT_EQ(Ler({Header(), kPagamentoT, kPagamentoU, kTrailer}).titulos.size(), 1u);
 }
 
 TEST_F(RetornoSantander240, Recusas) {
@@ -206,10 +213,12 @@ TEST_F(RetornoSantander240, Recusas) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler({c.header, kPagamentoT, kTrailer}); }), c.mensagem);
-    EXPECT_EQ(b.Cedente.Nome, "Cedente Configurado");
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   }
-  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno240({Header("341"), kPagamentoT, kTrailer}); }),
+  // The engine refuses another bank's file first; the reader's own refusal
+  // is seen past it.
+  TRetornoLido r;
+  r.cedente = b.Cedente;
+  EXPECT_EQ(MensagemDe([&] { santander.LerRetorno(c240, {Header("341"), kPagamentoT, kTrailer}, Opcoes(), r); }),
             "CBR.retnão é um arquivo de retorno do banco\r\nBANCO SANTANDER");
 }
 
@@ -221,7 +230,6 @@ TEST_F(RetornoSantander240, LinhasCurtas) {
             "(posições 16-17)");
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamentoT.substr(0, 100), kTrailer}); }),
             "Linha 2, posições 194-208 (ValorDespesaCobranca): linha cortada: termina na posição 100, antes do campo");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 TEST_F(RetornoSantander240, ArquivoDanificado_RecusadoSemLerNada) {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "retorno.h"
 #include "retorno_apoio.h"
+#include "santander/santander.h"
 
 namespace {
 
@@ -65,23 +66,38 @@ Lido SemPagamento(Lido l, TTipoOcorrencia tipo, const std::string& codigo, const
   return l;
 }
 
+const TBancoSantander& santander = RegrasSantander();
+
 class RetornoSantander400 : public testing::Test {
  protected:
   RetornoSantander400() {
-    b.Banco.SetTipoCobranca(cobSantander);
-    TCedente& c = b.Cedente;
+    b.TipoCobranca = cobSantander;
+    TCedente c;
     c.Nome = "Cedente Configurado";
-    c.SetAgencia("3327");
+    c.Agencia = "3327";
     c.AgenciaDigito = "2";
-    c.SetConta("13000123");
+    c.Conta = "13000123";
     c.ContaDigito = "4";
-    c.SetCNPJCPF("07412553000109");
+    c.CNPJCPF = "07412553000109";
     c.CodigoCedente = "1234567";
-    b.NomeArqRetorno = "CBR.ret";
+    b.Cedente = santander.NormalizarCedente(c);
   }
-  void Ler(const std::vector<std::string>& linhas) {
-    std::istringstream in(Arquivo(linhas));
-    b.LerRetorno(&in);
+  TOpcoesLeitura Opcoes() const {
+    TOpcoesLeitura o;
+    o.leCedenteRetorno = b.LeCedenteRetorno;
+    o.nomeArquivo = "CBR.ret";
+    return o;
+  }
+  // Read as the program reads a file of that name.
+  TRetornoLido Ler(const std::vector<std::string>& linhas) const {
+    return LerRetorno(b.Banco(), b.Cedente, Arquivo(linhas), Opcoes());
+  }
+  // The bank's own reader, past the engine's checks of the file.
+  TRetornoLido LerNoBanco(const std::vector<std::string>& linhas) const {
+    TRetornoLido r;
+    r.cedente = b.Cedente;
+    santander.LerRetorno(c400, linhas, Opcoes(), r);
+    return r;
   }
   TBoleto b;
 };
@@ -107,8 +123,8 @@ TEST_F(RetornoSantander400, Detalhes) {
   const Lido desconhecido =
       SemPagamento(kPagamentoLido, toRetornoOutrasOcorrencias, "99", "99-Ocorrência desconhecida");
 
-  b.CriarTituloNaLista();  // a reading starts from an empty list
-  Ler({Header(), kPagamento, Trocar(Trocar(kPagamento, SemPagamento()), {{109, "02"}}),
+  const TRetornoLido lido = Ler(
+      {Header(), kPagamento, Trocar(Trocar(kPagamento, SemPagamento()), {{109, "02"}}),
        Trocar(Trocar(kPagamento, SemPagamento()), {{109, "03"}, {135, "01"}, {137, "001002   "}}),
        Trocar(Trocar(kPagamento, SemPagamento()), {{109, "03"}, {135, "03"}, {137, "9990A1261"}}),
        // Motives without the flag are not read.
@@ -119,30 +135,30 @@ TEST_F(RetornoSantander400, Detalhes) {
        // Only type 1 lines are títulos.
        Trocar(kPagamento, {{1, "2"}}), kTrailer});
 
-  EXPECT_EQ(Lista(b), (std::vector<Lido>{kPagamentoLido, entrada, recusa, recusaSemTexto, entrada, tarifa, protesto,
-                                         desconhecido}));
-  EXPECT_EQ(b.LayoutRemessa, c400);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.DataArquivo, Data(2025, 3, 15));
-  EXPECT_EQ(b.DataCreditoLanc, Data(2025, 3, 15));
-  const TTitulo& t = b.ListadeBoletos[0];
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{kPagamentoLido, entrada, recusa, recusaSemTexto, entrada, tarifa,
+                                            protesto, desconhecido}));
+  EXPECT_EQ(lido.layout, c400);
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
+  EXPECT_EQ(lido.dataCreditoLanc, Data(2025, 3, 15));
+  const TTitulo& t = lido.titulos[0];
   EXPECT_EQ(t.EspecieDoc, "DM");
   EXPECT_EQ(t.Aceite, atNao);
   EXPECT_EQ(t.Sacado.NomeSacado, T("JOSE DA CONCEICAO", 36));
 }
 
-// The printed number rebuilt from the returned título is the one the
-// boleto was issued with: what the ERP's posting compares.
+// The printed number and carteira rebuilt from the returned título are the
+// ones the boleto was issued with: what the ERP's posting compares.
 TEST_F(RetornoSantander400, CampoNossoNumeroDoTituloEmitido) {
-  TTitulo& emitido = b.CriarTituloNaLista();
-  emitido.SetCarteira("101");
-  emitido.SetNossoNumero("0000003");
-  const std::string impresso = b.Banco.MontarCampoNossoNumero(emitido);
-  Ler({Header(), kPagamento, kTrailer});
-  ASSERT_EQ(b.ListadeBoletos.Count(), 1);
-  TTitulo& lido = b.ListadeBoletos[0];
-  EXPECT_EQ(b.Banco.MontarCampoNossoNumero(lido), impresso);
-  EXPECT_EQ(lido.Carteira(), "101");
+  TTitulo emitido = santander.NovoTitulo(b.Cedente);
+  emitido.Carteira = "101";
+  emitido.NossoNumero = "0000003";
+  santander.NormalizarTitulo(b.Cedente, emitido);
+  const TRetornoLido lido = Ler({Header(), kPagamento, kTrailer});
+  ASSERT_EQ(lido.titulos.size(), 1u);
+  const TTitulo& t = lido.titulos[0];
+  EXPECT_EQ(santander.MontarCampoNossoNumero(lido.cedente, t), santander.MontarCampoNossoNumero(b.Cedente, emitido));
+  EXPECT_EQ(santander.MontarCampoCarteira(lido.cedente, t), "101");
 }
 
 TEST_F(RetornoSantander400, EspecieAceiteECredito) {
@@ -154,68 +170,66 @@ TEST_F(RetornoSantander400, EspecieAceiteECredito) {
   std::vector<std::string> linhas{Header()};
   for (const auto& e : especies) linhas.push_back(Trocar(kPagamento, {{174, e.especie}, {294, "A"}, {296, "000000"}}));
   linhas.push_back(kTrailer);
-  Ler(linhas);
-  ASSERT_EQ(b.ListadeBoletos.Count(), 10);
-  for (int i = 0; i < 10; ++i) {
+  const TRetornoLido lido = Ler(linhas);
+  ASSERT_EQ(lido.titulos.size(), 10u);
+  for (size_t i = 0; i < 10; ++i) {
     SCOPED_TRACE(especies[i].especie);
-    const TTitulo& t = b.ListadeBoletos[i];
+    const TTitulo& t = lido.titulos[i];
     EXPECT_EQ(t.EspecieDoc, especies[i].sigla);
     EXPECT_EQ(t.Aceite, atSim);
     EXPECT_EQ(t.DataCredito, TDateTime());
   }
 }
 
-// Whatever LeCedenteRetorno says, the beneficiary becomes the file's.
+// Whatever LeCedenteRetorno says, the file states the beneficiary; the
+// configured one stays as it was.
 TEST_F(RetornoSantander400, CedenteDoArquivo) {
   for (bool leCedente : {false, true}) {
     SCOPED_TRACE(leCedente);
     b.LeCedenteRetorno = leCedente;
-    Ler({Header(), kPagamento, kTrailer});
-    const TCedente& c = b.Cedente;
+    const TCedente c = Ler({Header(), kPagamento, kTrailer}).cedente;
     EXPECT_EQ(c.Nome, "VELBOR COMERCIO LTDA");
     EXPECT_EQ(c.CodigoCedente, "012345678");
-    EXPECT_EQ(c.CNPJCPF(), "07.412.553/0001-09");
+    EXPECT_EQ(c.CNPJCPF, "07.412.553/0001-09");
     EXPECT_EQ(c.TipoInscricao, pJuridica);
-    EXPECT_EQ(c.Agencia(), "3327");
+    EXPECT_EQ(c.Agencia, "3327");
     EXPECT_EQ(c.AgenciaDigito, "0");
-    EXPECT_EQ(c.Conta(), "00013000123");
+    EXPECT_EQ(c.Conta, "00013000123");
     EXPECT_EQ(c.ContaDigito, "4");
+    EXPECT_EQ(b.Cedente.Nome, "Cedente Configurado");
+    EXPECT_EQ(b.Cedente.AgenciaDigito, "2");
   }
 }
 
-// Registration kind 1 is a CPF at 7-17.
+// Registration kind 1 is a CPF at 7-17; a registration that is no valid
+// number leaves the beneficiary's own.
 TEST_F(RetornoSantander400, CedentePessoaFisica) {
   b.Cedente.TipoInscricao = pFisica;
-  b.Cedente.SetCNPJCPF("52998224725");
-  Ler({Header(), Trocar(kPagamento, {{2, "01"}, {4, "00052998224725"}}), kTrailer});
-  EXPECT_EQ(b.Cedente.TipoInscricao, pFisica);
-  EXPECT_EQ(b.Cedente.CNPJCPF(), "529.982.247-25");
+  b.Cedente.CNPJCPF = "529.982.247-25";
+  const TCedente c = Ler({Header(), Trocar(kPagamento, {{2, "01"}, {4, "00052998224725"}}), kTrailer}).cedente;
+  EXPECT_EQ(c.TipoInscricao, pFisica);
+  EXPECT_EQ(c.CNPJCPF, "529.982.247-25");
+  b.LeCedenteRetorno = true;
+  EXPECT_EQ(Ler({Header(), Trocar(kPagamento, {{2, "01"}, {4, "00052998224700"}}), kTrailer}).cedente.CNPJCPF,
+            "529.982.247-25");
 }
 
-// The program sets the account before it chooses the bank, so it holds it
-// at the base width of ten: the file's account, eleven digits once
-// zero-filled, would never match it.
+// A beneficiary whose account came zero-filled to another width (ten
+// digits, the base's) is compared by the digits the file carries.
 TEST_F(RetornoSantander400, ContaConfiguradaComDezDigitos_Aceita) {
-  TBoleto programa;
-  programa.Cedente.SetAgencia("3327");
-  programa.Cedente.SetConta("13000123");
-  programa.Cedente.SetCNPJCPF("07412553000109");
-  programa.Banco.SetTipoCobranca(cobSantander);
-  ASSERT_EQ(programa.Cedente.Conta(), "0013000123");
-  std::istringstream in(Arquivo({Header(), kPagamento, kTrailer}));
-  programa.LerRetorno(&in);
-  EXPECT_EQ(programa.ListadeBoletos.Count(), 1);
+  b.Cedente.Conta = "0013000123";
+  EXPECT_EQ(Ler({Header(), kPagamento, kTrailer}).titulos.size(), 1u);
 }
 
 // A return of nothing moved has no detail to take the account from: it is
 // read, not refused on the trailer's contents.
 TEST_F(RetornoSantander400, SoHeaderETrailer_NaoRecusado) {
-  Ler({Header(), kTrailer});
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
-  EXPECT_EQ(b.NumeroArquivo, 42);
-  EXPECT_EQ(b.Cedente.Nome, "VELBOR COMERCIO LTDA");
-  EXPECT_EQ(b.Cedente.Conta(), "00013000123");
-  EXPECT_EQ(b.Cedente.AgenciaDigito, "2");
+  const TRetornoLido lido = Ler({Header(), kTrailer});
+  EXPECT_TRUE(lido.titulos.empty());
+  EXPECT_EQ(lido.numeroArquivo, 42);
+  EXPECT_EQ(lido.cedente.Nome, "VELBOR COMERCIO LTDA");
+  EXPECT_EQ(lido.cedente.Conta, "00013000123");
+  EXPECT_EQ(lido.cedente.AgenciaDigito, "2");
 }
 
 TEST_F(RetornoSantander400, Recusas) {
@@ -236,9 +250,6 @@ TEST_F(RetornoSantander400, Recusas) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(MensagemDe([&] { Ler({Header(), c.detalhe, kTrailer}); }), c.mensagem);
-    // Refused before the beneficiary is touched or a título is made.
-    EXPECT_EQ(b.Cedente.Nome, "Cedente Configurado");
-    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
   }
 }
 
@@ -248,12 +259,18 @@ TEST_F(RetornoSantander400, Recusas) {
 TEST_F(RetornoSantander400, NumeroDoBanco) {
   EXPECT_EQ(MensagemDe([&] { Ler({Header("353"), kPagamento, kTrailer}); }),
             "Arquivo de retorno de banco diferente do Cedente");
-  b.Banco.LerRetorno400({Header("353"), kPagamento, kTrailer});
-  EXPECT_EQ(b.ListadeBoletos.Count(), 1);
-  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno400({Header("341"), kPagamento, kTrailer}); }),
+  EXPECT_EQ(LerNoBanco({Header("353"), kPagamento, kTrailer}).titulos.size(), 1u);
+  EXPECT_EQ(MensagemDe([&] { LerNoBanco({Header("341"), kPagamento, kTrailer}); }),
             "CBR.retnão é um arquivo de retorno do BANCO SANTANDER");
-  EXPECT_EQ(MensagemDe([&] { b.Banco.LerRetorno400({Header("X33"), kPagamento, kTrailer}); }),
+  EXPECT_EQ(MensagemDe([&] { LerNoBanco({Header("X33"), kPagamento, kTrailer}); }),
             "CBR.retnão é um arquivo de retorno do BANCO SANTANDER");
+  // With the beneficiary taken from the file, a file under 353 is this
+  // bank's.
+  b.TipoCobranca = cobNenhum;
+  b.LeCedenteRetorno = true;
+  const TRetornoLido lido = Ler({Header("353"), kPagamento, kTrailer});
+  EXPECT_EQ(lido.banco, &santander);
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{kPagamentoLido});
 }
 
 // An empty line is no record, and counts as a line of the file; a line
@@ -261,7 +278,6 @@ TEST_F(RetornoSantander400, NumeroDoBanco) {
 TEST_F(RetornoSantander400, LinhasCurtas) {
   EXPECT_EQ(ErroDeLinha([&] { Ler({Header(), kPagamento, "", "1", kTrailer}); }),
             "Linha 4, posições 2-400 (Registro): linha cortada: tem 1 das 400 posições do registro");
-  EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 TEST_F(RetornoSantander400, ArquivoDanificado_RecusadoSemLerNada) {

@@ -18,19 +18,19 @@ const TDateTime kHoje = EncodeDate(2026, 12, 13);
 // The return's date: a Monday, given by the clock with a time of day.
 const TDateTime kDataRetorno = EncodeDate(2027, 1, 11);
 
-// The demo account, as the program configures it: the account is set
-// before the bank is chosen, at the base width.
+// The demo account, with the bank's widths.
 void Cedente(TBoleto& b) {
-  TCedente& c = b.Cedente;
+  b.TipoCobranca = cobSantander;
+  TCedente c;
   c.Nome = "Velbor Comercio Ltda";
-  c.SetCNPJCPF("07412553000109");
-  c.SetAgencia("3327");
+  c.CNPJCPF = "07412553000109";
+  c.Agencia = "3327";
   c.AgenciaDigito = "2";
-  c.SetConta("13000123");
+  c.Conta = "13000123";
   c.ContaDigito = "4";
   c.CodigoCedente = "1234567";
   c.CodigoTransmissao = "332712345678";
-  b.Banco.SetTipoCobranca(cobSantander);
+  b.Cedente = b.Banco().NormalizarCedente(c);
 }
 
 struct Remessa {
@@ -41,10 +41,10 @@ struct Remessa {
   }
   TTitulo& Titulo(const std::string& nossoNumero, const std::string& documento, TDateTime vencimento, Dinheiro valor) {
     TTitulo& t = b.CriarTituloNaLista();
-    t.SetCarteira("101");
-    t.SetNossoNumero(nossoNumero);
-    t.SetVencimento(vencimento);
-    t.SetValorDocumento(valor);
+    t.Carteira = "101";
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = vencimento;
+    t.ValorDocumento = valor;
     t.NumeroDocumento = documento;
     t.EspecieDoc = "DM";
     t.DataDocumento = kHoje;
@@ -54,6 +54,7 @@ struct Remessa {
     return t;
   }
   std::string Bytes() {
+    for (TTitulo& t : b.ListadeBoletos) b.Banco().NormalizarTitulo(b.Cedente, t);
     std::ostringstream s;
     b.GerarRemessaStream(7, s);
     return s.str();
@@ -80,9 +81,7 @@ std::vector<std::string> Linhas(const std::string& bytes) {
 std::vector<Lido> Ler(const std::string& retorno) {
   TBoleto b;
   Cedente(b);
-  std::istringstream in(retorno);
-  b.LerRetorno(&in);
-  return Lista(b);
+  return Lista(teste_retorno::Ler(b, retorno));
 }
 
 Lido Entrada(const std::string& nossoNumero, const std::string& documento, TDateTime vencimento, Dinheiro valor,

@@ -2,23 +2,13 @@
 
 #include <string>
 
-#include "banco.h"
-#include "boleto.h"
 #include "campos.h"
 #include "santander/santander.h"
 #include "santander/tabelas.h"
 
 namespace {
 
-struct Cenario {
-  TBoleto boleto;
-  explicit Cenario(TLayoutRemessa layout) {
-    boleto.Banco.SetTipoCobranca(cobSantander);
-    boleto.LayoutRemessa = layout;
-  }
-  TBanco& Banco() { return boleto.Banco; }
-  TBancoSantander& Santander() { return dynamic_cast<TBancoSantander&>(boleto.Banco.BancoClass()); }
-};
+const TBancoSantander& santander = RegrasSantander();
 
 struct Efeito {
   int codigo;
@@ -97,12 +87,11 @@ const Efeito k240[] = {
 };
 
 void Conferir(TLayoutRemessa layout, std::span<const Efeito> efeitos) {
-  Cenario s(layout);
   for (const auto& e : efeitos) {
     SCOPED_TRACE(std::string(NomeDe(layout)) + " código " + std::to_string(e.codigo));
-    EXPECT_TRUE(s.Banco().BancoClass().CodOcorrenciaConhecido(e.codigo));
-    EXPECT_EQ(s.Banco().CodOcorrenciaToTipo(e.codigo), e.tipo);
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(e.tipo), e.descricao);
+    EXPECT_TRUE(santander.CodOcorrenciaConhecido(layout, e.codigo));
+    EXPECT_EQ(santander.CodOcorrenciaToTipo(layout, e.codigo), e.tipo);
+    EXPECT_EQ(santander.TipoOcorrenciaToDescricao(layout, e.tipo), e.descricao);
   }
 }
 
@@ -116,18 +105,16 @@ TEST(TabelasSantander, EfeitoDeCadaCodigo) {
 TEST(TabelasSantander, ForaDasTabelas) {
   for (TLayoutRemessa layout : {c400, c240}) {
     SCOPED_TRACE(std::string(NomeDe(layout)));
-    Cenario s(layout);
     for (int codigo : {0, 18, 31, 33, 99}) {
-      EXPECT_FALSE(s.Banco().BancoClass().CodOcorrenciaConhecido(codigo));
-      EXPECT_EQ(s.Banco().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias);
+      EXPECT_FALSE(santander.CodOcorrenciaConhecido(layout, codigo));
+      EXPECT_EQ(santander.CodOcorrenciaToTipo(layout, codigo), toRetornoOutrasOcorrencias);
     }
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(toRemessaRegistrar), "02");
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToDescricao(toRetornoChequeDevolvido), "02-Entrada Tít.Confirmada");
+    EXPECT_EQ(santander.TipoOcorrenciaToCod(layout, toRemessaRegistrar), "02");
+    EXPECT_EQ(santander.TipoOcorrenciaToDescricao(layout, toRetornoChequeDevolvido), "02-Entrada Tít.Confirmada");
   }
   // Known to the tables, but no code a segment T names.
-  Cenario s(c240);
   for (int codigo : {1, 7, 8, 10, 15, 16, 21, 22, 38, 61})
-    EXPECT_FALSE(s.Banco().BancoClass().CodOcorrenciaConhecido(codigo)) << codigo;
+    EXPECT_FALSE(santander.CodOcorrenciaConhecido(c240, codigo)) << codigo;
 }
 
 // Every text begins with its own row's code.
@@ -156,8 +143,7 @@ TEST(TabelasSantander, CodigoDaOcorrencia) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(NomeDe(c.layout)) + " " + std::string(NomeDe(c.tipo)));
-    Cenario s(c.layout);
-    EXPECT_EQ(s.Banco().TipoOcorrenciaToCod(c.tipo), c.codigo);
+    EXPECT_EQ(santander.TipoOcorrenciaToCod(c.layout, c.tipo), c.codigo);
   }
 }
 
@@ -181,18 +167,16 @@ TEST(TabelasSantander, Motivos) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(NomeDe(c.layout)) + " " + std::string(NomeDe(c.tipo)) + " " + std::to_string(c.motivo));
-    Cenario s(c.layout);
-    EXPECT_EQ(s.Banco().CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), c.texto);
+    EXPECT_EQ(santander.CodMotivoRejeicaoToDescricao(c.layout, c.tipo, c.motivo), c.texto);
   }
 }
 
 TEST(TabelasSantander, EspecieDoRetorno) {
-  Cenario s(c400);
   const std::pair<const char*, const char*> casos[] = {
       {"01", "DM"}, {"02", "NP"}, {"03", "NS"}, {"05", "RC"}, {"06", "DS"}, {"07", "LS"}, {"08", "BDP"},
       {"19", "BCC"}, {"04", ""}, {"99", ""}, {"DM", ""}, {"", ""},
   };
-  for (const auto& [codigo, sigla] : casos) EXPECT_EQ(s.Santander().CodEspecieDocToTipo(codigo), sigla) << codigo;
+  for (const auto& [codigo, sigla] : casos) EXPECT_EQ(santander.CodEspecieDocToTipo(codigo), sigla) << codigo;
 }
 
 }  // namespace
