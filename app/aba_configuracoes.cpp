@@ -6,6 +6,10 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "conta_cobranca.h"
+#include "permissoes_arquivos.h"
+#include "salvar_configuracao.h"
+
 namespace {
 
 // Day counts: digits and "*" only, at most three, right-aligned.
@@ -20,7 +24,9 @@ QLineEdit* EditDias(QWidget* pai) {
 
 }  // namespace
 
-TAbaConfiguracoes::TAbaConfiguracoes(TDm_Boleto& dm, QWidget* pai) : QWidget(pai) {
+TAbaConfiguracoes::TAbaConfiguracoes(TDm_Boleto& dm, TDialogos& dialogos, TAmbiente ambiente,
+                                     const TControlesConfiguracao& conta, QWidget* pai)
+    : TAba(dialogos, pai), fDm(dm), fAmbiente(std::move(ambiente)), fContaControles(conta) {
   auto* grupo = new QGroupBox(QStringLiteral("Informações Sobre a Cobrança"), this);
   auto* raiz = new QVBoxLayout(this);
   raiz->addWidget(grupo);
@@ -106,4 +112,101 @@ TAbaConfiguracoes::TAbaConfiguracoes(TDm_Boleto& dm, QWidget* pai) : QWidget(pai
   rodape->addStretch(1);
   rodape->addWidget(btnSalvarConfig);
   raiz->addLayout(rodape);
+
+  AoClicar(btnAbrirBanco, [this] { btnAbrirBancoClick(); }, QStringLiteral("a lista de contas"));
+  AoClicar(GridBanco, [this](const QModelIndex& i) { GridBancoCellClick(i); }, QStringLiteral("a escolha da conta"));
+  AoClicar(btnSalvarConfig, [this] { btnSalvarConfigClick(); }, QStringLiteral("a gravação das configurações"));
+  for (QLineEdit* e : {edtBanco, edtCarteira, edtLocalPag, edtDataMora, edtDataAbatimento, edtDataDesconto, edtDataProtesto})
+    connect(e, &QLineEdit::textChanged, this, &TAbaConfiguracoes::AnunciarFormulario);
+  connect(memMensagem, &QPlainTextEdit::textChanged, this, &TAbaConfiguracoes::AnunciarFormulario);
+}
+
+QWidget* TAbaConfiguracoes::Controle(TChaveConfiguracao chave) const {
+  switch (chave) {
+    case cfgBanco: return edtBanco;
+    case cfgCarteira: return edtCarteira;
+    case cfgDataJuros: return edtDataMora;
+    case cfgDataAbatimento: return edtDataAbatimento;
+    case cfgDataDesconto: return edtDataDesconto;
+    case cfgDataProtesto: return edtDataProtesto;
+    case cfgMsgLocalPagamento: return edtLocalPag;
+    case cfgInstrucao1: return edtInstrucoes1;
+    case cfgInstrucao2: return edtInstrucoes2;
+    case cfgMensagem: return memMensagem;
+    default: return fContaControles.Controle(chave);
+  }
+}
+
+TConfiguracao TAbaConfiguracoes::ConfiguracaoDosControles() const {
+  TConfiguracao c;
+  LerControles(*this, c);
+  return c;
+}
+
+void TAbaConfiguracoes::ConfiguracaoParaControles(const TConfiguracao& c) { MostrarNosControles(*this, c); }
+
+TFormularioGeracao TAbaConfiguracoes::Formulario() const {
+  TFormularioGeracao f;
+  f.banco = edtBanco->text();
+  f.carteira = edtCarteira->text();
+  f.localPagamento = edtLocalPag->text();
+  f.mensagem = memMensagem->toPlainText();
+  f.diasMora = edtDataMora->text();
+  f.diasDesconto = edtDataDesconto->text();
+  f.diasAbatimento = edtDataAbatimento->text();
+  f.diasProtesto = edtDataProtesto->text();
+  return f;
+}
+
+void TAbaConfiguracoes::AnunciarFormulario() { emit formularioAlterado(Formulario()); }
+
+void TAbaConfiguracoes::LerConfiguracao() {
+  // Every reading starts from the account as the program starts it, so
+  // that the account key of the ERP rows never depends on what was read
+  // before.
+  LimparContaCedente(fConta);
+  try {
+    AplicarPermissoesArquivos(fAmbiente.arquivoConfiguracao);
+    ConfiguracaoParaControles(LerConfiguracaoArquivo(fAmbiente.arquivoConfiguracao));
+    if (edtBanco->text().isEmpty()) {
+      emit configuracaoLida(fConta);
+      fDialogos.Informar(QStringLiteral("ATENCÃO ! Realizar configurações iniciais na aba de configurações !"));
+      emit configuracaoPendente();
+      return;
+    }
+    ConfigurarMotor(ConfiguracaoDosControles(), fConta, fDialogos);
+  } catch (...) {
+    emit configuracaoLida(fConta);
+    throw;
+  }
+  emit configuracaoLida(fConta);
+}
+
+void TAbaConfiguracoes::GravarConfiguracao() {
+  GravarConfiguracaoArquivo(fAmbiente.arquivoConfiguracao, ConfiguracaoDosControles());
+}
+
+void TAbaConfiguracoes::btnAbrirBancoClick() {
+  GridBanco->show();
+  fDm.BancoGrid_Cad.Reabrir();
+}
+
+void TAbaConfiguracoes::GridBancoCellClick(const QModelIndex& celula) {
+  const QVariant id = fDm.BancoGrid_Cad.Campo(celula.row(), QStringLiteral("ID"));
+  TConfiguracao c = ConfiguracaoDosControles();
+  // The edits show what was copied, also when the choice stops half-way.
+  struct TMostrar {
+    TAbaConfiguracoes* aba;
+    TConfiguracao& c;
+    ~TMostrar() { aba->ConfiguracaoParaControles(c); }
+  } mostrar{this, c};
+  if (EscolherContaCobranca(fDm, id, c, fDialogos) == TEscolhaConta::Confirmada) GridBanco->hide();
+}
+
+void TAbaConfiguracoes::btnSalvarConfigClick() {
+  SalvarConfiguracaoErp(fDm, ConfiguracaoDosControles(), fDialogos);
+  if (!fDialogos.Perguntar(QStringLiteral("Configurações"), PerguntaFecharAoSalvar())) return;
+  GravarConfiguracao();
+  LerConfiguracao();
+  emit configuracaoSalva();
 }

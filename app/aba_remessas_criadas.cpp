@@ -2,9 +2,14 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFile>
+#include <QFileInfo>
 #include <QVBoxLayout>
 
-TAbaRemessasCriadas::TAbaRemessasCriadas(TDm_Boleto& dm, QWidget* pai) : QWidget(pai) {
+#include "cancelamento_remessa.h"
+
+TAbaRemessasCriadas::TAbaRemessasCriadas(TDm_Boleto& dm, TDialogos& dialogos, TAmbiente ambiente, QWidget* pai)
+    : TAba(dialogos, pai), fDm(dm), fAmbiente(std::move(ambiente)) {
   auto* raiz = new QVBoxLayout(this);
   auto* g1 = new QGroupBox(QStringLiteral("Remessas Geradas"), this);
   g1->setObjectName(QStringLiteral("GroupBox1"));
@@ -38,4 +43,49 @@ TAbaRemessasCriadas::TAbaRemessasCriadas(TDm_Boleto& dm, QWidget* pai) : QWidget
   btnCancelaRemessa->setObjectName(QStringLiteral("btnCancelaRemessa"));
   base->addWidget(btnCancelaRemessa);
   raiz->addLayout(base);
+
+  AoClicar(GridArquivoRemessa, [this](const QModelIndex& i) { GridArquivoRemessaCellClick(i); },
+           QStringLiteral("a lista dos títulos da remessa"));
+  AoClicar(btnCancelaRemessa, [this] { btnCancelaRemessaClick(); }, QStringLiteral("o cancelamento da remessa"));
+}
+
+void TAbaRemessasCriadas::Ativar() { fDm.GridArqRemessa_Cad.Reabrir({fConta.ChaveConta()}); }
+
+void TAbaRemessasCriadas::Reconsultar() {
+  // A list that cannot be re-queried keeps what it showed; what changed
+  // the ERP is done.
+  try {
+    fDm.GridArqRemessa_Cad.Reabrir();
+    fDm.GridTitArquivo_Cad.Reabrir();
+  } catch (...) {
+  }
+}
+
+void TAbaRemessasCriadas::GridArquivoRemessaCellClick(const QModelIndex& celula) {
+  TCadeia& remessas = fDm.GridArqRemessa_Cad;
+  remessas.IrPara(celula.row());
+  fDm.GridTitArquivo_Cad.Reabrir({remessas.Campo(celula.row(), QStringLiteral("ID"))});
+}
+
+void TAbaRemessasCriadas::btnCancelaRemessaClick() {
+  TCadeia& remessas = fDm.GridArqRemessa_Cad;
+  const QModelIndex atual = GridArquivoRemessa->currentIndex();
+  const int linha = atual.isValid() ? atual.row() : remessas.Linha();
+  if (linha < 0 || linha >= remessas.Count()) return;
+  const int id = remessas.Campo(linha, QStringLiteral("ID")).toInt();
+  const QString nome = remessas.Campo(linha, QStringLiteral("NOME_ARQUIVO")).toString();
+  const QString caminho = remessas.Campo(linha, QStringLiteral("CAMINHO")).toString();
+  if (!fDialogos.Perguntar(QStringLiteral("Remessa"),
+                           QStringLiteral("Cancelar a remessa %1 ?\r\nO arquivo %2 será apagado.").arg(nome, caminho)))
+    return;
+  CancelarRemessaErp(fDm, id, CaminhoLocal(fAmbiente.pastaPrograma, caminho));
+  const QString arquivo = CaminhoLocal(fAmbiente.pastaPrograma, caminho);
+  QFile f(arquivo);
+  const bool apagar = QFileInfo::exists(arquivo);
+  if (apagar && !f.remove())
+    fDialogos.Informar(QStringLiteral("A remessa foi cancelada, mas o arquivo não pôde ser apagado:\r\n%1\r\n%2")
+                           .arg(arquivo, f.errorString()));
+  remessas.Reabrir();
+  fDm.GridTitArquivo_Cad.Reabrir();
+  emit remessaCancelada();
 }

@@ -1,13 +1,18 @@
 #include "aba_retorno.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <map>
 
-#include "boleto.h"
+#include "baixa_retorno.h"
 #include "erro.h"
 #include "formato_br.h"
+#include "leitura_retorno.h"
+#include "mensagens_operacao.h"
+#include "permissoes_arquivos.h"
 #include "titulo.h"
 #include "valores_erp.h"
 
@@ -31,20 +36,29 @@ const int kLarguraMaximaDescricao = 460;
 
 // The nosso número as the boleto printed it; the reader's digits when the
 // bank cannot compose it from what the file gave.
-QString NossoNumeroImpresso(const TTitulo& t) {
+QString NossoNumeroImpresso(const TBancoClass& banco, const TCedente& cedente, const TTitulo& t) {
   try {
-    const std::string impresso = t.Boleto().Banco.MontarCampoNossoNumero(t);
+    const std::string impresso = banco.MontarCampoNossoNumero(cedente, t);
     if (!impresso.empty()) return Q(impresso);
   } catch (const EBoleto&) {
   }
-  return Q(t.NossoNumero());
+  return Q(t.NossoNumero);
 }
 
-QString Descricao(const TTitulo& t) { return Q(t.OcorrenciaOriginal.Descricao()); }
+QString Descricao(const TTitulo& t) { return Q(t.OcorrenciaOriginal.Descricao); }
+
+QString Lista(const QStringList& nossosNumeros) {
+  const int kMostrados = 20;
+  QString t = nossosNumeros.mid(0, kMostrados).join(QStringLiteral(", "));
+  if (nossosNumeros.size() > kMostrados) t += QStringLiteral(" e mais %1").arg(nossosNumeros.size() - kMostrados);
+  return t;
+}
 
 }  // namespace
 
-TAbaRetorno::TAbaRetorno(QWidget* pai) : QWidget(pai) {
+TAbaRetorno::TAbaRetorno(TDm_Boleto& dm, TDialogos& dialogos, TProgresso& progresso,
+                         const std::function<TDateTime()>& agora, std::function<void()> lerConfiguracao, QWidget* pai)
+    : TAba(dialogos, pai), fDm(dm), fProgresso(progresso), fAgora(agora), fLerConfiguracao(std::move(lerConfiguracao)) {
   auto* raiz = new QVBoxLayout(this);
   gridTitulosRecebidos = new QTableWidget(0, colQuantidade, this);
   gridTitulosRecebidos->setObjectName(QStringLiteral("gridTitulosRecebidos"));
@@ -72,6 +86,9 @@ TAbaRetorno::TAbaRetorno(QWidget* pai) : QWidget(pai) {
   base->addWidget(bntGravar);
   raiz->addLayout(base);
   EscreverCabecalhos();
+
+  AoClicar(btnAbrirArquivo, [this] { btnAbrirArquivoClick(); }, QStringLiteral("a leitura do arquivo de retorno"));
+  AoClicar(bntGravar, [this] { bntGravarClick(); }, QStringLiteral("a baixa dos títulos"));
 }
 
 void TAbaRetorno::EscreverCabecalhos() {
@@ -81,14 +98,16 @@ void TAbaRetorno::EscreverCabecalhos() {
   AjustarColunas();
 }
 
-void TAbaRetorno::Mostrar(const TListadeBoletos& lista) {
+void TAbaRetorno::Mostrar(const TRetornoLido& lido, const TCedente& configurado) {
   QTableWidget* g = gridTitulosRecebidos;
+  const std::vector<TTitulo>& lista = lido.titulos;
+  const int quantos = static_cast<int>(lista.size());
   // The títulos by nosso número, each with its occurrences in file order.
   std::vector<std::vector<int>> titulos;
   std::map<std::string, size_t> posicao;
-  fLinhaDoIndice.assign(static_cast<size_t>(lista.Count()), -1);
-  for (int i = 0; i < lista.Count(); ++i) {
-    const auto [it, novo] = posicao.try_emplace(lista[i].NossoNumero(), titulos.size());
+  fLinhaDoIndice.assign(lista.size(), -1);
+  for (int i = 0; i < quantos; ++i) {
+    const auto [it, novo] = posicao.try_emplace(lista[i].NossoNumero, titulos.size());
     if (novo) titulos.emplace_back();
     titulos[it->second].push_back(i);
     fLinhaDoIndice[static_cast<size_t>(i)] = static_cast<int>(it->second);
@@ -114,17 +133,17 @@ void TAbaRetorno::Mostrar(const TListadeBoletos& lista) {
     }
     if (!outras.isEmpty()) descricao += QStringLiteral(" (também: %1)").arg(outras.join(QStringLiteral("; ")));
 
-    const QString celulas[colQuantidade] = {NossoNumeroImpresso(t),
-                                            Q(t.Carteira()),
-                                            DataBr(t.Vencimento()),
-                                            DinheiroBr(t.ValorDocumento()),
+    const QString celulas[colQuantidade] = {NossoNumeroImpresso(*lido.banco, configurado, t),
+                                            Q(t.Carteira),
+                                            DataBr(t.Vencimento),
+                                            DinheiroBr(t.ValorDocumento),
                                             DinheiroBr(t.ValorRecebido),
                                             pago ? DataBr(t.DataOcorrencia) : QString(),
                                             DinheiroBr(t.ValorMoraJuros),
                                             descricao,
                                             DinheiroBr(t.ValorDespesaCobranca),
-                                            QString::number(t.TotalParcelas()),
-                                            QString::number(t.Parcela()),
+                                            QString::number(t.TotalParcelas),
+                                            QString::number(t.Parcela),
                                             Q(t.EspecieDoc),
                                             DinheiroBr(t.ValorDesconto),
                                             DinheiroBr(t.PercentualMulta),
@@ -158,4 +177,65 @@ void TAbaRetorno::AjustarColunas() {
     if (c == colDescricao) largura = std::min(largura, std::max(kColunas[c].largura, kLarguraMaximaDescricao));
     g->setColumnWidth(c, largura);
   }
+}
+
+void TAbaRetorno::btnAbrirArquivoClick() {
+  fLerConfiguracao();
+  const QString caminho = fDialogos.EscolherArquivo();
+  if (caminho.isEmpty()) return;
+  ArquivoRetorno = QFileInfo(caminho).absoluteFilePath();
+  NomeArquivoRetorno = QFileInfo(caminho).fileName();
+  // A file refused leaves nothing to post, though the grid keeps showing
+  // the file before it.
+  fLido.reset();
+  // The configured agency goes to every bank's reader as it is: joined with
+  // its digit it would fail the reader's own agency check.
+  fLido = LerArquivoRetorno(fConta, ArquivoRetorno);
+  Mostrar(*fLido, fConta.cedente);
+}
+
+void TAbaRetorno::bntGravarClick() {
+  if (!fLido || fLido->titulos.empty()) {
+    fDialogos.Informar(QStringLiteral("Não existe nenhum arquivo aberto."));
+    return;
+  }
+  if (!fDialogos.Perguntar(QStringLiteral("Baixa de títulos."), QStringLiteral("Confirmar baixa dos títulos ?"))) return;
+  const TResultadoBaixa r =
+      BaixarTitulos(fDm, *fLido, fConta.cedente, fAgora, fProgresso, [this](int i) { LimparLinha(i); });
+
+  QStringList avisos;
+  // A file with títulos still to post keeps its name: it has not been
+  // processed yet.
+  if (r.emConflito.isEmpty() && !ArquivoRetorno.isEmpty() && QFileInfo::exists(ArquivoRetorno)) {
+    const QString novo = NomeRetornoBaixado(ArquivoRetorno, fAgora());
+    QFile arquivo(ArquivoRetorno);
+    if (!arquivo.rename(novo))
+      avisos << QStringLiteral("O arquivo de retorno não pôde ser renomeado para:\r\n%1\r\n%2").arg(novo, arquivo.errorString());
+    else if (!RestringirArquivo(novo))
+      avisos << QStringLiteral("O arquivo de retorno foi renomeado, mas continua legível por outros usuários:\r\n%1").arg(novo);
+  }
+  if (!r.semTitulo.isEmpty())
+    avisos << QStringLiteral("%1 título(s) pago(s) sem título correspondente no ERP, não baixado(s). Nosso número: %2")
+                  .arg(r.semTitulo.size())
+                  .arg(Lista(r.semTitulo));
+  if (!r.jaBaixados.isEmpty())
+    avisos << QStringLiteral("%1 título(s) já baixado(s) anteriormente, não baixado(s) de novo. Nosso número: %2")
+                  .arg(r.jaBaixados.size())
+                  .arg(Lista(r.jaBaixados));
+  if (!r.emConflito.isEmpty())
+    avisos << QStringLiteral("%1 título(s) pago(s) não baixado(s): outro usuário alterava os mesmos registros ao mesmo "
+                             "tempo. Nada desses títulos foi gravado, nem pela metade, e o arquivo de retorno manteve "
+                             "o nome; pressione \"Baixa\" de novo para baixá-los. Nosso número: %2")
+                  .arg(r.emConflito.size())
+                  .arg(Lista(r.emConflito));
+  const QString baixados = QStringLiteral("%1 título(s), total recebido de %2.").arg(r.baixados).arg(Reais(r.recebido));
+  if (avisos.isEmpty()) {
+    fDialogos.Informar(QStringLiteral("Títulos baixados com sucesso: ") + baixados);
+    return;
+  }
+  avisos.prepend(QStringLiteral("%1 de %2 título(s) pago(s) baixado(s), total recebido de %3.")
+                     .arg(r.baixados)
+                     .arg(r.pagos)
+                     .arg(Reais(r.recebido)));
+  fDialogos.Informar(avisos.join(QStringLiteral("\r\n\r\n")));
 }

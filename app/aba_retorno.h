@@ -1,22 +1,43 @@
 #pragma once
 #include <QPushButton>
 #include <QTableWidget>
-#include <QWidget>
+#include <functional>
+#include <optional>
 #include <vector>
 
-#include "lista_boletos.h"
+#include "aba.h"
+#include "configurar_motor.h"
+#include "dm_boleto.h"
+#include "progresso.h"
+#include "retorno.h"
 
-// "RETORNO": the títulos of a bank's return file, and their posting.
-class TAbaRetorno : public QWidget {
+// "RETORNO": the títulos of a bank's return file, and their posting. The
+// tab keeps the return as it read it, and shows and posts from it.
+class TAbaRetorno : public TAba {
   Q_OBJECT
  public:
-  explicit TAbaRetorno(QWidget* pai = nullptr);
+  // `lerConfiguracao` reads the configuration again, as every opening of a
+  // file does first; the account arrives through AoLerConfiguracao.
+  TAbaRetorno(TDm_Boleto& dm, TDialogos& dialogos, TProgresso& progresso, const std::function<TDateTime()>& agora,
+              std::function<void()> lerConfiguracao, QWidget* pai = nullptr);
 
   enum TColuna {
     colNossoNumero, colCarteira, colVencimento, colValorDocumento, colValorPago, colDataPagamento, colMoraJuros,
     colDescricao, colTarifa, colTotalParcelas, colParcela, colEspecie, colDesconto, colPercentualMulta,
     colValorAbatimento, colQuantidade
   };
+
+  QTableWidget* gridTitulosRecebidos;
+  QPushButton* btnAbrirArquivo;
+  QPushButton* bntGravar;
+  QPushButton* bntBaixa;
+
+  // The return file read last: full path and name.
+  QString ArquivoRetorno, NomeArquivoRetorno;
+  // The return read last; none before a file is read, after a file is
+  // refused, and once the window's título lists are emptied.
+  const std::optional<TRetornoLido>& Lido() const { return fLido; }
+  void EsvaziarLista() { fLido.reset(); }
 
   // The column titles, in the grid's own header: they stay in sight while
   // the títulos scroll.
@@ -25,21 +46,30 @@ class TAbaRetorno : public QWidget {
   // and nothing of an earlier file. A bank reports the same título more
   // than once (registration, then payment): its row shows the payment when
   // the file has one, else its last occurrence, with the nosso número as
-  // printed on the boleto and a payment date only for a payment; the
-  // description names the título's other occurrences, and its tip lists
-  // them all, with their dates, in the file's order.
-  void Mostrar(const TListadeBoletos& lista);
-  // Empties the row of the título at list index i.
+  // the configured beneficiary's boleto printed it and a payment date only
+  // for a payment; the description names the título's other occurrences,
+  // and its tip lists them all, with their dates, in the file's order.
+  void Mostrar(const TRetornoLido& lido, const TCedente& configurado);
+  // Empties the row of the título at index i of the return.
   void LimparLinha(int i);
-  // The row that shows the título at list index i; -1 when none does.
+  // The row that shows the título at index i of the return; -1 when none
+  // does.
   int LinhaDoIndice(int i) const;
 
-  QTableWidget* gridTitulosRecebidos;
-  QPushButton* btnAbrirArquivo;
-  QPushButton* bntGravar;
-  QPushButton* bntBaixa;
+  // Handlers, named after the controls they serve.
+  void btnAbrirArquivoClick();
+  void bntGravarClick();
+
+  // What the other tabs tell.
+  void AoLerConfiguracao(const TContaConfigurada& conta) { fConta = conta; }
 
  private:
   void AjustarColunas();
+  TDm_Boleto& fDm;
+  TProgresso& fProgresso;
+  const std::function<TDateTime()>& fAgora;
+  std::function<void()> fLerConfiguracao;
+  TContaConfigurada fConta;
+  std::optional<TRetornoLido> fLido;
   std::vector<int> fLinhaDoIndice;
 };

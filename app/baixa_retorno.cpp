@@ -15,20 +15,20 @@ const int kTentativasConflito = 5;
 
 void GravarRegistroRetorno(TCadeia& ret, const TTitulo& t) {
   ret.Append();
-  ret.SetCampo(QStringLiteral("RET_NOSSO_NUM"), Q(t.NossoNumero()));
-  ret.SetCampo(QStringLiteral("RET_VLR_DOC"), DinheiroParaErp(t.ValorDocumento()));
-  ret.SetCampo(QStringLiteral("RET_DT_VENC"), DataParaErp(t.Vencimento()));
+  ret.SetCampo(QStringLiteral("RET_NOSSO_NUM"), Q(t.NossoNumero));
+  ret.SetCampo(QStringLiteral("RET_VLR_DOC"), DinheiroParaErp(t.ValorDocumento));
+  ret.SetCampo(QStringLiteral("RET_DT_VENC"), DataParaErp(t.Vencimento));
   ret.SetCampo(QStringLiteral("RET_DT_PAG"), DataParaErp(t.DataOcorrencia));
   ret.SetCampo(QStringLiteral("RET_VLR_PAG"), DinheiroParaErp(t.ValorRecebido));
   ret.SetCampo(QStringLiteral("RET_MORA_JUROS"), DinheiroParaErp(t.ValorMoraJuros.ArredondarABNT(4)));
-  ret.SetCampo(QStringLiteral("RET_DESCRICAO"), Q(t.OcorrenciaOriginal.Descricao()));
+  ret.SetCampo(QStringLiteral("RET_DESCRICAO"), Q(t.OcorrenciaOriginal.Descricao));
   ret.SetCampo(QStringLiteral("RET_TARIFA"), DinheiroParaErp(t.ValorDespesaCobranca));
-  ret.SetCampo(QStringLiteral("RET_TOT_PARC"), t.TotalParcelas());
-  ret.SetCampo(QStringLiteral("RET_PARC"), t.Parcela());
+  ret.SetCampo(QStringLiteral("RET_TOT_PARC"), t.TotalParcelas);
+  ret.SetCampo(QStringLiteral("RET_PARC"), t.Parcela);
   ret.SetCampo(QStringLiteral("RET_ESPECIE"), Q(t.EspecieDoc));
   ret.SetCampo(QStringLiteral("RET_DESCONTO"), DinheiroParaErp(t.ValorDesconto));
   ret.SetCampo(QStringLiteral("RET_PERC_MULTA"), DinheiroParaErp(t.PercentualMulta.ArredondarABNT(4)));
-  ret.SetCampo(QStringLiteral("RET_CARTEIRA"), Q(t.Carteira()));
+  ret.SetCampo(QStringLiteral("RET_CARTEIRA"), Q(t.Carteira));
   ret.SetCampo(QStringLiteral("RET_VLR_ABATIMENTO"), DinheiroParaErp(t.ValorAbatimento));
   ret.Apply();
 }
@@ -105,9 +105,9 @@ void GravarBaixa(TCadeia& bx, const TCadeia& tar, int linhaTar, const TCadeia& r
 
 }  // namespace
 
-QString NossoNumeroGuardado(TBoleto& boleto, const TTitulo& t) {
+QString NossoNumeroGuardado(const TBancoClass& banco, const TCedente& cedente, const TTitulo& t) {
   try {
-    return Q(boleto.Banco.MontarCampoNossoNumero(t)).left(kTamanhoNossoNumeroErp);
+    return Q(banco.MontarCampoNossoNumero(cedente, t)).left(kTamanhoNossoNumeroErp);
   } catch (const EBoleto&) {
     return {};
   }
@@ -122,10 +122,11 @@ enum class TDesfecho { Baixado, JaBaixado, SemTitulo };
 // matches, the settings row), so the second one waits for the first to
 // commit and then, reading committed data, finds the return record and the
 // posting already there.
-TDesfecho BaixarTitulo(TDm_Boleto& dm, TBoleto& boleto, const TTitulo& t) {
-  const QString nossoNumero = Q(t.NossoNumero());
+TDesfecho BaixarTitulo(TDm_Boleto& dm, const TBancoClass& banco, const TCedente& configurado, TDateTime agora,
+                       const TTitulo& t) {
+  const QString nossoNumero = Q(t.NossoNumero);
   TTransacaoErp unidade(dm.Dm());
-  const QString guardado = NossoNumeroGuardado(boleto, t);
+  const QString guardado = NossoNumeroGuardado(banco, configurado, t);
   int linhaTar = Recebivel(dm.Titar_Cad, guardado);
   if (linhaTar >= 0) {
     const QVariant id = dm.Titar_Cad.Campo(linhaTar, QStringLiteral("TAR_ID"));
@@ -158,7 +159,7 @@ TDesfecho BaixarTitulo(TDm_Boleto& dm, TBoleto& boleto, const TTitulo& t) {
       if (JaBaixado(dm.BaixaTitulo_Cad, ret.Campo(k, QStringLiteral("RET_NOSSO_NUM")),
                     dm.Titar_Cad.Campo(linhaTar, QStringLiteral("TAR_ID"))))
         continue;
-      GravarBaixa(dm.BaixaTitulo_Cad, dm.Titar_Cad, linhaTar, ret, k, boleto.Agora());
+      GravarBaixa(dm.BaixaTitulo_Cad, dm.Titar_Cad, linhaTar, ret, k, agora);
       baixou = true;
     }
     desfecho = baixou ? TDesfecho::Baixado : TDesfecho::JaBaixado;
@@ -169,22 +170,22 @@ TDesfecho BaixarTitulo(TDm_Boleto& dm, TBoleto& boleto, const TTitulo& t) {
 
 }  // namespace
 
-TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso,
+TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, const TRetornoLido& retorno, const TCedente& configurado,
+                              const std::function<TDateTime()>& agora, TProgresso& progresso,
                               const std::function<void(int)>& aoTratar) {
   TResultadoBaixa r;
-  TEtapaProgresso etapa(progresso, QStringLiteral("Baixando títulos"), boleto.ListadeBoletos.Count());
+  TEtapaProgresso etapa(progresso, QStringLiteral("Baixando títulos"), static_cast<int>(retorno.titulos.size()));
   int i = 0;
-  for (const auto& tp : boleto.ListadeBoletos) {
-    const TTitulo& t = *tp;
+  for (const TTitulo& t : retorno.titulos) {
     if (t.ValorRecebido > Dinheiro()) {
       ++r.pagos;
-      const QString nossoNumero = Q(t.NossoNumero());
+      const QString nossoNumero = Q(t.NossoNumero);
       // A conflict left behind means another unit changed the same rows
       // meanwhile; the next attempt sees what it committed. With a snapshot
       // isolation every wait ends that way, so a few attempts are normal.
       for (int tentativa = 1;; ++tentativa) {
         try {
-          switch (BaixarTitulo(dm, boleto, t)) {
+          switch (BaixarTitulo(dm, *retorno.banco, configurado, agora(), t)) {
             case TDesfecho::Baixado:
               ++r.baixados;
               r.recebido += t.ValorRecebido;

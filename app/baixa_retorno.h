@@ -2,7 +2,10 @@
 #include <QStringList>
 #include <functional>
 
-#include "boleto.h"
+#include <functional>
+
+#include "datas.h"
+#include "retorno.h"
 #include "dm_boleto.h"
 #include "progresso.h"
 
@@ -17,15 +20,18 @@ struct TResultadoBaixa {
 
 // The form in which this program stored a título's nosso número in its
 // receivable (the printed field, cut to the column), rebuilt by the bank's
-// rules from a returned título; empty when the rules cannot build it.
-QString NossoNumeroGuardado(TBoleto& boleto, const TTitulo& t);
+// rules with the configured beneficiary from a returned título; empty when
+// the rules cannot build it.
+QString NossoNumeroGuardado(const TBancoClass& banco, const TCedente& cedente, const TTitulo& t);
 
-// Posts the paid títulos of the engine's list. Each título is one unit: its
+// Posts the paid títulos of a return read. Each título is one unit: its
 // return record (FIN_BOLETORET, once per nosso número) and its posting
 // (FIN_TITAR_BX, once per receivable and returned payment) are written
 // together or not at all, exactly once however many operators post the
 // same file at the same time. The receivable is found by its stored nosso
-// número, compared with the same field rebuilt from the returned título.
-// `aoTratar(i)` runs after the título at list index i, paid or not.
-TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso,
+// número, compared with the same field rebuilt from the returned título
+// with the configured beneficiary. A posting is dated by `agora`.
+// `aoTratar(i)` runs after the título at index i of the return, paid or not.
+TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, const TRetornoLido& retorno, const TCedente& configurado,
+                              const std::function<TDateTime()>& agora, TProgresso& progresso,
                               const std::function<void(int)>& aoTratar);

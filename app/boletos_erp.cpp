@@ -32,7 +32,7 @@ void ConstruirTitulosMarcados(TDm_Boleto& dm, TBoleto& boleto, const TDadosGerac
       if (!ids.contains(marcados.Campo(QStringLiteral("ID")).toInt())) continue;
       const TTitulo& t = ConstruirTitulo(boleto, marcados, dados, finalidade);
       ultima = marcados.Linha();
-      etapa.Avancar(t.ValorDocumento());
+      etapa.Avancar(t.ValorDocumento);
     }
   } catch (...) {
     // Nothing was written: no título of a failed generation may ride along
@@ -44,20 +44,20 @@ void ConstruirTitulosMarcados(TDm_Boleto& dm, TBoleto& boleto, const TDadosGerac
 }
 
 void GravarBoletosErp(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso) {
-  const QString conta = Q(boleto.Cedente.Conta() + boleto.Cedente.ContaDigito);
+  const QString conta = Q(boleto.Cedente.Conta + boleto.Cedente.ContaDigito);
   const QString codigo = Q(boleto.Cedente.CodigoCedente);
   TTransacaoErp unidade(dm.Dm());
   TEtapaProgresso etapa(progresso, QStringLiteral("Gravando boletos"), boleto.ListadeBoletos.Count());
   TCadeia& registro = dm.AtualizarCheckGrid_Cad;
   QStringList recusados;
-  for (const auto& t : boleto.ListadeBoletos) {
-    const int id = IdDoTitulo(*t);
-    const QString nossoNumero = Q(boleto.Banco.MontarCampoNossoNumero(*t));
+  for (const TTitulo& t : boleto.ListadeBoletos) {
+    const int id = IdDoTitulo(t);
+    const QString nossoNumero = Q(boleto.Banco().MontarCampoNossoNumero(boleto.Cedente, t));
     if (!TravarLinha(dm.Dm(), QStringLiteral("FIN_TITAR"), QStringLiteral("TAR_ID"), id))
       throw EErp(QStringLiteral("O título %1 não existe mais no ERP.").arg(id));
     registro.Reabrir({id});
     if (registro.Count() == 0) throw EErp(QStringLiteral("O título %1 não existe mais no ERP.").arg(id));
-    const QString numero = Q(t->NumeroDocumento);
+    const QString numero = Q(t.NumeroDocumento);
     if (const QString motivo = MotivoSemBoleto(registro); !motivo.isEmpty()) {
       recusados << QStringLiteral("%1: %2").arg(numero, motivo);
       continue;
@@ -65,10 +65,10 @@ void GravarBoletosErp(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso) {
     registro.SetCampo(QStringLiteral("TAR_BOLCC"), conta);
     registro.SetCampo(QStringLiteral("TAR_BOLNOSSONO"), nossoNumero);
     registro.SetCampo(QStringLiteral("TAR_BOLCODCEDENTE"), codigo);
-    registro.SetCampo(QStringLiteral("TAR_BOLCARTNO"), Q(t->Carteira()));
+    registro.SetCampo(QStringLiteral("TAR_BOLCARTNO"), Q(t.Carteira));
     registro.SetCampo(QStringLiteral("TAR_BOL_CHECK"), QStringLiteral("F"));
     registro.Apply();
-    etapa.Avancar(t->ValorDocumento());
+    etapa.Avancar(t.ValorDocumento);
   }
   if (!recusados.isEmpty())
     throw EErp(QStringLiteral("Nenhum boleto foi gerado: outro usuário alterou estes títulos depois que foram "
@@ -79,13 +79,13 @@ void GravarBoletosErp(TDm_Boleto& dm, TBoleto& boleto, TProgresso& progresso) {
 
 Dinheiro TotalDosBoletos(const TBoleto& boleto) {
   Dinheiro soma;
-  for (const auto& t : boleto.ListadeBoletos) soma += t->ValorDocumento();
+  for (const TTitulo& t : boleto.ListadeBoletos) soma += t.ValorDocumento;
   return soma;
 }
 
 QString BoletosSemRemessa(const TBoleto& boleto, const QString& motivo) {
   QStringList ids;
-  for (const auto& t : boleto.ListadeBoletos) ids << QString::number(IdDoTitulo(*t));
+  for (const TTitulo& t : boleto.ListadeBoletos) ids << QString::number(IdDoTitulo(t));
   return QStringLiteral("Os boletos foram gravados no ERP, mas a remessa não foi gerada:\r\n%1\r\n\r\n"
                         "%2 título(s) ficaram com boleto e sem remessa: %3. Eles estão em \"TÍTULOS EM REMESSA\", "
                         "em \"Títulos sem remessas geradas.\", para gerar a remessa por lá.")

@@ -1,6 +1,9 @@
 #include "caminhos_programa.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+#include "configuracao.h"
 
 namespace {
 
@@ -9,6 +12,10 @@ QString Juntar(const QString& pasta, const QString& resto) {
 }
 
 }  // namespace
+
+TAmbiente TAmbiente::DoExecutavel() {
+  return {QCoreApplication::applicationDirPath(), CaminhoConfiguracao(QCoreApplication::applicationFilePath())};
+}
 
 QString NomeDePasta(const QString& banco) {
   QString n = banco;

@@ -1,6 +1,13 @@
 #pragma once
 #include <QString>
 
+// Where the program finds its files: its folder and its configuration file.
+struct TAmbiente {
+  QString pastaPrograma;
+  QString arquivoConfiguracao;
+  static TAmbiente DoExecutavel();
+};
+
 // The folders the workflows write into, under the program's folder. The bank
 // name, as the ERP spells it, names a folder of its own: any path separator
 // in it is replaced, so that it can never reach another folder.

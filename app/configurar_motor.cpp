@@ -4,40 +4,33 @@ namespace {
 
 std::string S(const QString& q) { return q.toStdString(); }
 
-// Bank names as the ERP writes them, compared exactly (case and accents).
-// Caixa's carteira tells its two collection systems apart.
-struct TBancoErp {
-  const char* nome;
-  std::optional<bool> carteiraSigcb;  // empty: any carteira
-  TTipoCobranca tipo;
-};
-const TBancoErp kBancos[] = {
-    {"BANCO DO BRASIL S.A.", {}, cobBancoDoBrasil},
-    {"BANCO ITAÚ S.A.", {}, cobItau},
-    {"CAIXA ECONÔMICA FEDERAL", true, cobCaixaEconomica},
-    {"CAIXA ECONÔMICA FEDERAL", false, cobCaixaSicob},
-    {"BANCO BRADESCO S.A.", {}, cobBradesco},
-    {"HSBC BANK BRASIL S.A. - BANCO MÚLTIPLO", {}, cobHSBC},
-    {"BANCO SANTANDER S.A.", {}, cobSantander},
-};
-
 }  // namespace
 
-void LimparContaCedente(TBoleto& boleto) { boleto.Cedente.SetConta(""); }
-
-std::optional<TTipoCobranca> TipoCobrancaDoBanco(const QString& nomeBanco, const QString& carteira) {
-  const bool sigcb = carteira == QLatin1String("SR") || carteira == QLatin1String("RG");
-  std::optional<TTipoCobranca> r;
-  for (const auto& b : kBancos)
-    if (nomeBanco == QString::fromUtf8(b.nome) && (!b.carteiraSigcb || *b.carteiraSigcb == sigcb)) r = b.tipo;
-  return r;
+TCedente TContaConfigurada::CedenteDoPrograma() {
+  TCedente c;
+  c.TipoInscricao = pJuridica;
+  c.IdentDistribuicao = tbBancoDistribui;
+  return c;
 }
 
-void ConfigurarMotor(const TConfiguracao& c, TBoleto& boleto, TDialogos& dialogos) {
-  TCedente& ced = boleto.Cedente;
-  ced.SetAgencia(S(c[cfgAgencia]));
+QString TContaConfigurada::ChaveConta() const { return QString::fromStdString(cedente.Conta + cedente.ContaDigito); }
+
+void TContaConfigurada::Preparar(TBoleto& boleto) const {
+  boleto.TipoCobranca = Tipo();
+  boleto.Cedente = cedente;
+}
+
+void LimparContaCedente(TContaConfigurada& conta) {
+  conta.banco = nullptr;
+  conta.cedente.Conta.clear();
+}
+
+void ConfigurarMotor(const TConfiguracao& c, TContaConfigurada& conta, TDialogos& dialogos) {
+  const TBancoClass& base = RegrasDoTipo(cobNenhum);
+  TCedente ced = conta.cedente;
+  ced.Agencia = S(c[cfgAgencia]);
   ced.AgenciaDigito = S(c[cfgAgenciaDigito]);
-  ced.SetConta(S(c[cfgConta]));
+  ced.Conta = S(c[cfgConta]);
   ced.ContaDigito = S(c[cfgContaDigito]);
   if (!c[cfgConvenio].isEmpty()) ced.Convenio = S(c[cfgConvenio]);
   else dialogos.Informar(QStringLiteral("Convenio não encontrado."));
@@ -45,7 +38,9 @@ void ConfigurarMotor(const TConfiguracao& c, TBoleto& boleto, TDialogos& dialogo
   else dialogos.Informar(QStringLiteral("Codigo do cedente não encontrado."));
   ced.CodigoTransmissao = S(c[cfgTransmissao]);
   ced.Nome = S(c[cfgCedNome]);
-  ced.SetCNPJCPF(S(c[cfgCedCnpj]));
+  // What comes before the CNPJ/CPF is kept when the rules refuse it.
+  conta.cedente = base.NormalizarCedente(ced);
+  ced.CNPJCPF = S(c[cfgCedCnpj]);
   ced.Logradouro = S(c[cfgCedLogradouro]);
   ced.NumeroRes = S(c[cfgCedNumResidencia]);
   ced.Complemento = S(c[cfgCedComplemento]);
@@ -54,8 +49,6 @@ void ConfigurarMotor(const TConfiguracao& c, TBoleto& boleto, TDialogos& dialogo
   ced.UF = S(c[cfgCedUF]);
   ced.CEP = S(c[cfgCedCEP]);
   ced.Telefone = S(c[cfgCedTelefone]);
-  // The beneficiary is filled before the class is chosen, as the ERP's
-  // set-up always did: agency and account keep the widths of the class in
-  // force when they were set.
-  if (auto tipo = TipoCobrancaDoBanco(c[cfgBanco], c[cfgCarteira])) boleto.Banco.SetTipoCobranca(*tipo);
+  conta.cedente = base.NormalizarCedente(ced);
+  if (const TBancoRegistrado* banco = BancoDoErp(S(c[cfgBanco]), S(c[cfgCarteira]))) conta.banco = banco;
 }

@@ -15,6 +15,16 @@ std::vector<std::string> LinhasDaMensagem(const QString& texto) {
   return r;
 }
 
+TDadosGeracao TFormularioGeracao::Dados(const QString& especieDoc) const {
+  TDadosGeracao d;
+  d.prazos = TPrazosTitulo::Ler(diasMora, diasDesconto, diasAbatimento, diasProtesto);
+  d.especieDoc = especieDoc;
+  d.carteira = carteira;
+  d.localPagamento = localPagamento;
+  d.mensagem = mensagem;
+  return d;
+}
+
 TTitulo& ConstruirTitulo(TBoleto& boleto, const TCadeia& linha, const TDadosGeracao& dados,
                          TFinalidadeTitulo finalidade) {
   auto texto = [&](const char* campo) { return S(linha.Texto(QString::fromLatin1(campo))); };
@@ -22,17 +32,17 @@ TTitulo& ConstruirTitulo(TBoleto& boleto, const TCadeia& linha, const TDadosGera
   const bool paraBoleto = finalidade == TFinalidadeTitulo::Boleto;
 
   TTitulo& t = boleto.CriarTituloNaLista();
-  t.SetVencimento(DataDoErp(linha.Campo(QStringLiteral("DT_VENCIMENTO"))));
+  t.Vencimento = DataDoErp(linha.Campo(QStringLiteral("DT_VENCIMENTO")));
   t.DataDocumento = DataDoErp(linha.Campo(QStringLiteral("DT_EMISSAO")));
   t.NumeroDocumento = texto("NUM_TITULO");
   t.EspecieDoc = S(dados.especieDoc);
   t.EspecieMod = "R$";
   t.DataProcessamento = boleto.Agora();
-  t.SetCarteira(S(dados.carteira));
-  // The bare id: the setter zero-fills it to the bank's width, and a wider
+  t.Carteira = S(dados.carteira);
+  // The bare id: the rules zero-fill it to the bank's width, and a wider
   // padding here would be refused by banks whose width is shorter.
-  t.SetNossoNumero(texto("ID"));
-  t.SetValorDocumento(valor("VALOR"));
+  t.NossoNumero = texto("ID");
+  t.ValorDocumento = valor("VALOR");
   t.Sacado.NomeSacado = texto("NOME");
   t.Sacado.CNPJCPF = texto("CPF_CNPJ");
   t.Sacado.Logradouro = texto("ENDERECO");
@@ -51,12 +61,13 @@ TTitulo& ConstruirTitulo(TBoleto& boleto, const TCadeia& linha, const TDadosGera
   if (!paraBoleto) t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
   t.Instrucao1 = "0";
   t.Instrucao2 = "0";
+  boleto.Banco().NormalizarTitulo(boleto.Cedente, t);
   return t;
 }
 
 int IdDoTitulo(const TTitulo& t) {
   bool ok = false;
-  const int id = Q(t.NossoNumero()).toInt(&ok);
-  if (!ok) throw EErp(QStringLiteral("Nosso número sem o código do título: \"%1\"").arg(Q(t.NossoNumero())));
+  const int id = Q(t.NossoNumero).toInt(&ok);
+  if (!ok) throw EErp(QStringLiteral("Nosso número sem o código do título: \"%1\"").arg(Q(t.NossoNumero)));
   return id;
 }

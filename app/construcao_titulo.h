@@ -14,6 +14,18 @@ struct TDadosGeracao {
   TPrazosTitulo prazos;
 };
 
+// What "CONFIGURAÇÕES" shows for generations, as typed, saved or not: a
+// generation takes it as it stands when it runs.
+struct TFormularioGeracao {
+  QString banco, carteira, localPagamento, mensagem;
+  QString diasMora, diasDesconto, diasAbatimento, diasProtesto;
+
+  // The inputs of a generation with that kind of document. The day counts
+  // are checked here, before anything is built or written: raises
+  // EPrazoInvalido.
+  TDadosGeracao Dados(const QString& especieDoc) const;
+};
+
 // A título for a boleto (registration, with the ERP's abatement and fine),
 // or for a remittance of the remittance tab (write-off, neither).
 enum class TFinalidadeTitulo { Boleto, RemessaBaixa };
@@ -21,8 +33,9 @@ enum class TFinalidadeTitulo { Boleto, RemessaBaixa };
 // One engine título, appended to the engine's list, from the current row of
 // a chain with the fields of the ticked set (ID, DT_VENCIMENTO, DT_EMISSAO,
 // NUM_TITULO, VALOR, the payer's fields, VALOR_MORA, VALOR_DESCONTO,
-// VALOR_ABATIMENTO, PERC_MULTA). Raises the engine's errors; the título then
-// stays in the list, as the engine appended it.
+// VALOR_ABATIMENTO, PERC_MULTA), given the widths and checks of the
+// engine's bank. Raises the engine's errors; the título then stays in the
+// list, as the engine appended it.
 TTitulo& ConstruirTitulo(TBoleto& boleto, const TCadeia& linha, const TDadosGeracao& dados, TFinalidadeTitulo finalidade);
 
 // The receivable's id a título of this program carries as its nosso número.

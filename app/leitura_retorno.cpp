@@ -5,20 +5,13 @@
 
 #include "valores_erp.h"
 
-void LerArquivoRetorno(TBoleto& boleto, const QString& caminho) {
-  const QFileInfo arquivo(caminho);
-  // The full path: a bare name would be looked for in the process's
-  // current folder first, where a file of the same name may lie.
-  boleto.NomeArqRetorno = S(arquivo.absoluteFilePath());
-  boleto.DirArqRetorno = S(QDir::toNativeSeparators(arquivo.absolutePath() + u'/'));
-  TCedente configurado(boleto);
-  configurado.CopiarDe(boleto.Cedente);
-  struct TRestaurar {
-    TBoleto& b;
-    const TCedente& c;
-    ~TRestaurar() { b.Cedente.CopiarDe(c); }
-  } restaurar{boleto, configurado};
-  boleto.LerRetorno();
+TRetornoLido LerArquivoRetorno(const TContaConfigurada& conta, const QString& caminho) {
+  // The full path, also in the messages: a bare name would be looked for in
+  // the process's current folder first, where a file of the same name may
+  // lie.
+  TOpcoesLeitura opcoes;
+  opcoes.nomeArquivo = S(QFileInfo(caminho).absoluteFilePath());
+  return LerRetornoArquivo(RegrasDoTipo(conta.Tipo()), conta.cedente, opcoes.nomeArquivo, opcoes);
 }
 
 QString NomeRetornoBaixado(const QString& caminho, TDateTime quando) {

@@ -1,5 +1,7 @@
 #include "marcas.h"
 
+#include "transacao.h"
+
 void GravarMarca(TDm_Boleto& dm, TCadeia& grade, int linha, const QString& marca) {
   TCadeia& registro = dm.AtualizarCheckGrid_Cad;
   registro.Reabrir({grade.Campo(linha, QStringLiteral("ID"))});
@@ -15,4 +17,15 @@ void LimparMarcasListadas(TDm_Boleto& dm) {
     for (int i = 0; i < grade->Count(); ++i)
       if (grade->Campo(i, QStringLiteral("C")).toString() == QLatin1String("T")) GravarMarca(dm, *grade, i, QStringLiteral("F"));
   }
+}
+
+void MarcarTodosListados(TDm_Boleto& dm, TCadeia& grade, const QString& marca) {
+  grade.Reabrir();
+  {
+    TTransacaoErp unidade(dm.Dm());
+    for (int i = 0; i < grade.Count(); ++i) GravarMarca(dm, grade, i, marca);
+    unidade.Confirmar();
+  }
+  grade.Reabrir();
+  dm.Titulo_Cad.Reabrir();
 }

@@ -8,3 +8,7 @@ void LimparMarcasListadas(TDm_Boleto& dm);
 
 // Writes one receivable's mark and mirrors it in the grid row.
 void GravarMarca(TDm_Boleto& dm, TCadeia& grade, int linha, const QString& marca);
+
+// Ticks or unticks every row of a grid's chain, as re-queried, in one unit;
+// the grid and the ticked set then show what the ERP holds.
+void MarcarTodosListados(TDm_Boleto& dm, TCadeia& grade, const QString& marca);

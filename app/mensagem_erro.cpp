@@ -1,5 +1,6 @@
 #include "mensagem_erro.h"
 
+#include "dialogos.h"
 #include "erro_erp.h"
 
 QString MensagemDeErro(const std::exception& erro, const QString& operacao) {
@@ -12,4 +13,12 @@ QString MensagemDeErro(const std::exception& erro, const QString& operacao) {
         .arg(operacao.isEmpty() ? QStringLiteral("a operação") : operacao);
   if (const auto* e = dynamic_cast<const EErp*>(&erro)) return e->Mensagem();
   return QString::fromUtf8(erro.what());
+}
+
+void Proteger(TDialogos& dialogos, const std::function<void()>& acao, const QString& operacao) {
+  try {
+    acao();
+  } catch (const std::exception& e) {
+    dialogos.Erro(MensagemDeErro(e, operacao));
+  }
 }

@@ -49,9 +49,12 @@ TPrazosTitulo TPrazosTitulo::Ler(const QString& mora, const QString& desconto, c
 }
 
 void TPrazosTitulo::Aplicar(TTitulo& t) const {
-  const TDateTime v = t.Vencimento();
+  const TDateTime v = t.Vencimento;
   t.DataMoraJuros = mora ? v + *mora : TDateTime();
   t.DataDesconto = desconto ? v + -*desconto : TDateTime();
   t.DataAbatimento = abatimento ? v + *abatimento : TDateTime();
-  t.SetDataProtesto(protesto && *protesto > 0 ? v + *protesto : TDateTime());
+  // The days of protest follow from the date when the bank's rules
+  // normalise the título.
+  t.DataProtesto = protesto && *protesto > 0 ? v + *protesto : TDateTime();
+  t.DiasDeProtesto = 0;
 }

@@ -12,6 +12,8 @@
 #include "erro.h"
 #include "erro_erp.h"
 #include "recuperacao_remessa.h"
+#include "registro_bancos.h"
+#include "remessa.h"
 #include "selecao_titulos.h"
 #include "transacao.h"
 #include "travamento.h"
@@ -76,12 +78,12 @@ bool NomeRegistrado(TDm_Boleto& dm, const QString& pastaPrograma, const QString&
 void ConferirTitulosLivres(TDm_Boleto& dm, const TBoleto& boleto) {
   TCadeia& registro = dm.AtualizarCheckGrid_Cad;
   QStringList fechados, emRemessa;
-  for (const auto& t : boleto.ListadeBoletos) {
-    const int id = IdDoTitulo(*t);
+  for (const TTitulo& t : boleto.ListadeBoletos) {
+    const int id = IdDoTitulo(t);
     if (!TravarLinha(dm.Dm(), QStringLiteral("FIN_TITAR"), QStringLiteral("TAR_ID"), id))
       throw EErp(QStringLiteral("O título %1 não existe mais no ERP.").arg(id));
     registro.Reabrir({id});
-    const QString numero = Q(t->NumeroDocumento);
+    const QString numero = Q(t.NumeroDocumento);
     if (registro.Texto(QStringLiteral("TAR_STATUSTITABERTO")).trimmed() == QLatin1String("N"))
       fechados << numero;
     else if (const QVariant r = registro.Campo(QStringLiteral("REMESSA_ATIVA")); !r.isNull())
@@ -126,7 +128,7 @@ QString EscolherNome(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaProgra
                      std::vector<TArquivoTravado>& reservas, QString& caminho) {
   QStringList vistos;
   for (;;) {
-    caminho = Q(boleto.Banco.CalcularNomeArquivoRemessa());
+    caminho = Q(CalcularNomeArquivoRemessa(boleto.DirArqRemessa, boleto.Agora()));
     const QString nome = QFileInfo(caminho).fileName();
     if (vistos.contains(nome))
       throw EErp(QStringLiteral("O nome %1 está reservado e não foi possível escolher outro em %2.").arg(nome, pasta.path()));
@@ -140,18 +142,14 @@ QString EscolherNome(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaProgra
 
 }  // namespace
 
-TLayoutRemessa LayoutDoBanco(const QString& banco, const QString& carteira) {
-  const bool sigcb = carteira == QLatin1String("SR") || carteira == QLatin1String("RG");
-  return banco == QStringLiteral("CAIXA ECONÔMICA FEDERAL") && sigcb ? c240 : c400;
-}
-
 TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaPrograma, const QString& banco,
                                  const QString& carteira, const QString& chaveConta, TMarcacaoRemessa marcacao,
                                  TProgresso& progresso, const TAoConcluirEtapaRemessa& aoConcluirEtapa) {
   const auto etapa = [&](TEtapaRemessa e) {
     if (aoConcluirEtapa) aoConcluirEtapa(e);
   };
-  boleto.LayoutRemessa = LayoutDoBanco(banco, carteira);
+  const TBancoRegistrado* registrado = BancoDoErp(S(banco), S(carteira));
+  boleto.LayoutRemessa = registrado != nullptr ? registrado->layoutRemessa : c400;
   const QString pasta = PastaRemessa(pastaPrograma, banco);
   boleto.DirArqRemessa = S(pasta);
   boleto.NomeArqRemessa.clear();
@@ -203,15 +201,15 @@ TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString&
   {
     TEtapaProgresso passo(progresso, QStringLiteral("Gerando remessa"), boleto.ListadeBoletos.Count());
     TCadeia& registro = dm.AtualizarCheckGrid_Cad;
-    for (const auto& t : boleto.ListadeBoletos) {
-      registro.Reabrir({IdDoTitulo(*t)});
+    for (const TTitulo& t : boleto.ListadeBoletos) {
+      registro.Reabrir({IdDoTitulo(t)});
       if (registro.Count() == 0)
-        throw EErp(QStringLiteral("O título %1 não existe mais no ERP.").arg(IdDoTitulo(*t)));
+        throw EErp(QStringLiteral("O título %1 não existe mais no ERP.").arg(IdDoTitulo(t)));
       if (marcacao == TMarcacaoRemessa::AbaRemessa) registro.SetCampo(QStringLiteral("TAR_BOL_CHECK"), QStringLiteral("F"));
       registro.SetCampo(QStringLiteral("TAR_BOL_REMESSSA_GERA"), QStringLiteral("S"));
       registro.SetCampo(QStringLiteral("TAR_FKBOLREMESSA_ID"), r.id);
       registro.Apply();
-      passo.Avancar(t->ValorDocumento());
+      passo.Avancar(t.ValorDocumento);
     }
   }
   etapa(TEtapaRemessa::Marcas);

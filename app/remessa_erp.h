@@ -21,9 +21,6 @@ struct TRemessaGravada {
   int numero = 0;  // the remittance number the file carries
 };
 
-// CNAB 240 for Caixa's SIGCB carteiras, CNAB 400 for everything else.
-TLayoutRemessa LayoutDoBanco(const QString& banco, const QString& carteira);
-
 // The steps of a remittance's generation, in order. A process that dies
 // after any of them leaves what the recovery settles (recuperacao_remessa.h):
 // before the commit nothing of the remittance remains, after it all of it.
@@ -41,8 +38,9 @@ enum class TEtapaRemessa {
 // Told of every step as it ends; empty in the program.
 using TAoConcluirEtapaRemessa = std::function<void(TEtapaRemessa)>;
 
-// Writes the remittance file of the engine's títulos and records it in the
-// ERP as one unit: the fin_bol_remessa row, the títulos' marks, the next
+// Writes the remittance file of the engine's títulos, in the layout of the
+// registered bank of that ERP bank name and carteira (CNAB 400 for a name
+// no bank of the program has), and records it in the ERP as one unit: the fin_bol_remessa row, the títulos' marks, the next
 // number of the ERP's remittance sequence and the file succeed or fail
 // together, also when the process dies on the way (then the recovery, run
 // at start-up and first thing here, finishes or undoes it). The file's name

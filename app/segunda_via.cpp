@@ -38,7 +38,7 @@ QStringList MontarSegundaVia(TDm_Boleto& dm, TBoleto& boleto, const TDadosGeraca
       try {
         const TTitulo& t = ConstruirTitulo(boleto, linha, dados, TFinalidadeTitulo::Boleto);
         const QString guardado = linha.Texto(QStringLiteral("NS")).trimmed();
-        const QString refeito = NossoNumeroGuardado(boleto, t);
+        const QString refeito = NossoNumeroGuardado(boleto.Banco(), boleto.Cedente, t);
         if (refeito != guardado)
           motivo = QStringLiteral("foi emitido com o nosso número %1, e a configuração atual dá %2").arg(guardado, refeito);
       } catch (const std::exception& e) {

@@ -34,11 +34,11 @@ struct TCenarioJanela {
                   erp.Arquivo(QStringLiteral("Report/") + QString::fromLatin1(m)));
     QCOMPARE(erp.dmBoleto->DataModuleCreate(), std::nullopt);
     janela = std::make_unique<TF_VelborBoleto>(TAmbiente{erp.Pasta(), ArquivoIni()}, *erp.dmBoleto, dialogos);
-    janela->Boleto1.Agora = &TCenarioJanela::Agora;
+    janela->Agora = &TCenarioJanela::Agora;
     janela->BoletoRelatorio1.AoMostrarPreview = [this](TVisualizacao&) {
       ++previews;
       QStringList nn;
-      for (const auto& t : janela->Boleto1.ListadeBoletos) nn << QString::fromStdString(t->NossoNumero());
+      for (const TTitulo& t : janela->BoletoRelatorio1.Boleto()->ListadeBoletos) nn << QString::fromStdString(t.NossoNumero);
       mostrados << nn;
     };
   }

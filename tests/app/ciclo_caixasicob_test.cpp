@@ -16,20 +16,20 @@ class CicloCaixaSicobTeste : public QObject {
     ConfigurarConta(s, 17);
     if (QTest::currentTestFailed()) return;
     s.Abrir();
-    const TCedente& c = s.janela->Boleto1.Cedente;
-    const std::string nome = c.Nome, codigo = c.CodigoCedente, agencia = c.Agencia(), conta = c.Conta(),
+    const TCedente& c = s.janela->tabConfiguracoes->Conta().cedente;
+    const std::string nome = c.Nome, codigo = c.CodigoCedente, agencia = c.Agencia, conta = c.Conta,
                       digito = c.ContaDigito, agenciaDigito = c.AgenciaDigito;
-    const QString chave = s.janela->ChaveConta();
+    const QString chave = s.janela->tabConfiguracoes->Conta().ChaveConta();
     const QString remessa = GerarComRemessa(s, {3});
     AbrirRetorno(s, Retorno(s, remessa, {PagoPorDocumento(s, 3)}));
     QCOMPARE(s.dialogos.erros.join(u'|'), QString());
     QCOMPARE(c.Nome, nome);
     QCOMPARE(c.CodigoCedente, codigo);
-    QCOMPARE(c.Agencia(), agencia);
+    QCOMPARE(c.Agencia, agencia);
     QCOMPARE(c.AgenciaDigito, agenciaDigito);
-    QCOMPARE(c.Conta(), conta);
+    QCOMPARE(c.Conta, conta);
     QCOMPARE(c.ContaDigito, digito);
-    QCOMPARE(s.janela->ChaveConta(), chave);
+    QCOMPARE(s.janela->tabConfiguracoes->Conta().ChaveConta(), chave);
   }
 };
 

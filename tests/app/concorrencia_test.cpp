@@ -34,7 +34,7 @@ int Operador(const QStringList& args) {
   }
   TDialogosRoteiro d;
   TF_VelborBoleto janela(TAmbiente{pasta, pasta + QStringLiteral("/VelborBoleto.ini")}, dmBoleto, d);
-  janela.Boleto1.Agora = &TCenarioJanela::Agora;
+  janela.Agora = &TCenarioJanela::Agora;
   d.arquivos = {arquivo};
   janela.tabRetorno->btnAbrirArquivo->click();
   printf("pronto\n");

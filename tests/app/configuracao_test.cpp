@@ -127,10 +127,10 @@ class ConfiguracaoTeste : public QObject {
   void BancoDoErp_data() {
     QTest::addColumn<QString>("banco");
     QTest::addColumn<QString>("carteira");
-    QTest::addColumn<int>("tipo");  // -1: keeps the class
+    QTest::addColumn<int>("tipo");
     QTest::newRow("BB") << "BANCO DO BRASIL S.A." << "17" << int(cobBancoDoBrasil);
     QTest::newRow("Itaú") << "BANCO ITAÚ S.A." << "109" << int(cobItau);
-    QTest::newRow("Itaú noutra caixa") << "Banco Itaú S.A." << "109" << -1;
+    QTest::newRow("Itaú noutra caixa") << "Banco Itaú S.A." << "109" << int(cobNenhum);
     QTest::newRow("Caixa SR") << "CAIXA ECONÔMICA FEDERAL" << "SR" << int(cobCaixaEconomica);
     QTest::newRow("Caixa RG") << "CAIXA ECONÔMICA FEDERAL" << "RG" << int(cobCaixaEconomica);
     QTest::newRow("Caixa CR") << "CAIXA ECONÔMICA FEDERAL" << "CR" << int(cobCaixaSicob);
@@ -139,20 +139,26 @@ class ConfiguracaoTeste : public QObject {
     QTest::newRow("Bradesco") << "BANCO BRADESCO S.A." << "09" << int(cobBradesco);
     QTest::newRow("HSBC") << "HSBC BANK BRASIL S.A. - BANCO MÚLTIPLO" << "CSB" << int(cobHSBC);
     QTest::newRow("Santander") << "BANCO SANTANDER S.A." << "101" << int(cobSantander);
-    QTest::newRow("desconhecido") << "BANCO QUALQUER" << "1" << -1;
+    QTest::newRow("desconhecido") << "BANCO QUALQUER" << "1" << int(cobNenhum);
   }
   void BancoDoErp() {
     QFETCH(QString, banco);
     QFETCH(QString, carteira);
     QFETCH(int, tipo);
-    const auto r = TipoCobrancaDoBanco(banco, carteira);
-    QCOMPARE(r ? int(*r) : -1, tipo);
+    TContaConfigurada conta;
+    TDialogosRoteiro d;
+    TConfiguracao c;
+    c[cfgBanco] = banco;
+    c[cfgCarteira] = carteira;
+    ConfigurarMotor(c, conta, d);
+    QCOMPARE(int(conta.Tipo()), tipo);
   }
 
-  // The beneficiary is filled before the class is chosen; empty convênio
-  // and code are reported and the set-up goes on.
+  // The beneficiary takes the base rules' widths, not the bank's: the
+  // program always set it with no bank chosen. Empty convênio and code are
+  // reported and the set-up goes on.
   void ConfigurarMotor_() {
-    TBoleto b;
+    TContaConfigurada conta;
     TDialogosRoteiro d;
     TConfiguracao c;
     c[cfgBanco] = QStringLiteral("BANCO DO BRASIL S.A.");
@@ -164,27 +170,34 @@ class ConfiguracaoTeste : public QObject {
     c[cfgCedNome] = QStringLiteral("Peças São João");
     c[cfgCedCnpj] = QStringLiteral("11222333000181");
     c[cfgCedCidade] = QStringLiteral("Goiânia");
-    ConfigurarMotor(c, b, d);
+    ConfigurarMotor(c, conta, d);
     QCOMPARE(d.informacoes, (QStringList{"Convenio não encontrado.", "Codigo do cedente não encontrado."}));
-    QCOMPARE(b.Banco.TipoCobranca(), cobBancoDoBrasil);
-    QCOMPARE(b.Cedente.Agencia(), std::string("1606"));
-    // Zero-filled to the width of the class in force when it was set.
-    QCOMPARE(b.Cedente.Conta(), std::string("0006809350"));
-    QCOMPARE(b.Cedente.CNPJCPF(), std::string("11.222.333/0001-81"));
-    QCOMPARE(QString::fromStdString(b.Cedente.Cidade), QStringLiteral("Goiânia"));
+    QCOMPARE(conta.Tipo(), cobBancoDoBrasil);
+    QCOMPARE(conta.cedente.Agencia, std::string("1606"));
+    QCOMPARE(conta.cedente.Conta, std::string("0006809350"));  // Banco do Brasil's own width is 12
+    QCOMPARE(conta.ChaveConta(), QStringLiteral("00068093501"));
+    QCOMPARE(conta.cedente.CNPJCPF, std::string("11.222.333/0001-81"));
+    QCOMPARE(QString::fromStdString(conta.cedente.Cidade), QStringLiteral("Goiânia"));
   }
 
-  // A CNPJ the engine refuses stops the set-up before the bank is chosen.
+  // A CNPJ the rules refuse stops the set-up there: what came before it is
+  // set, what follows it and the bank are not.
   void ConfigurarMotor_CNPJInvalido() {
-    TBoleto b;
+    TContaConfigurada conta;
     TDialogosRoteiro d;
     TConfiguracao c;
     c[cfgBanco] = QStringLiteral("BANCO DO BRASIL S.A.");
     c[cfgConvenio] = QStringLiteral("1234567");
     c[cfgCedente] = QStringLiteral("99");
+    c[cfgConta] = QStringLiteral("6809350");
     c[cfgCedCnpj] = QStringLiteral("11222333000180");
-    QVERIFY_THROWS_EXCEPTION(EBoleto, ConfigurarMotor(c, b, d));
-    QCOMPARE(b.Banco.TipoCobranca(), cobNenhum);
+    c[cfgCedCidade] = QStringLiteral("Goiânia");
+    QVERIFY_THROWS_EXCEPTION(EBoleto, ConfigurarMotor(c, conta, d));
+    QCOMPARE(conta.Tipo(), cobNenhum);
+    QCOMPARE(conta.cedente.Conta, std::string("0006809350"));
+    QCOMPARE(conta.cedente.CodigoCedente, std::string("99"));
+    QCOMPARE(conta.cedente.CNPJCPF, std::string());
+    QCOMPARE(conta.cedente.Cidade, std::string());
   }
 };
 

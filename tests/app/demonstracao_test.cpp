@@ -40,7 +40,7 @@ class DemonstracaoTeste : public QObject {
     TF_VelborBoleto w(TAmbiente{pasta.path(), pasta.filePath(QStringLiteral("VelborBoleto.ini"))}, dmBoleto, d);
     QStringList previstos;  // the nosso números each preview showed
     w.BoletoRelatorio1.AoMostrarPreview = [&](TVisualizacao&) {
-      for (const auto& t : w.Boleto1.ListadeBoletos) previstos << QString::number(std::stoi(t->NossoNumero()));
+      for (const TTitulo& t : w.BoletoRelatorio1.Boleto()->ListadeBoletos) previstos << QString::number(std::stoi(t.NossoNumero));
     };
     QCOMPARE(d.informacoes, QStringList{});
     auto valor = [&](const QString& sql) {
@@ -111,7 +111,7 @@ class DemonstracaoTeste : public QObject {
     d.arquivos = {retorno};
     w.tabRetorno->btnAbrirArquivo->click();
     QCOMPARE(d.erros.join(u'|'), QString());
-    QCOMPARE(w.Boleto1.ListadeBoletos.Count(), 8);  // five registrations, three payments
+    QCOMPARE(w.tabRetorno->Lido()->titulos.size(), size_t(8));  // five registrations, three payments
     d.informacoes.clear();
     d.respostas = {true};
     w.tabRetorno->bntGravar->click();

@@ -170,7 +170,7 @@ class GeracaoTeste : public QObject {
     // The PDF is named after the last título generated.
     QVERIFY2(QFileInfo(pdf).size() > 1000, qPrintable(pdf));
 
-    QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
+    QCOMPARE(s.janela->tabTitulo->Boleto().ListadeBoletos.Count(), 0);
     QVERIFY(!s.janela->tabTitulo->chkRemessa->isChecked());
     QVERIFY(!s.janela->tabTitulo->chkPdf->isChecked());
     QCOMPARE(s.erp.dmBoleto->Titulo_Cad.Count(), 3);
@@ -275,9 +275,9 @@ class GeracaoTeste : public QObject {
     s.Marcar({3});
     QList<int> lidos;
     s.janela->BoletoRelatorio1.AoMostrarPreview = [&](TVisualizacao&) {
-      const TTitulo& t = s.janela->Boleto1.ListadeBoletos[0];
-      for (TDateTime d : {t.DataMoraJuros, t.DataDesconto, t.DataAbatimento, t.DataProtesto()})
-        lidos << (d.Vazia() ? -1 : d.dia - t.Vencimento().dia);
+      const TTitulo& t = s.janela->BoletoRelatorio1.Boleto()->ListadeBoletos[0];
+      for (TDateTime d : {t.DataMoraJuros, t.DataDesconto, t.DataAbatimento, t.DataProtesto})
+        lidos << (d.Vazia() ? -1 : d.dia - t.Vencimento.dia);
     };
     s.dialogos.respostas = {true};
     s.janela->tabTitulo->btnImprimir->click();
@@ -322,7 +322,7 @@ class GeracaoTeste : public QObject {
     QCOMPARE(s.Coluna(3, QStringLiteral("coalesce(tar_bolnossono, '-')")), QStringLiteral("-"));
     QCOMPARE(s.erp.dmBoleto->Titulo_Cad.Count(), 2);
     QCOMPARE(s.previews, 0);
-    QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
+    QCOMPARE(s.janela->tabTitulo->Boleto().ListadeBoletos.Count(), 0);
   }
 
   // A título the bank rules refuse stops the generation, and the títulos
@@ -341,7 +341,7 @@ class GeracaoTeste : public QObject {
     s.janela->tabTitulo->btnImprimir->click();
     QCOMPARE(s.dialogos.erros, QStringList{QStringLiteral("Tamanho Máximo do Nosso Número é: 5")});
     QCOMPARE(s.Coluna(3, QStringLiteral("coalesce(tar_bolnossono, '-') || tar_bol_check")), QStringLiteral("-T"));
-    QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
+    QCOMPARE(s.janela->tabTitulo->Boleto().ListadeBoletos.Count(), 0);
   }
 
   // Banks whose nosso número is 5 digits wide take the bare receivable id.

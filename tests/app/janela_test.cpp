@@ -71,8 +71,8 @@ class JanelaTeste : public QObject {
     QCOMPARE(s.janela->pagBoleto->currentIndex(), int(TF_VelborBoleto::abaTitulos));
     QCOMPARE(s.janela->pagBoleto->tabText(0), QStringLiteral("TÍTULOS"));
     QVERIFY(!s.janela->pagBoleto->isTabVisible(TF_VelborBoleto::abaOculta));
-    QCOMPARE(s.janela->Boleto1.Banco.TipoCobranca(), cobNenhum);
-    QCOMPARE(s.janela->Boleto1.Cedente.Conta(), std::string());
+    QCOMPARE(s.janela->tabConfiguracoes->Conta().Tipo(), cobNenhum);
+    QCOMPARE(s.janela->tabConfiguracoes->Conta().cedente.Conta, std::string());
     // The window system adds the display name to a title that does not
     // already end with it: this one is shown once.
     QCOMPARE(s.janela->windowTitle(), QStringLiteral("Velbor - Boleto"));
@@ -87,20 +87,20 @@ class JanelaTeste : public QObject {
     s.Abrir();
     QVERIFY(s.dialogos.erros.isEmpty());
     QCOMPARE(s.dialogos.informacoes, QStringList{});
-    QCOMPARE(s.janela->Boleto1.Banco.TipoCobranca(), cobBancoDoBrasil);
-    QCOMPARE(s.janela->ChaveConta(), QStringLiteral("00068093501"));
+    QCOMPARE(s.janela->tabConfiguracoes->Conta().Tipo(), cobBancoDoBrasil);
+    QCOMPARE(s.janela->tabConfiguracoes->Conta().ChaveConta(), QStringLiteral("00068093501"));
     QCOMPARE(s.janela->tabOculto->edtCedNome->text(), QStringLiteral("Velbor Indústria e Comércio Ltda"));
   }
 
   void EscolhaDaConta() {
     TCenario s;
     s.Abrir();
-    s.janela->btnAbrirBancoClick();
+    s.janela->tabConfiguracoes->btnAbrirBancoClick();
     QVERIFY(!s.janela->tabConfiguracoes->GridBanco->isHidden());
     s.dialogos.respostas = {true};
-    s.janela->GridBancoCellClick(s.LinhaDoBanco(10));
+    s.janela->tabConfiguracoes->GridBancoCellClick(s.LinhaDoBanco(10));
     QCOMPARE(s.dialogos.perguntas, QStringList{QStringLiteral("Banco | Confirmar operação ? ")});
-    const TConfiguracao c = s.janela->ConfiguracaoDosControles();
+    const TConfiguracao c = s.janela->tabConfiguracoes->ConfiguracaoDosControles();
     QCOMPARE(c[cfgBanco], QStringLiteral("BANCO DO BRASIL S.A."));
     QCOMPARE(c[cfgCarteira], QStringLiteral("17"));
     QCOMPARE(c[cfgAgencia], QStringLiteral("1606"));
@@ -114,8 +114,8 @@ class JanelaTeste : public QObject {
     QCOMPARE(c[cfgCedCidade], QStringLiteral("Goiânia"));
     QCOMPARE(c[cfgCedTelefone], QStringLiteral("06232415678"));
     QVERIFY(s.janela->tabConfiguracoes->GridBanco->isHidden());
-    // Nothing reaches the engine or the file until the configuration is saved.
-    QCOMPARE(s.janela->Boleto1.Banco.TipoCobranca(), cobNenhum);
+    // Nothing reaches the account or the file until the configuration is saved.
+    QCOMPARE(s.janela->tabConfiguracoes->Conta().Tipo(), cobNenhum);
     QVERIFY(!QFile::exists(s.ArquivoIni()));
   }
 
@@ -123,11 +123,11 @@ class JanelaTeste : public QObject {
   void EscolhaDaConta_AgenciaSemDigito() {
     TCenario s;
     s.Abrir();
-    s.janela->btnAbrirBancoClick();
+    s.janela->tabConfiguracoes->btnAbrirBancoClick();
     s.dialogos.respostas = {true};
-    s.janela->GridBancoCellClick(s.LinhaDoBanco(16));
+    s.janela->tabConfiguracoes->GridBancoCellClick(s.LinhaDoBanco(16));
     QVERIFY(s.dialogos.erros.isEmpty());
-    const TConfiguracao c = s.janela->ConfiguracaoDosControles();
+    const TConfiguracao c = s.janela->tabConfiguracoes->ConfiguracaoDosControles();
     QCOMPARE(c[cfgAgencia], QStringLiteral("2345"));
     QCOMPARE(c[cfgAgenciaDigito], QString());
     QCOMPARE(c[cfgConvenio], QStringLiteral("7654321"));
@@ -137,9 +137,9 @@ class JanelaTeste : public QObject {
   void EscolhaDaConta_NaoConfirmada() {
     TCenario s;
     s.Abrir();
-    s.janela->btnAbrirBancoClick();
+    s.janela->tabConfiguracoes->btnAbrirBancoClick();
     s.dialogos.respostas = {false};
-    s.janela->GridBancoCellClick(s.LinhaDoBanco(11));
+    s.janela->tabConfiguracoes->GridBancoCellClick(s.LinhaDoBanco(11));
     QCOMPARE(s.janela->tabConfiguracoes->edtBanco->text(), QStringLiteral("CAIXA ECONÔMICA FEDERAL"));
     QCOMPARE(s.janela->tabOculto->edtConvenio->text(), QStringLiteral("654321"));
     QCOMPARE(s.janela->tabOculto->edtCedNome->text(), QString());
@@ -151,8 +151,8 @@ class JanelaTeste : public QObject {
     TCenario s;
     QVERIFY(s.erp.Executar(QStringLiteral("update ent_iportadmbol set entiab_convenio = null where entiab_fkage_num = '0432-7'")));
     s.Abrir();
-    s.janela->btnAbrirBancoClick();
-    s.janela->GridBancoCellClick(s.LinhaDoBanco(11));
+    s.janela->tabConfiguracoes->btnAbrirBancoClick();
+    s.janela->tabConfiguracoes->GridBancoCellClick(s.LinhaDoBanco(11));
     QCOMPARE(s.dialogos.informacoes.last(), QStringLiteral("Convenio não encontrado !"));
     QVERIFY(s.dialogos.perguntas.isEmpty());
     QCOMPARE(s.janela->tabOculto->edtConta->text(), QStringLiteral("98765"));
@@ -164,13 +164,13 @@ class JanelaTeste : public QObject {
   void Salvar_Inclui() {
     TCenario s;
     s.Abrir();
-    s.janela->btnAbrirBancoClick();
+    s.janela->tabConfiguracoes->btnAbrirBancoClick();
     s.dialogos.respostas = {true};
-    s.janela->GridBancoCellClick(s.LinhaDoBanco(11));
+    s.janela->tabConfiguracoes->GridBancoCellClick(s.LinhaDoBanco(11));
     s.janela->tabConfiguracoes->edtLocalPag->setText(QStringLiteral("Pagável em qualquer banco até o vencimento"));
     s.janela->show();
     s.dialogos.respostas = {true};
-    s.janela->btnSalvarConfigClick();
+    s.janela->tabConfiguracoes->btnSalvarConfigClick();
     QCOMPARE(s.dialogos.informacoes.last(), QStringLiteral("Configurações Salvas!"));
     QCOMPARE(s.dialogos.perguntas.last(),
              QStringLiteral("Configurações | Ao salvar as configurações a aplicação será fechada.\r"
@@ -183,7 +183,7 @@ class JanelaTeste : public QObject {
     QCOMPARE(LerConfiguracaoArquivo(s.ArquivoIni())[cfgCarteira], QStringLiteral("RG"));
     QVERIFY(!s.janela->isVisible());
     // Saved and read again: Caixa with carteira RG is the SIGCB class.
-    QCOMPARE(s.janela->Boleto1.Banco.TipoCobranca(), cobCaixaEconomica);
+    QCOMPARE(s.janela->tabConfiguracoes->Conta().Tipo(), cobCaixaEconomica);
   }
 
   void Salvar_Atualiza_data() {
@@ -202,7 +202,7 @@ class JanelaTeste : public QObject {
     s.ConfigurarBancoDoBrasil();
     s.Abrir();
     s.dialogos.respostas = {false};  // the program stays open; the row is written anyway
-    s.janela->btnSalvarConfigClick();
+    s.janela->tabConfiguracoes->btnSalvarConfigClick();
     QCOMPARE(s.erp.Valor(QStringLiteral("select count(*) from FIN_BOLETOCONF")).toInt(), linhas);
     QCOMPARE(s.erp.Valor(QStringLiteral("select BOL_BANCO from FIN_BOLETOCONF where BOL_ID = ?"),
                          {idExistente == 0 ? 1 : idExistente}).toString(),
@@ -272,9 +272,7 @@ class JanelaTeste : public QObject {
     TCenario s;
     s.ConfigurarBancoDoBrasil();
     s.Abrir();
-    s.janela->Boleto1.CriarTituloNaLista();
     s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessasCriadas);
-    QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
     // The account's two active remittances; not the cancelled one, nor
     // another account's.
     QCOMPARE(s.erp.dmBoleto->GridArqRemessa_Cad.Count(), 2);

@@ -21,18 +21,18 @@ class OcultasTeste : public QObject {
     QCOMPARE(s.dialogos.erros.join(u'|'), QString());
     QCOMPARE(s.dialogos.pedidos, (QStringList{QStringLiteral("Boleto | Número de Boletos a incluir | "),
                                               QStringLiteral("Boleto | Número de Boletos a incluir | três")}));
-    const TListadeBoletos& lista = s.janela->Boleto1.ListadeBoletos;
+    const TListadeBoletos& lista = s.janela->tabOculto->Boleto().ListadeBoletos;
     QCOMPARE(lista.Count(), 3);
     const QString doc = s.Coluna(3, QStringLiteral("tar_titnumero"));
     const QDate venc = s.erp.Valor(QStringLiteral("select tar_titdtvencimento from fin_titar where tar_id = 3")).toDate();
     for (int k = 0; k < 3; ++k) {
       const TTitulo& t = lista[k];
       QCOMPARE(Q(t.NumeroDocumento), doc + QString::number(k));
-      QCOMPARE(t.ValorDocumento(), Dinheiro::DeCentavos(3333));
-      QCOMPARE(t.Vencimento(), DataDoErp(venc.addMonths(k)));
-      QCOMPARE(t.DataAbatimento.dia, t.Vencimento().dia - 5);
+      QCOMPARE(t.ValorDocumento, Dinheiro::DeCentavos(3333));
+      QCOMPARE(t.Vencimento, DataDoErp(venc.addMonths(k)));
+      QCOMPARE(t.DataAbatimento.dia, t.Vencimento.dia - 5);
       // The id followed by k, at the bank's width.
-      QCOMPARE(Q(t.NossoNumero()), QString::number(30 + k).rightJustified(10, u'0'));
+      QCOMPARE(Q(t.NossoNumero), QString::number(30 + k).rightJustified(10, u'0'));
     }
     QCOMPARE(s.Coluna(3, QStringLiteral("tar_bolnossono || '|' || tar_bol_check")), QStringLiteral("5|F"));
   }
@@ -46,7 +46,7 @@ class OcultasTeste : public QObject {
     s.dialogos.textos = {QStringLiteral("0"), QString()};
     s.janela->tabOculto->btnIncluirVarios->click();
     QCOMPARE(s.dialogos.pedidos.size(), 2);
-    QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
+    QCOMPARE(s.janela->tabOculto->Boleto().ListadeBoletos.Count(), 0);
     QCOMPARE(s.Coluna(3, QStringLiteral("coalesce(tar_bolnossono, '-')")), QStringLiteral("-"));
   }
 

@@ -56,7 +56,7 @@ class PesquisaTeste : public QObject {
     QVERIFY(!d->isModal());
     QVERIFY(d->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(d->windowTitle(), QStringLiteral("Pesquisa de Títulos"));
-    QVERIFY(s.janela->F_PesquisaTitulo == nullptr);
+    QVERIFY(s.janela->tabTitulo->F_PesquisaTitulo == nullptr);
     QVERIFY(s.janela->tabTitulo->edtPesquisarTitulo->text().isEmpty());
     const int esperados = s.Contar(QStringLiteral(
         "select count(*) from fin_titar tr join ent e on e.ent_id = tr.tar_fkcli_id where e.ent_idclasse = 'CLI'"

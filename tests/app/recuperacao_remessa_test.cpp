@@ -19,6 +19,7 @@
 #include "caminhos_programa.h"
 #include "cancelamento_remessa.h"
 #include "recuperacao_remessa.h"
+#include "remessa.h"
 #include "remessa_erp.h"
 
 namespace {
@@ -49,18 +50,21 @@ int Filho(const QStringList& a) {
     if (operacao == QLatin1String("gerar")) {
       TDialogosRoteiro dialogos;
       TF_VelborBoleto janela(TAmbiente{pasta, pasta + QStringLiteral("/VelborBoleto.ini")}, dmBoleto, dialogos);
-      janela.Boleto1.Agora = &TCenarioJanela::Agora;
+      TBoleto boleto;
+      janela.tabConfiguracoes->Conta().Preparar(boleto);
+      boleto.Agora = &TCenarioJanela::Agora;
       // The títulos as the remittance tab would confirm them.
       dmBoleto.Titulo_Cad.Reabrir();
       QList<int> ids;
       for (const QString& id : a.value(4).split(u',', Qt::SkipEmptyParts)) ids << id.toInt();
       if (ids.isEmpty())
         for (int i = 0; i < dmBoleto.Titulo_Cad.Count(); ++i) ids << dmBoleto.Titulo_Cad.Campo(i, QStringLiteral("ID")).toInt();
-      ConstruirTitulosMarcados(dmBoleto, janela.Boleto1, janela.DadosGeracao(), TFinalidadeTitulo::RemessaBaixa, ids,
+      ConstruirTitulosMarcados(dmBoleto, boleto, janela.tabRemessa->DadosGeracao(), TFinalidadeTitulo::RemessaBaixa, ids,
                                janela.Progresso);
-      GravarRemessaErp(dmBoleto, janela.Boleto1, pasta, janela.tabConfiguracoes->edtBanco->text(),
-                       janela.tabConfiguracoes->edtCarteira->text(), janela.ChaveConta(), TMarcacaoRemessa::AbaRemessa,
-                       janela.Progresso, [&](TEtapaRemessa e) { parar(static_cast<int>(e)); });
+      const TAbaConfiguracoes& k = *janela.tabConfiguracoes;
+      GravarRemessaErp(dmBoleto, boleto, pasta, k.edtBanco->text(), k.edtCarteira->text(), k.Conta().ChaveConta(),
+                       TMarcacaoRemessa::AbaRemessa, janela.Progresso,
+                       [&](TEtapaRemessa e) { parar(static_cast<int>(e)); });
     } else {
       const int id = a.value(4).toInt();
       dmBoleto.ArqRemessa_Cad.Reabrir({id});
@@ -224,10 +228,7 @@ class RecuperacaoRemessaTeste : public QObject {
       QVERIFY(!dm.Conectado());
     }
     QCOMPARE(Conteudo(s), pendentes);
-    TBoleto outra;
-    outra.DirArqRemessa = S(Pasta(s));
-    outra.Agora = &TCenarioJanela::Agora;
-    QCOMPARE(Q(outra.Banco.CalcularNomeArquivoRemessa()), Pasta(s) + QStringLiteral("/cb131202.rem"));
+    QCOMPARE(Q(CalcularNomeArquivoRemessa(S(Pasta(s)), TCenarioJanela::Agora())), Pasta(s) + QStringLiteral("/cb131202.rem"));
 
     filho.write("\n");
     QVERIFY(filho.waitForFinished(120000));

@@ -90,7 +90,7 @@ class RemessasTeste : public QObject {
     QCOMPARE(linhas.size(), 4);
     QCOMPARE(linhas[1].mid(108, 2), QStringLiteral("02"));
     QCOMPARE(linhas[2].mid(108, 2), QStringLiteral("02"));
-    QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
+    QCOMPARE(s.janela->tabRemessa->Boleto().ListadeBoletos.Count(), 0);
     // Now listed among the títulos in remittances, and under their remittance.
     QCOMPARE(s.erp.dmBoleto->GridRemessa_Cad.Count(), 58);
     s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessasCriadas);
@@ -237,7 +237,7 @@ class RemessasTeste : public QObject {
                              .arg(QDir::toNativeSeparators(pdf))});
     QVERIFY2(QFileInfo(pdf).size() > 1000, qPrintable(pdf));
     QCOMPARE(EstadoDoErp(s), antes);
-    QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
+    QCOMPARE(s.janela->tabRemessa->Boleto().ListadeBoletos.Count(), 0);
   }
 
   // A boleto the configuration in force would not print alike (another
@@ -282,7 +282,7 @@ class RemessasTeste : public QObject {
     QCOMPARE(s.Coluna(302, QStringLiteral("tar_bol_check || tar_bol_remesssa_gera || coalesce(tar_fkbolremessa_id, 0)")),
              QStringLiteral("TN0"));
     QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_bol_remessa")), 4);
-    QCOMPARE(s.janela->Boleto1.ListadeBoletos.Count(), 0);
+    QCOMPARE(s.janela->tabRemessa->Boleto().ListadeBoletos.Count(), 0);
   }
 
   // Only the account's remittances are listed: not cancelled ones, not

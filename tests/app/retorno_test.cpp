@@ -194,15 +194,16 @@ class RetornoTeste : public QObject {
     TCenarioJanela s;
     s.ConfigurarBancoDoBrasil();
     s.Abrir();
-    const QString chave = s.janela->ChaveConta();
-    const std::string nome = s.janela->Boleto1.Cedente.Nome, codigo = s.janela->Boleto1.Cedente.CodigoCedente;
+    const TContaConfigurada& conta = s.janela->tabConfiguracoes->Conta();
+    const QString chave = conta.ChaveConta();
+    const std::string nome = conta.cedente.Nome, codigo = conta.cedente.CodigoCedente;
     const QString remessa = GerarComRemessa(s, {3});
     s.janela->tabConfiguracoes->edtCarteira->setText(QStringLiteral("99"));
     AbrirRetorno(s, Retorno(s, remessa, {Pago(3)}));
     QCOMPARE(s.janela->tabConfiguracoes->edtCarteira->text(), QStringLiteral("17"));
-    QCOMPARE(s.janela->ChaveConta(), chave);
-    QCOMPARE(s.janela->Boleto1.Cedente.Nome, nome);
-    QCOMPARE(s.janela->Boleto1.Cedente.CodigoCedente, codigo);
+    QCOMPARE(conta.ChaveConta(), chave);
+    QCOMPARE(conta.cedente.Nome, nome);
+    QCOMPARE(conta.cedente.CodigoCedente, codigo);
 
     // Another bank's file: refused, grid and beneficiary untouched.
     const QString outro = s.Pasta() + QStringLiteral("/outro.ret");
@@ -218,8 +219,25 @@ class RetornoTeste : public QObject {
     AbrirRetorno(s, outro);
     QCOMPARE(s.dialogos.erros, QStringList{QStringLiteral("Arquivo de retorno de banco diferente do Cedente")});
     QCOMPARE(Celula(s, 0, 0), antes);
-    QCOMPARE(s.janela->ChaveConta(), chave);
-    QCOMPARE(s.janela->Boleto1.Cedente.CodigoCedente, codigo);
+    QCOMPARE(conta.ChaveConta(), chave);
+    QCOMPARE(conta.cedente.CodigoCedente, codigo);
+  }
+
+  // Going to a list tab lets go of the return read: nothing is left to post
+  // until a file is opened again. The configuration tab keeps it.
+  void TrocaDeAbaDescartaORetorno() {
+    TCenarioJanela s;
+    s.ConfigurarBancoDoBrasil();
+    s.Abrir();
+    AbrirRetorno(s, Retorno(s, GerarComRemessa(s, {3}), {Pago(3)}));
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaConfiguracoes);
+    QVERIFY(s.janela->tabRetorno->Lido().has_value());
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRemessasCriadas);
+    s.janela->pagBoleto->setCurrentIndex(TF_VelborBoleto::abaRetorno);
+    s.dialogos.informacoes.clear();
+    Baixar(s);
+    QCOMPARE(s.dialogos.informacoes, QStringList{QStringLiteral("Não existe nenhum arquivo aberto.")});
+    QCOMPARE(s.Contar(QStringLiteral("select count(*) from fin_titar_bx")), 0);
   }
 
   void Recusas() {
@@ -232,7 +250,7 @@ class RetornoTeste : public QObject {
     // A cancelled file dialog changes nothing.
     AbrirRetorno(s, QString());
     QCOMPARE(s.dialogos.pedidos, QStringList{QStringLiteral("arquivo")});
-    QVERIFY(s.janela->ArquivoRetorno.isEmpty());
+    QVERIFY(s.janela->tabRetorno->ArquivoRetorno.isEmpty());
     QVERIFY(s.dialogos.erros.isEmpty());
   }
 };

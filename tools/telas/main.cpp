@@ -121,13 +121,14 @@ int main(int argc, char** argv) {
   // Without a configuration, choose the account as the operator does, then
   // read the saved file back.
   if (!QFile::exists(programa.filePath(QStringLiteral("VelborBoleto.ini")))) {
-    janela.btnAbrirBancoClick();
+    TAbaConfiguracoes& configuracoes = *janela.tabConfiguracoes;
+    configuracoes.btnAbrirBancoClick();
     TCadeia& contas = dmBoleto.BancoGrid_Cad;
     for (int i = 0; i < contas.Count(); ++i)
       if (contas.Campo(i, QStringLiteral("ID")).toInt() == idBanco)
-        janela.GridBancoCellClick(janela.tabConfiguracoes->GridBanco->model()->index(i, 1));
-    janela.GravarConfiguracao();
-    janela.LerConfiguracao();
+        configuracoes.GridBancoCellClick(configuracoes.GridBanco->model()->index(i, 1));
+    configuracoes.GravarConfiguracao();
+    configuracoes.LerConfiguracao();
   }
 
   // The demonstration's return file, when the folder has one, fills the
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
       programa.filePath(QStringLiteral("Arquivos Boleto/Retornos de demonstracao/retorno-demonstracao.ret"));
   if (QFile::exists(retorno)) {
     dialogos.arquivo = retorno;
-    janela.btnAbrirArquivoClick();
+    janela.tabRetorno->btnAbrirArquivoClick();
   }
 
   const char* nomes[] = {"titulos", "titulos-em-remessa", "remessas-geradas", "retorno", "configuracoes"};
@@ -148,11 +149,11 @@ int main(int argc, char** argv) {
       TGrade* arquivos = janela.tabRemessasCriadas->GridArquivoRemessa;
       if (arquivos->model()->rowCount() > 0) {
         arquivos->selectRow(0);
-        janela.GridArquivoRemessaCellClick(arquivos->model()->index(0, 1));
+        janela.tabRemessasCriadas->GridArquivoRemessaCellClick(arquivos->model()->index(0, 1));
         janela.tabRemessasCriadas->GridTitEmRemessa->selectRow(0);
       }
     }
-    if (aba == TF_VelborBoleto::abaConfiguracoes) janela.btnAbrirBancoClick();
+    if (aba == TF_VelborBoleto::abaConfiguracoes) janela.tabConfiguracoes->btnAbrirBancoClick();
     app.processEvents();
     foto.Gravar(janela.grab(), nomes[aba]);
   }
@@ -183,7 +184,7 @@ int main(int argc, char** argv) {
     v.hide();
   };
   try {
-    janela.btnImprimirClick();
+    janela.tabTitulo->btnImprimirClick();
   } catch (const std::exception& e) {
     dialogos.Erro(QString::fromUtf8(e.what()));
   }
