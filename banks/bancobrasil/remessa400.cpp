@@ -190,13 +190,6 @@ constexpr TCampo<TRegistroBB> kNegativacao[] = {
 };
 static_assert(CobreSemFalhas(kNegativacao, 1, 400));
 
-constexpr TCampo<TRegistroBB> kTrailer[] = {
-    {1, 1, fmtFixo, [](const TRegistroBB&) { return V("9"); }, "TipoRegistro"},
-    {2, 394, fmtBrancos},
-    {395, 400, fmtNumero, [](const TRegistroBB& r) { return V(r.sequencia); }, "Sequencial"},
-};
-static_assert(CobreSemFalhas(kTrailer, 1, 400));
-
 std::string EspecieBB(const std::string& e) {
   static constexpr std::pair<std::string_view, std::string_view> k[] = {
       {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"LC", "08"}, {"DS", "12"}, {"ND", "13"}};
@@ -383,7 +376,5 @@ void TBancoBrasil::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) 
   h.convenio = Trim(a.cedente.Convenio);
   saida.Registro(MontarRegistro<TRegistroBB>(kHeader, h));
   for (const TTitulo& t : a.titulos) Detalhe(a, t, saida);
-  TRegistroBB f{a};
-  f.sequencia = saida.Registros() + 1;
-  saida.Registro(MontarRegistro<TRegistroBB>(kTrailer, f));
+  saida.Registro(RegistroTrailerPadrao400(saida.Registros() + 1));
 }
