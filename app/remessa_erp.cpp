@@ -124,11 +124,11 @@ struct TArquivosDaGeracao {
 // The engine's next name, held by a reservation of this process; names that
 // a remittance still records stay reserved until the end, so that the
 // engine passes them by.
-QString EscolherNome(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaPrograma, const QDir& pasta,
-                     std::vector<TArquivoTravado>& reservas, QString& caminho) {
+QString EscolherNome(TDm_Boleto& dm, const TBoleto& boleto, const QString& pastaPrograma, const QString& pastaRemessa,
+                     const QDir& pasta, std::vector<TArquivoTravado>& reservas, QString& caminho) {
   QStringList vistos;
   for (;;) {
-    caminho = Q(CalcularNomeArquivoRemessa(boleto.DirArqRemessa, boleto.Agora()));
+    caminho = Q(CalcularNomeArquivoRemessa(S(pastaRemessa), boleto.Agora()));
     const QString nome = QFileInfo(caminho).fileName();
     if (vistos.contains(nome))
       throw EErp(QStringLiteral("O nome %1 está reservado e não foi possível escolher outro em %2.").arg(nome, pasta.path()));
@@ -142,21 +142,17 @@ QString EscolherNome(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaProgra
 
 }  // namespace
 
-TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaPrograma, const QString& banco,
+TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, const TBoleto& boleto, const QString& pastaPrograma, const QString& banco,
                                  const QString& carteira, const QString& chaveConta, TMarcacaoRemessa marcacao,
                                  TProgresso& progresso, const TAoConcluirEtapaRemessa& aoConcluirEtapa) {
   const auto etapa = [&](TEtapaRemessa e) {
     if (aoConcluirEtapa) aoConcluirEtapa(e);
   };
+  // The file's layout is the registry's for the bank; folder and name are
+  // this unit's own, passed to the writer, not left in the engine.
   const TBancoRegistrado* registrado = BancoDoErp(S(banco), S(carteira));
-  boleto.LayoutRemessa = registrado != nullptr ? registrado->layoutRemessa : c400;
+  const TLayoutRemessa layout = registrado != nullptr ? registrado->layoutRemessa : c400;
   const QString pasta = PastaRemessa(pastaPrograma, banco);
-  boleto.DirArqRemessa = S(pasta);
-  boleto.NomeArqRemessa.clear();
-  struct TLimparNome {
-    TBoleto& b;
-    ~TLimparNome() { b.NomeArqRemessa.clear(); }
-  } limpar{boleto};
   // The engine's own checks, in its order, before anything is taken.
   if (boleto.ListadeBoletos.Count() == 0) throw EBoleto("Lista de Boletos está vazia");
   boleto.ChecarDadosObrigatorios();
@@ -184,7 +180,7 @@ TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString&
   etapa(TEtapaRemessa::Sequencia);
   ConferirTitulosLivres(dm, boleto);
   TArquivosDaGeracao arquivos;
-  r.nome = EscolherNome(dm, boleto, pastaPrograma, dir, arquivos.reservas, r.caminho);
+  r.nome = EscolherNome(dm, boleto, pastaPrograma, pasta, dir, arquivos.reservas, r.caminho);
 
   TCadeia& arq = dm.ArqRemessa_Cad;
   arq.Reabrir({QVariant()});
@@ -214,9 +210,9 @@ TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString&
   }
   etapa(TEtapaRemessa::Marcas);
 
-  boleto.NomeArqRemessa = S(r.nome);
   std::ostringstream bytes;
-  boleto.GerarRemessaStream(r.numero, bytes);
+  EscreverRemessa(boleto.Banco(), boleto.Cedente, boleto.ListadeBoletos, r.numero, layout, boleto.Agora(),
+                  boleto.DataArquivo, bytes);
   {
     const QString oculto = dir.filePath(NomeGravando(r.nome, r.id));
     std::optional<TArquivoTravado> novo = TArquivoTravado::Criar(oculto);

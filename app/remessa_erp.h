@@ -49,6 +49,6 @@ using TAoConcluirEtapaRemessa = std::function<void(TEtapaRemessa)>;
 // records is passed by as well. A título closed in the ERP or held by a
 // remittance not cancelled (another station's, say) refuses the whole
 // remittance, naming them, before anything is written.
-TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, TBoleto& boleto, const QString& pastaPrograma, const QString& banco,
+TRemessaGravada GravarRemessaErp(TDm_Boleto& dm, const TBoleto& boleto, const QString& pastaPrograma, const QString& banco,
                                  const QString& carteira, const QString& chaveConta, TMarcacaoRemessa marcacao,
                                  TProgresso& progresso, const TAoConcluirEtapaRemessa& aoConcluirEtapa = {});
