@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,6 +64,11 @@ struct TOpcoesLeitura {
   bool leCedenteRetorno = false;
   bool lerNossoNumeroCompleto = false;
   std::string nomeArquivo;  // for the messages
+  // When set, each título read is handed over here instead of being kept
+  // in the result (whose list stays empty), so that a caller going through
+  // a large file need not hold all of it. A file refused at any point is
+  // refused whole: whatever was handed over must then be discarded.
+  std::function<void(TTitulo&&)> aoLerTitulo;
 };
 
 // A bank's rules: a constant object, one per bank, holding no state of a

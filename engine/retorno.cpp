@@ -145,6 +145,10 @@ TRetornoLido LerRetorno(const TBancoClass& configurado, const TCedente& cedente,
   ConferirLinhas(linhas, r.layout);
   r.cedente = cedente;
   r.banco->LerRetorno(r.layout, linhas, opcoes, r);
+  if (opcoes.aoLerTitulo) {
+    for (TTitulo& t : r.titulos) opcoes.aoLerTitulo(std::move(t));
+    r.titulos.clear();
+  }
   return r;
 }
 
