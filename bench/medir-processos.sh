@@ -167,7 +167,7 @@ done
 echo "  JS: titulos ${js_mb[titulos]} MB, retorno ${js_mb[retorno]} MB"
 echo
 arquivo="$(tamanho retorno.ret)"
-pico="$(( $(mediana retorno 2) * 1024 ))"
+pico="$(mediana retorno 2 | awk '{ printf "%d", $1 * 1024 }')"
 r="$(razao "$pico" "$arquivo")"
 echo "retorno: arquivo $(awk -v b="$arquivo" 'BEGIN { printf "%.1f", b / 1048576 }') MB, pico do processo" \
   "$(mb retorno) MB = ${r}× o arquivo (meta ≤ 2: $(sim_nao "$r" 2)); base_enxuta $(mb retorno.enxuta) MB"
