@@ -276,7 +276,6 @@ void MedirRemessa(benchmark::State& state, TBoleto& b, size_t largura) {
   const std::vector<enxuta::TTituloEnxuto> enxutos = TitulosEnxutos(b);
   const enxuta::TCedenteEnxuto cedente = CedenteEnxuto(b.Cedente);
   const bool de240 = b.LayoutRemessa == c240;
-  int64_t registrosEnxuta = 0;
   std::string saida(arquivo.size(), ' ');
   const double inicioEnxuta = SegundosCpu();
   int64_t vezesEnxuta = 0;
@@ -289,9 +288,12 @@ void MedirRemessa(benchmark::State& state, TBoleto& b, size_t largura) {
       enxuta::EscreverRemessa400(cedente, enxutos.data(), enxutos.size(), 20270105, 1, saida);
     benchmark::DoNotOptimize(saida.data());
     benchmark::ClobberMemory();
-    registrosEnxuta = static_cast<int64_t>(saida.size() / (de240 ? 242 : 402));
   }
-  CompararComEnxuta(state, motor, registros, SegundosCpu() - inicioEnxuta, registrosEnxuta, vezesEnxuta);
+  const double segundosEnxuta = SegundosCpu() - inicioEnxuta;
+  // The baseline is only worth its figure if its records have the layout's width.
+  const int64_t registrosEnxuta = ContarRegistros(state, saida, largura);
+  if (registrosEnxuta < 0) return;
+  CompararComEnxuta(state, motor, registros, segundosEnxuta, registrosEnxuta, vezesEnxuta);
   state.SetItemsProcessed(state.iterations() * registros);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
   ContarNsPorRegistro(state, registros);
