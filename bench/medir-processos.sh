@@ -15,7 +15,8 @@
 #   remessa   100,000 títulos of Itaú, CNAB 400 remittance;
 #   retorno   the CNAB 400 return simulated for the remittance of 100,000
 #             títulos of Bradesco, every third one paid;
-#   pdf       1,000 boletos (only when the tool has the pdf subcommand).
+#   pdf       1,000 boletos of Banco do Brasil (only when the tool has the
+#             pdf subcommand).
 # Each is also made at a tenth of its size: ten times the work should take
 # at most 1.5 times the memory. Every process runs N times (default 5),
 # the kinds of work alternated so that the machine's load falls on all
@@ -78,7 +79,12 @@ tem_pdf=0
 # The tool lists its subcommands when called without one.
 if ((pdf)) && { "$boleto" 2>&1 || true; } | grep -q 'subcomandos:.* pdf'; then
   tem_pdf=1
-  "$gerador" "$raiz/banks/bancobrasil/exemplo.json" 1000 --modelo "$raiz/resources/Report/BoletoFR.fr3" > pdf.json
+  for e in 1 10; do
+    s=""
+    ((e == 1)) || s=_10
+    "$gerador" "$raiz/banks/bancobrasil/exemplo.json" $((1000 / e)) --modelo "$raiz/resources/Report/BoletoFR.fr3" \
+      > "pdf$s.json"
+  done
 fi
 
 # One reference output of each, for the copies and the sizes.
@@ -118,6 +124,7 @@ rodada() {
   medir retorno.cp cp retorno.out copia
   if ((tem_pdf)); then
     medir pdf bash -c "exec \"$boleto\" pdf --out boletos.pdf < pdf.json"
+    medir pdf_10 bash -c "exec \"$boleto\" pdf --out boletos_10.pdf < pdf_10.json"
   fi
 }
 for ((i = 1; i <= vezes; i++)); do
@@ -158,7 +165,9 @@ echo "metas de CPU: titulos ${meta_cpu[titulos]} s, remessa ${meta_cpu[remessa]}
 echo
 echo "memória contra o tamanho do trabalho (10× os títulos: no máximo 1,5× a memória)"
 printf '%-9s %10s %10s %8s %5s\n' trabalho "MB (1/10)" "MB (1)" razão meta
-for n in titulos remessa retorno; do
+memorias=(titulos remessa retorno)
+((tem_pdf)) && memorias+=(pdf)
+for n in "${memorias[@]}"; do
   a="$(mediana "${n}_10" 2)"
   b="$(mediana "$n" 2)"
   r="$(razao "$b" "$a")"
