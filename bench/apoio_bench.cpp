@@ -1,6 +1,7 @@
 #include "apoio_bench.h"
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +15,9 @@
 
 #include "cedente_semente.h"
 #include "documento.h"
+#include "enxuta/enxuta.h"
 #include "erro.h"
+#include "remessa.h"
 #include "retorno.h"
 
 // Counting only while a measurement is open keeps the timed runs free of
@@ -72,6 +75,25 @@ class Descarte : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// Keeps the file in a string that outlives the runs: each run writes into
+// memory already in place, so the time is the writing of the records, not
+// the system's handing out of fresh pages (which a file on disk would not
+// ask for either). The lean formatter writes the same way.
+class SaidaMemoria : public std::streambuf {
+ public:
+  std::string texto;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c != traits_type::eof()) texto.push_back(static_cast<char>(c));
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    texto.append(s, static_cast<size_t>(n));
+    return n;
+  }
+};
+
 std::string LerArquivo(const fs::path& caminho) {
   std::ifstream f(caminho, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
@@ -93,6 +115,79 @@ std::vector<std::string> Linhas(std::string_view bytes) {
 // A detail record: CNAB 240 says so at position 8; in CNAB 400 every record
 // between the header and the trailer is one.
 bool Detalhe(const std::string& linha, TLayoutRemessa layout) { return layout == c400 || (linha.size() >= 8 && linha[7] == '3'); }
+
+// This thread's CPU time: the engine and its lean baseline are timed alike,
+// whatever else the machine runs.
+double SegundosCpu() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+int32_t Aaaammdd(TDateTime d) {
+  if (d.Vazia()) return 0;
+  const TDataCivil c = DecodeDate(d);
+  return c.ano * 10000 + c.mes * 100 + c.dia;
+}
+
+int64_t Centavos(Dinheiro v) { return v.Centavos() < 0 ? 0 : v.Centavos(); }
+
+// The same títulos as the lean formatter holds them; made untimed, as a
+// caller of the engine fills its TTitulo untimed.
+std::vector<enxuta::TTituloEnxuto> TitulosEnxutos(const TBoleto& b) {
+  std::vector<enxuta::TTituloEnxuto> r(b.ListadeBoletos.Count());
+  size_t i = 0;
+  for (const TTitulo& t : b.ListadeBoletos) {
+    enxuta::TTituloEnxuto& x = r[i++];
+    enxuta::Texto(x.nossoNumero, t.NossoNumero);
+    enxuta::Texto(x.seuNumero, t.SeuNumero);
+    enxuta::Texto(x.numeroDocumento, t.NumeroDocumento);
+    enxuta::Texto(x.nomeSacado, t.Sacado.NomeSacado);
+    enxuta::Texto(x.endereco, t.Sacado.Logradouro + " " + t.Sacado.Numero);
+    enxuta::Texto(x.bairro, t.Sacado.Bairro);
+    enxuta::Texto(x.cep, t.Sacado.CEP);
+    enxuta::Texto(x.cidade, t.Sacado.Cidade);
+    enxuta::Texto(x.uf, t.Sacado.UF);
+    enxuta::Texto(x.cnpjSacado, t.Sacado.CNPJCPF);
+    x.pessoa = t.Sacado.Pessoa == pJuridica ? '2' : '1';
+    x.vencimento = Aaaammdd(t.Vencimento);
+    x.emissao = Aaaammdd(t.DataDocumento);
+    x.valor = Centavos(t.ValorDocumento);
+    x.juros = Centavos(t.ValorMoraJuros);
+    x.desconto = Centavos(t.ValorDesconto);
+    x.abatimento = Centavos(t.ValorAbatimento);
+    x.iof = Centavos(t.ValorIOF);
+  }
+  return r;
+}
+
+enxuta::TCedenteEnxuto CedenteEnxuto(const TCedente& c) {
+  enxuta::TCedenteEnxuto r;
+  enxuta::Texto(r.nome, c.Nome);
+  enxuta::Texto(r.cnpj, c.CNPJCPF);
+  enxuta::Texto(r.agencia, c.Agencia);
+  enxuta::Texto(r.conta, c.Conta);
+  enxuta::Texto(r.codigo, c.CodigoCedente);
+  return r;
+}
+
+// The lean baseline is run at least as many times as the engine and for at
+// least this long: a single run of it is too short to time on a busy machine.
+constexpr double kSegundosEnxuta = 0.2;
+
+// The lean baseline beside the engine, both per record (the records of one
+// file each, the times of all the runs): enxuta ns/registro and
+// motor/enxuta, the ratio of the engine's time per record to it.
+void CompararComEnxuta(benchmark::State& state, double segundosMotor, int64_t registrosMotor,
+                       double segundosEnxuta, int64_t registrosEnxuta, int64_t vezesEnxuta) {
+  const double vezes = static_cast<double>(state.iterations());
+  if (registrosEnxuta <= 0 || registrosMotor <= 0 || segundosEnxuta <= 0 || vezes <= 0) return;
+  const double nsEnxuta =
+      segundosEnxuta * 1e9 / (static_cast<double>(registrosEnxuta) * static_cast<double>(vezesEnxuta));
+  const double nsMotor = segundosMotor * 1e9 / (static_cast<double>(registrosMotor) * vezes);
+  state.counters["enxuta_ns/registro"] = nsEnxuta;
+  state.counters["motor/enxuta"] = nsMotor / nsEnxuta;
+}
 
 }  // namespace
 
@@ -143,12 +238,18 @@ void MedirRemessa(benchmark::State& state, TBoleto& b, size_t largura) {
   Descarte descarte;
   std::ostream semSaida(&descarte);
   int64_t pico = 0, picoMotor = 0;
+  const TBancoClass& banco = b.Banco();
+  const TDateTime agora = b.Agora();
+  auto escrever = [&](std::ostream& saida) {
+    EscreverRemessa(banco, b.Cedente, b.ListadeBoletos, 1, b.LayoutRemessa, agora, b.DataArquivo, saida);
+  };
   try {
+    b.ChecarDadosObrigatorios();
     memoria_bench::Abrir();
-    b.GerarRemessaStream(1, conferencia);
+    escrever(conferencia);
     pico = memoria_bench::Fechar();
     memoria_bench::Abrir();
-    b.GerarRemessaStream(1, semSaida);
+    escrever(semSaida);
     picoMotor = memoria_bench::Fechar();
   } catch (const EBoleto& e) {
     memoria_bench::Fechar();
@@ -159,11 +260,40 @@ void MedirRemessa(benchmark::State& state, TBoleto& b, size_t largura) {
   const int64_t registros = ContarRegistros(state, arquivo, largura);
   if (registros < 0) return;
 
+  SaidaMemoria memoria;
+  memoria.texto.assign(arquivo.size(), ' ');
+  std::ostream saidaMemoria(&memoria);
+  const double inicio = SegundosCpu();
   for (auto _ : state) {
-    std::ostringstream saida;
-    benchmark::DoNotOptimize(b.GerarRemessaStream(1, saida));
+    memoria.texto.clear();
+    escrever(saidaMemoria);
+    benchmark::DoNotOptimize(memoria.texto.data());
     benchmark::ClobberMemory();
   }
+  const double motor = SegundosCpu() - inicio;
+
+  // The same títulos through the lean formatter, as many times.
+  const std::vector<enxuta::TTituloEnxuto> enxutos = TitulosEnxutos(b);
+  const enxuta::TCedenteEnxuto cedente = CedenteEnxuto(b.Cedente);
+  const bool de240 = b.LayoutRemessa == c240;
+  std::string saida(arquivo.size(), ' ');
+  const double inicioEnxuta = SegundosCpu();
+  int64_t vezesEnxuta = 0;
+  for (; vezesEnxuta < static_cast<int64_t>(state.iterations()) || SegundosCpu() - inicioEnxuta < kSegundosEnxuta;
+       ++vezesEnxuta) {
+    saida.clear();
+    if (de240)
+      enxuta::EscreverRemessa240(cedente, enxutos.data(), enxutos.size(), 20270105, 1, saida);
+    else
+      enxuta::EscreverRemessa400(cedente, enxutos.data(), enxutos.size(), 20270105, 1, saida);
+    benchmark::DoNotOptimize(saida.data());
+    benchmark::ClobberMemory();
+  }
+  const double segundosEnxuta = SegundosCpu() - inicioEnxuta;
+  // The baseline is only worth its figure if its records have the layout's width.
+  const int64_t registrosEnxuta = ContarRegistros(state, saida, largura);
+  if (registrosEnxuta < 0) return;
+  CompararComEnxuta(state, motor, registros, segundosEnxuta, registrosEnxuta, vezesEnxuta);
   state.SetItemsProcessed(state.iterations() * registros);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(arquivo.size()));
   ContarNsPorRegistro(state, registros);
@@ -248,14 +378,41 @@ void MedirRetorno(benchmark::State& state, const TBancoClass& regras, const TRet
   // Copying the input and freeing the value read before are not reading,
   // and are left out of the time.
   std::optional<TRetornoLido> lido;
+  double motor = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::string copia = retorno.arquivo;
     lido.reset();
     state.ResumeTiming();
+    const double inicio = SegundosCpu();
     lido = LerRetorno(regras, retorno.cedente, std::move(copia), opcoes);
+    motor += SegundosCpu() - inicio;
     benchmark::DoNotOptimize(lido->titulos.data());
   }
+  lido.reset();
+
+  // The same bytes through the lean parser, as many times; it reads them in
+  // place, so it gets no copy.
+  int64_t registrosEnxuta = 0;
+  double segundosEnxuta = 0;
+  int64_t vezesEnxuta = 0;
+  for (; vezesEnxuta < static_cast<int64_t>(state.iterations()) || segundosEnxuta < kSegundosEnxuta;
+       ++vezesEnxuta) {
+    const double inicio = SegundosCpu();
+    const enxuta::TRetornoEnxuto r = enxuta::LerRetorno(retorno.arquivo);
+    segundosEnxuta += SegundosCpu() - inicio;
+    benchmark::DoNotOptimize(r.titulos.data());
+    if (!r.ok) {
+      state.SkipWithError("the lean parser refuses the return");
+      return;
+    }
+    registrosEnxuta = static_cast<int64_t>(r.registros);
+  }
+  // Both per record of the file: the lean parser counts every record it
+  // walks through, as the engine's reading does.
+  int64_t registros = 0;
+  enxuta::PorLinha(retorno.arquivo, [&](const char*, size_t n) { registros += n > 0; });
+  CompararComEnxuta(state, motor, registros, segundosEnxuta, registrosEnxuta, vezesEnxuta);
   state.SetItemsProcessed(state.iterations() * retorno.detalhes);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(retorno.arquivo.size()));
   ContarNsPorRegistro(state, retorno.detalhes);

@@ -44,9 +44,13 @@ void PrepararRemessa(TBoleto& b, const TBancoRegistrado& banco, int quantos);
 
 // Writes the remittance of `b` once untimed, to check every record has
 // `largura` characters and to measure the heap with an in-memory file and
-// with a discarded one; then times writing it into memory. Counters: items
-// are records, bytes the file, plus ns/registro, pico/arquivo and
-// motor/arquivo (heap per byte of file).
+// with a discarded one; then times writing it into memory (through
+// EscreverRemessa, as the program and the tool do), and the same títulos
+// through the lean formatter (bench/enxuta/enxuta.h) as many times. Counters:
+// items are records, bytes the file, plus ns/registro, pico/arquivo,
+// motor/arquivo (heap per byte of file), enxuta_ns/registro (the lean
+// formatter's time per record) and motor/enxuta (the engine's time per
+// record over the lean formatter's, both measured in this run).
 void MedirRemessa(benchmark::State& state, TBoleto& b, size_t largura);
 
 // The records of a written file, each of `largura` characters ended by CRLF;
@@ -69,7 +73,9 @@ TRetornoBench MontarRetorno(const TBancoRegistrado& banco, const TCedente& ceden
 // Reads the file once untimed with the heap counted (pico/arquivo, and what
 // stays allocated, the value read: lido/arquivo) and checks it gives the
 // títulos expected, then times reading it: items are the detail records,
-// bytes the file, plus ns/registro.
+// bytes the file, plus ns/registro; then the same bytes through the lean
+// parser as many times: enxuta_ns/registro and motor/enxuta, per record of
+// the file.
 void MedirRetorno(benchmark::State& state, const TBancoClass& regras, const TRetornoBench& retorno);
 
 // Time per record, as an inverted rate so it reads in nanoseconds.
