@@ -66,8 +66,8 @@ TEST_F(Titulo, CriacaoPreencheOsPadroes) {
   EXPECT_EQ(t.Vencimento, TDateTime());
   EXPECT_EQ(t.DataProtesto, TDateTime());
   EXPECT_EQ(t.DiasDeProtesto, 0);
-  EXPECT_TRUE(t.Mensagem.empty());
-  EXPECT_TRUE(t.Instrucoes.empty());
+  EXPECT_TRUE(t.Mensagem->empty());
+  EXPECT_TRUE(t.Instrucoes->empty());
   EXPECT_EQ(t.Sacado.NomeSacado, "");
   EXPECT_EQ(t.Sacado.Avalista(), "");
 }
