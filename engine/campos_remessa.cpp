@@ -25,10 +25,10 @@ void DefineNossoNumeroEDigitoRemessa(const TBancoClass& banco, const TCedente& c
 
 std::string MontaInstrucoesCNAB400(const TBancoClass& banco, const TCedente& cedente, const TTitulo& t,
                                    int nRegistro) {
-  if (t.Mensagem.size() < 2) return {};
+  if (t.Mensagem->size() < 2) return {};
   std::string r = "2";
   for (size_t i = 1; i <= 4; ++i)
-    r += i < t.Mensagem.size() ? PadRightText(t.Mensagem[i], 80) : Blanks(80);
+    r += i < t.Mensagem->size() ? PadRightText((*t.Mensagem)[i], 80) : Blanks(80);
   int64_t carteira = 0, agencia = 0, conta = 0;
   LerInteiro(Trim(t.Carteira), carteira);
   LerInteiro(DigitsOnly(cedente.Agencia), agencia);
@@ -71,7 +71,7 @@ std::string DefineCodigoPessoaSacado(const TTitulo& t) {
 }
 
 std::string DefineCodigoPessoaAvalista(const TTitulo& t) {
-  switch (t.Sacado.SacadoAvalista.Pessoa) {
+  switch (t.Sacado.SacadoAvalista->Pessoa) {
     case pFisica: return "1";
     case pJuridica: return "2";
     case pOutras: return "9";

@@ -24,8 +24,8 @@ void Motivos(const TBancoClass& banco, TLayoutRemessa layout, const TLinhaRetorn
   for (int i = 0; i < 5; ++i) {
     const std::string m = l.Texto(214 + 2 * i, 215 + 2 * i);
     if (Trim(m).empty() || m == "00") continue;
-    t.MotivoRejeicaoComando.push_back(m);
-    t.DescricaoMotivoRejeicaoComando.push_back(
+    t.Motivos->MotivoRejeicaoComando.push_back(m);
+    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
         banco.CodMotivoRejeicaoToDescricao(layout, t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0))));
   }
 }

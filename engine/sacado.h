@@ -2,6 +2,7 @@
 #include <string>
 
 #include "enumeracoes.h"
+#include "fora_de_linha.h"
 
 struct TSacadoAvalista {
   TPessoa Pessoa = pFisica;
@@ -10,13 +11,13 @@ struct TSacadoAvalista {
 };
 
 struct TSacado {
-  TSacadoAvalista SacadoAvalista;
+  TForaDeLinha<TSacadoAvalista> SacadoAvalista;
   TPessoa Pessoa = pFisica;
   std::string NomeSacado, CNPJCPF, Logradouro, Numero, Complemento, Bairro, Cidade, UF, CEP, Email,
       Fone, Mensagem;
 
-  const std::string& Avalista() const { return SacadoAvalista.NomeAvalista; }
-  void SetAvalista(const std::string& v) { SacadoAvalista.NomeAvalista = v; }
+  const std::string& Avalista() const { return SacadoAvalista->NomeAvalista; }
+  void SetAvalista(const std::string& v) { SacadoAvalista->NomeAvalista = v; }
 };
 
 struct TTituloLiquidacao {

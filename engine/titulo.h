@@ -6,8 +6,28 @@
 #include "datas.h"
 #include "dinheiro.h"
 #include "enumeracoes.h"
+#include "fora_de_linha.h"
 #include "ocorrencia.h"
 #include "sacado.h"
+
+// The motives a return gives for an occurrence, each with its description.
+struct TMotivosRejeicao {
+  std::vector<std::string> MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+};
+
+// Texts a caller may give a título and no return file sets.
+struct TTituloExtras {
+  std::string Instrucao3, Instrucao4, Instrucao5;
+  std::string NossoNumeroCorrespondente;
+  std::string UsoBanco;
+  std::string ArquivoLogoEmp;
+  std::string Competencia;
+  std::string HoraBaixa;
+  std::string Referencia, Versao;
+  std::string TextoLivre;
+  // Credit-bureau code some banks carry with a listing instruction.
+  std::string OrgaoNegativador;
+};
 
 // One boleto, as a plain value: what the caller gives and what a return
 // file states. Nothing here knows a bank. The bank's rules give the values
@@ -36,7 +56,7 @@ struct TTitulo {
   int32_t Parcela = 0;
   int32_t TotalParcelas = 0;
 
-  std::string Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
+  std::string Instrucao1, Instrucao2;
   std::string LocalPagamento;
   TOcorrencia OcorrenciaOriginal;
   TTipoDesconto TipoDesconto = tdNaoConcederDesconto;
@@ -53,30 +73,24 @@ struct TTitulo {
   std::string EspecieDoc;
   TAceiteTitulo Aceite = atNao;
   TDateTime DataProcessamento;
-  std::string NossoNumeroCorrespondente;
-  std::string UsoBanco;
   std::string EspecieMod;
-  std::vector<std::string> Mensagem, Informativo, Instrucoes, Detalhamento;
+  TForaDeLinha<std::vector<std::string>> Mensagem, Informativo, Instrucoes, Detalhamento;
   TSacado Sacado;
-  TTituloLiquidacao Liquidacao;
+  TForaDeLinha<TTituloLiquidacao> Liquidacao;
   bool Verso = false;
-  std::string ArquivoLogoEmp;
-  std::string Competencia;
-  std::vector<std::string> MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+  TForaDeLinha<TMotivosRejeicao> Motivos;
   TDateTime DataOcorrencia, DataCredito, DataAbatimento;
   TDateTime DataDesconto, DataDesconto2, DataDesconto3;
   TDateTime DataMoraJuros, DataMulta;
   TDateTime DataBaixa;
-  std::string HoraBaixa;
   TDateTime DataLimitePagto;
   Dinheiro ValorDespesaCobranca, ValorAbatimento;
   Dinheiro ValorDesconto, ValorDesconto2, ValorDesconto3;
   // An amount or a rate, by CodigoMoraJuros.
   Dinheiro ValorMoraJuros;
   Dinheiro ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos, ValorRecebido;
-  std::string Referencia, Versao;
-  std::string TextoLivre;
-  std::string CodigoLiquidacao, CodigoLiquidacaoDescricao;
+  // Blank in most details of a return.
+  TForaDeLinha<std::string> CodigoLiquidacao, CodigoLiquidacaoDescricao;
   TCarteiraEnvio CarteiraEnvio = tceCedente;
   TCodigoNegativacao CodigoNegativacao = cnNenhum;
   TCodigoDesconto CodigoDesconto = cdSemDesconto;
@@ -84,8 +98,7 @@ struct TTitulo {
   TCodigoMulta CodigoMulta = cmValorFixo;
   Dinheiro ValorPago;
   TCaracTitulo CaracTitulo = tcSimples;
-  // Credit-bureau code some banks carry with a listing instruction.
-  std::string OrgaoNegativador;
+  TForaDeLinha<TTituloExtras> Extras;
 };
 
 // The date and the days of a protest or listing, each worked out from the

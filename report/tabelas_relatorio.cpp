@@ -117,14 +117,14 @@ TTabelasRelatorio PreencherTabelas(const TBoleto& b, int indice, const QString& 
     std::vector<std::string> padrao;
     b.AdicionarMensagensPadroes(t, padrao);
     QStringList proprias, padroes;
-    for (const auto& l : t.Mensagem) proprias << Q(l);
+    for (const auto& l : *t.Mensagem) proprias << Q(l);
     for (const auto& l : padrao) padroes << Q(l);
     // The título's lines as they are; the standard lines apart from each
     // other by a break that the instruction box may run together.
     if (!padroes.isEmpty()) proprias << padroes.join(kQuebraPadrao);
     const std::string barras = MontarCodigoBarras(banco, ced, t);
     const TSacado& s = t.Sacado;
-    const TSacadoAvalista& av = s.SacadoAvalista;
+    const TSacadoAvalista& av = *s.SacadoAvalista;
     TMontagem m{r.Titulo};
     m.Campo("NossoNum", Texto(banco.MontarCampoNossoNumero(ced, t), 100));
     m.Campo("CodCedente", Texto(banco.MontarCampoCodigoCedente(ced, t), 100));
@@ -139,7 +139,7 @@ TTabelasRelatorio PreencherTabelas(const TBoleto& b, int indice, const QString& 
     m.Campo("EspecieDoc", Texto(t.EspecieDoc, 10));
     // The currency of every boleto of this program is the real.
     m.Campo("EspecieMod", Texto(Trim(t.EspecieMod).empty() ? std::string("R$") : t.EspecieMod, 10));
-    m.Campo("UsoBanco", Texto(t.UsoBanco, 4));
+    m.Campo("UsoBanco", Texto(t.Extras->UsoBanco, 4));
     m.Campo("Aceite", Texto(banco.DefineLetraAceiteSimNao(t), 3));
     m.Campo("DataProcessamento", t.DataProcessamento);
     m.Campo("NossoNumero", Texto(t.NossoNumero, 20));
@@ -162,11 +162,11 @@ TTabelasRelatorio PreencherTabelas(const TBoleto& b, int indice, const QString& 
     m.Campo("OcorrenciaOriginal", static_cast<int64_t>(i + 1));
     m.Campo("Instrucao1", Texto(t.Instrucao1, 300));
     m.Campo("Instrucao2", Texto(t.Instrucao2, 300));
-    m.Campo("Instrucao3", Texto(t.Instrucao3, 300));
-    m.Campo("TextoLivre", Texto(t.TextoLivre, 2000));
+    m.Campo("Instrucao3", Texto(t.Extras->Instrucao3, 300));
+    m.Campo("TextoLivre", Texto(t.Extras->TextoLivre, 2000));
     m.Campo("Asbace", QString());  // only bank 21 fills it; none of ours
     m.Campo("EMV", QString());     // none of our banks issues PIX codes
-    m.Campo("ArquivoLogoEmp", Texto(t.ArquivoLogoEmp, 300));
+    m.Campo("ArquivoLogoEmp", Texto(t.Extras->ArquivoLogoEmp, 300));
     m.Campo("Sacado_NomeSacado", Texto(s.NomeSacado, 100));
     m.Campo("Sacado_CNPJCPF", Texto(CPFCNPJImpresso(s.CNPJCPF), 18));
     m.Campo("Sacado_Logradouro", Texto(s.Logradouro, 100));

@@ -185,7 +185,7 @@ static_assert(CobreSemFalhas(kMulta, 1, 400));
 // The listing record carries no sequence number of its own.
 constexpr TCampo<TRegistroBB> kNegativacao[] = {
     {1, 3, fmtFixo, [](const TRegistroBB&) { return V("508"); }, "TipoRegistro"},
-    {4, 5, fmtZeros, [](const TRegistroBB& r) { return V(std::string_view(Tit(r).OrgaoNegativador)); }, "OrgaoNegativador"},
+    {4, 5, fmtZeros, [](const TRegistroBB& r) { return V(std::string_view(Tit(r).Extras->OrgaoNegativador)); }, "OrgaoNegativador"},
     {6, 400, fmtBrancos},
 };
 static_assert(CobreSemFalhas(kNegativacao, 1, 400));
@@ -295,7 +295,7 @@ void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
   r.convenioDetalhe = L == 4 ? PadLeftText(r.convenio, 6, '0') : PadLeftText(r.convenio, 6, ' ');
   r.seuNumero = t.SeuNumero;
   r.modalidade = Trim(ced.Modalidade);
-  r.avalista = t.Sacado.SacadoAvalista.CNPJCPF.empty() ? " " : "A";
+  r.avalista = t.Sacado.SacadoAvalista->CNPJCPF.empty() ? " " : "A";
   r.comando = Comando(t.OcorrenciaOriginal.Tipo);
 
   // Carteiras the bank numbers itself carry no number of ours.
@@ -337,11 +337,11 @@ void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
     r.dataDesconto = r.prazoRecebimento + "000";
   }
 
-  const TSacadoAvalista& av = t.Sacado.SacadoAvalista;
+  const TSacadoAvalista& av = *t.Sacado.SacadoAvalista;
   if (!av.CNPJCPF.empty())
     r.observacao = av.Pessoa == pJuridica ? SubTexto(av.NomeAvalista, 0, 21) + " CNPJ" + av.CNPJCPF
                                           : SubTexto(av.NomeAvalista, 0, 25) + " CPF" + av.CNPJCPF;
-  if (!t.Mensagem.empty()) r.observacao = t.Mensagem.front();
+  if (!t.Mensagem->empty()) r.observacao = t.Mensagem->front();
   r.cnpjSacado = DigitsOnly(t.Sacado.CNPJCPF);
   r.endereco = Trim(t.Sacado.Logradouro) + ", " + Trim(t.Sacado.Numero) + ", " + Trim(t.Sacado.Complemento);
   r.cep = DigitsOnly(t.Sacado.CEP);

@@ -102,8 +102,8 @@ void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas, const T
           int64_t n = 0;
           numero = LerInteiro(Trim(m), n) ? static_cast<int>(n) : 0;
         }
-        atual->MotivoRejeicaoComando.push_back(m);
-        atual->DescricaoMotivoRejeicaoComando.push_back(
+        atual->Motivos->MotivoRejeicaoComando.push_back(m);
+        atual->Motivos->DescricaoMotivoRejeicaoComando.push_back(
             CodMotivoRejeicaoToDescricao(c240, atual->OcorrenciaOriginal.Tipo, numero));
       }
     } else if (segmento == 'U' && atual != nullptr) {

@@ -209,8 +209,8 @@ void TBancoBrasil::LerRetorno400(const std::vector<std::string>& linhas, const T
         if (!longo) throw EErroRetorno(l.numero, de, de + 1, "Motivo", "\"" + motivo + "\" não é um número válido");
         numero = 0;
       }
-      t.MotivoRejeicaoComando.push_back(motivo);
-      t.DescricaoMotivoRejeicaoComando.push_back(
+      t.Motivos->MotivoRejeicaoComando.push_back(motivo);
+      t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
           CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
     }
     if (longo && l.Comeca('7')) {

@@ -99,7 +99,7 @@ const TTitulo& Tit(const TRegistroBradesco& r) { return r.titulo; }
 
 template <size_t linha>
 TValorCampo LinhaMensagem(const TRegistroBradesco& r) {
-  const auto& m = r.titulo.Mensagem;
+  const auto& m = *r.titulo.Mensagem;
   return V(linha < m.size() ? std::string_view(m[linha]) : std::string_view());
 }
 
@@ -177,7 +177,7 @@ constexpr TCampo<TRegistroBradesco> kMensagem[] = {
 };
 static_assert(CobreSemFalhas(kMensagem, 1, 400));
 
-const TSacadoAvalista& Av(const TRegistroBradesco& r) { return r.titulo.Sacado.SacadoAvalista; }
+const TSacadoAvalista& Av(const TRegistroBradesco& r) { return *r.titulo.Sacado.SacadoAvalista; }
 
 constexpr TCampo<TRegistroBradesco> kAvalista[] = {
     {1, 1, fmtFixo, [](const TRegistroBradesco&) { return V("7"); }, "TipoRegistro"},
@@ -201,7 +201,7 @@ static_assert(CobreSemFalhas(kAvalista, 1, 400));
 // The message record carries the second to fifth message lines; the first
 // goes in the detail.
 std::string Mensagens(const TRegistroBradesco& detalhe) {
-  if (detalhe.titulo.Mensagem.size() < 2) return {};
+  if (detalhe.titulo.Mensagem->size() < 2) return {};
   TRegistroBradesco r = detalhe;
   r.sequencia += 1;
   return MontarRegistro<TRegistroBradesco>(kMensagem, r);
@@ -212,7 +212,7 @@ std::string Mensagens(const TRegistroBradesco& detalhe) {
 void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
   const TBancoBradesco& banco = RegrasBradesco();
   const TSacado& sac = t.Sacado;
-  const TSacadoAvalista& av = sac.SacadoAvalista;
+  const TSacadoAvalista& av = *sac.SacadoAvalista;
   TRegistroBradesco r{a, t};
   Identificar(r);
   banco.DefineNossoNumeroEDigitoRemessa(a.cedente, t, r.nossoNumero, r.digito);
@@ -232,8 +232,8 @@ void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
   r.cep = DigitsOnly(sac.CEP);
   if (!av.CNPJCPF.empty())
     r.complemento = PadLeftText(DigitsOnly(av.CNPJCPF), 15, '0') + "  " + PadRightText(av.NomeAvalista, 43);
-  else if (!t.Mensagem.empty())
-    r.complemento = t.Mensagem.front();
+  else if (!t.Mensagem->empty())
+    r.complemento = t.Mensagem->front();
   r.sequencia = saida.Registros() + 1;
 
   const std::string detalhe = MontarRegistro<TRegistroBradesco>(kDetalhe, r);

@@ -81,12 +81,12 @@ constexpr TCampoLido<TDetalheBradesco> kDetalhe[] = {
      "Vencimento", kTexto},
     {153, 165, lerCentavos, [](TDetalheBradesco& d, const TLido& v) { d.t.ValorDocumento = v.valor; }, "ValorDocumento"},
     {166, 168, lerTexto, [](TDetalheBradesco& d, const TLido& v) {
-       d.t.Liquidacao.Banco = static_cast<int32_t>(NumeroOu(v.texto, -1));
+       d.t.Liquidacao->Banco = static_cast<int32_t>(NumeroOu(v.texto, -1));
      }, "BancoCobrador"},
     // The collecting agency is kept as its first four positions.
     {169, 173, lerTexto, [](TDetalheBradesco& d, const TLido& v) {
-       d.t.Liquidacao.Agencia = SubTexto(v.texto, 0, 4);
-       d.t.Liquidacao.Origem.clear();
+       d.t.Liquidacao->Agencia = SubTexto(v.texto, 0, 4);
+       d.t.Liquidacao->Origem.clear();
      }, "AgenciaCobradora", kZerosEsq},
     {174, 175, lerTexto, nullptr, "", kBrancos},
     {176, 188, lerCentavos, [](TDetalheBradesco& d, const TLido& v) { d.t.ValorDespesaCobranca = v.valor; },
@@ -131,8 +131,8 @@ void Motivos(const TDetalheBradesco& d, const TLinhaRetorno& l) {
   TTitulo& t = d.t;
   if (d.codigo == 19) {
     const std::string r = l.Texto(295, 295);
-    t.MotivoRejeicaoComando.push_back(r);
-    t.DescricaoMotivoRejeicaoComando.push_back(r == "A" ? "A - Aceito" : "D - Desprezado");
+    t.Motivos->MotivoRejeicaoComando.push_back(r);
+    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(r == "A" ? "A - Aceito" : "D - Desprezado");
     return;
   }
   static constexpr int kSempre[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
@@ -144,13 +144,13 @@ void Motivos(const TDetalheBradesco& d, const TLinhaRetorno& l) {
       // A motive that is not a number counts as one that is not zero.
       registra = registra || NumeroOu(m, 1) != 0;
       if (!registra) {
-        t.MotivoRejeicaoComando.push_back("00");
-        t.DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
+        t.Motivos->MotivoRejeicaoComando.push_back("00");
+        t.Motivos->DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
         continue;
       }
     }
-    t.MotivoRejeicaoComando.push_back(m);
-    t.DescricaoMotivoRejeicaoComando.push_back(MotivoBradesco(t.OcorrenciaOriginal.Tipo, m));
+    t.Motivos->MotivoRejeicaoComando.push_back(m);
+    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(MotivoBradesco(t.OcorrenciaOriginal.Tipo, m));
   }
 }
 

@@ -161,8 +161,8 @@ constexpr TCampo<TRegistroCaixa> kSegmentoQ[] = {
     {137, 151, fmtTexto, [](const TRegistroCaixa& r) { return V(std::string_view(Sac(r).Cidade)); }, "Cidade"},
     {152, 153, fmtTexto, [](const TRegistroCaixa& r) { return V(std::string_view(Sac(r).UF)); }, "UF"},
     {154, 154, fmtFixo, De<&TRegistroCaixa::codigoAvalista>, "TipoInscricaoAvalista"},
-    {155, 169, fmtZeros, [](const TRegistroCaixa& r) { return V(DigitsOnly(Sac(r).SacadoAvalista.CNPJCPF)); }, "CNPJCPFAvalista"},
-    {170, 209, fmtTexto, [](const TRegistroCaixa& r) { return V(std::string_view(Sac(r).SacadoAvalista.NomeAvalista)); }, "NomeAvalista"},
+    {155, 169, fmtZeros, [](const TRegistroCaixa& r) { return V(DigitsOnly(Sac(r).SacadoAvalista->CNPJCPF)); }, "CNPJCPFAvalista"},
+    {170, 209, fmtTexto, [](const TRegistroCaixa& r) { return V(std::string_view(Sac(r).SacadoAvalista->NomeAvalista)); }, "NomeAvalista"},
     {210, 212, fmtTexto, [](const TRegistroCaixa& r) { return V(r.banco.Dados().layoutVersaoArquivo == 50 ? "" : "000"); }, "BancoCorrespondente"},
     {213, 240, fmtBrancos},
 };
@@ -258,14 +258,14 @@ void Identificar(TRegistroCaixa& r) {
 }
 
 std::string MensagensSegmentoR(const TTitulo& t) {
-  if (t.Mensagem.empty()) return Blanks(80);
-  return PadRightText(t.Mensagem[0], 40) + (t.Mensagem.size() > 1 ? PadRightText(t.Mensagem[1], 40) : Blanks(40));
+  if (t.Mensagem->empty()) return Blanks(80);
+  return PadRightText((*t.Mensagem)[0], 40) + (t.Mensagem->size() > 1 ? PadRightText((*t.Mensagem)[1], 40) : Blanks(40));
 }
 
 std::string MensagensSegmentoS(const TTitulo& t) {
-  if (t.Mensagem.size() <= 2) return Blanks(200);
+  if (t.Mensagem->size() <= 2) return Blanks(200);
   std::string s;
-  for (size_t i = 2; i < t.Mensagem.size() && i < 7; ++i) s += PadRightText(t.Mensagem[i], 40);
+  for (size_t i = 2; i < t.Mensagem->size() && i < 7; ++i) s += PadRightText((*t.Mensagem)[i], 40);
   return PadRightText(s, 200);
 }
 
@@ -300,7 +300,7 @@ std::vector<std::string> Segmentos(TRegistroCaixa& r, const TTitulo& t) {
   r.diasBaixa = baixaDepois ? DaysBetween(venc, t.DataBaixa) : 0;
   r.pessoaSacado = t.Sacado.Pessoa == pJuridica ? "2" : "1";
   r.endereco = t.Sacado.Logradouro + " " + t.Sacado.Numero + " " + t.Sacado.Complemento;
-  const TSacadoAvalista& avalista = t.Sacado.SacadoAvalista;
+  const TSacadoAvalista& avalista = *t.Sacado.SacadoAvalista;
   r.codigoAvalista = avalista.NomeAvalista.empty() ? "0" : avalista.Pessoa == pJuridica ? "2" : "1";
   r.codigoMulta = t.PercentualMulta <= Dinheiro() ? "0" : t.MultaValorFixo ? "1" : "2";
   r.dataMulta = DefineDataMultaRemessa(t, "ddmmyyyy");
@@ -311,7 +311,7 @@ std::vector<std::string> Segmentos(TRegistroCaixa& r, const TTitulo& t) {
   segmentos.push_back(Segmento("P", kSegmentoP, r));
   segmentos.push_back(Segmento("Q", kSegmentoQ, r));
   segmentos.push_back(Segmento("R", kSegmentoR, r));
-  if (!t.Mensagem.empty()) {
+  if (!t.Mensagem->empty()) {
     r.mensagensS = MensagensSegmentoS(t);
     segmentos.push_back(Segmento("S", kSegmentoS, r));
   }

@@ -124,11 +124,11 @@ constexpr TCampoLido<TSegmentoCaixa> kSegmentoT[] = {
     // The settlement's collector; a zero bank is this one.
     {97, 99, lerTexto, [](TSegmentoCaixa& s, const TLido& v) {
        const int64_t n = NumeroOu(v.texto, -1);
-       s.t.Liquidacao.Banco = n == 0 ? 104 : static_cast<int32_t>(n);
+       s.t.Liquidacao->Banco = n == 0 ? 104 : static_cast<int32_t>(n);
      }, "BancoCobrador"},
     {100, 104, lerTexto, [](TSegmentoCaixa& s, const TLido& v) {
-       s.t.Liquidacao.Agencia = v.texto;
-       s.t.Liquidacao.Origem.clear();
+       s.t.Liquidacao->Agencia = v.texto;
+       s.t.Liquidacao->Origem.clear();
      }, "AgenciaCobradora", kZerosEsq},
     {105, 105, lerTexto, nullptr, "AgenciaCobradoraDigito", kZerosEsq},
     {106, 130, lerAparado, [](TSegmentoCaixa& s, const TLido& v) { s.t.SeuNumero = v.texto; }, "SeuNumero"},
@@ -297,12 +297,12 @@ void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas, cons
         t.CodigoLiquidacao = l.Texto(214, 215);
         t.CodigoLiquidacaoDescricao = CanalLiquidacaoCaixaSigcb(static_cast<int>(l.Inteiro(214, 215)));
         const int64_t forma = l.Inteiro(216, 217);
-        t.Liquidacao.FormaPagto = forma == 1 ? "Dinheiro" : forma == 2 ? "Cheque" : "";
+        t.Liquidacao->FormaPagto = forma == 1 ? "Dinheiro" : forma == 2 ? "Cheque" : "";
       } else if (TemMotivo(codigo)) {
         const int64_t motivo = l.Inteiro(214, 215);
         if (motivo != 0) {
-          t.MotivoRejeicaoComando.push_back(std::to_string(motivo));
-          t.DescricaoMotivoRejeicaoComando.push_back(
+          t.Motivos->MotivoRejeicaoComando.push_back(std::to_string(motivo));
+          t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
               CodMotivoRejeicaoToDescricao(c240, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo)));
         }
       }
@@ -316,8 +316,8 @@ void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas, cons
       if (!LerInteiro(Trim(motivo), numero))
         throw EErroRetorno(l.numero, 29, 30, "Motivo", "\"" + motivo + "\" não é um número válido");
       const TTipoOcorrencia tipo = CodOcorrenciaToTipo(c240, static_cast<int>(l.Numero(16, 17, "CodigoOcorrencia")));
-      atual->MotivoRejeicaoComando.push_back(motivo);
-      atual->DescricaoMotivoRejeicaoComando.push_back(
+      atual->Motivos->MotivoRejeicaoComando.push_back(motivo);
+      atual->Motivos->DescricaoMotivoRejeicaoComando.push_back(
           CodMotivoRejeicaoToDescricao(c240, tipo, static_cast<int>(numero)));
     }
   }

@@ -73,8 +73,8 @@ void TCaixaEconomica::LerRetorno400(const std::vector<std::string>& linhas, cons
     if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
       const int64_t motivo = l.Inteiro(80, 81);
       if (motivo != 0) {
-        t.MotivoRejeicaoComando.push_back(std::to_string(motivo));
-        t.DescricaoMotivoRejeicaoComando.push_back(
+        t.Motivos->MotivoRejeicaoComando.push_back(std::to_string(motivo));
+        t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
             CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo)));
       }
     }

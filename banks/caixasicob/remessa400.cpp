@@ -168,7 +168,7 @@ std::string Detalhe(const TCaixaEconomicaSICOB& banco, const TArquivoRemessa& a,
   r.dataDesconto = "000000";
   if (t.ValorDesconto > Dinheiro())
     r.dataDesconto = t.DataDesconto.SoData() <= EncodeDate(2000, 1, 1) ? "777777" : FormatDateTime("ddmmyy", t.DataDesconto);
-  r.mensagem = t.Mensagem.empty() ? std::string() : t.Mensagem.front();
+  r.mensagem = t.Mensagem->empty() ? std::string() : t.Mensagem->front();
   r.cnpjSacado = DigitsOnly(t.Sacado.CNPJCPF);
   r.endereco = Trim(t.Sacado.Logradouro) + ", " + Trim(t.Sacado.Numero) + " " + Trim(t.Sacado.Complemento);
   r.cep = DigitsOnly(t.Sacado.CEP);

@@ -28,8 +28,8 @@ void Motivo(TSegmentoSicob& s, const TLido& v) {
   if (Trim(v.texto) == "00") return;
   int64_t n = 0;
   if (!LerInteiro(Trim(v.texto), n)) n = 0;
-  s.t.MotivoRejeicaoComando.push_back(v.texto);
-  s.t.DescricaoMotivoRejeicaoComando.push_back(
+  s.t.Motivos->MotivoRejeicaoComando.push_back(v.texto);
+  s.t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
       s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(n)));
 }
 

@@ -159,8 +159,8 @@ void TCaixaEconomicaSICOB::LerRetorno400(const std::vector<std::string>& linhas,
       int64_t numero = 0;
       if (!LerInteiro(Trim(motivo), numero))
         throw EErroRetorno(l.numero, 87, 88, "Motivo", "\"" + motivo + "\" não é um número válido");
-      t.MotivoRejeicaoComando.push_back(motivo);
-      t.DescricaoMotivoRejeicaoComando.push_back(
+      t.Motivos->MotivoRejeicaoComando.push_back(motivo);
+      t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
           CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
     }
     // The rest in the order this bank's files have always been checked

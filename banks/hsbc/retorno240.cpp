@@ -29,12 +29,12 @@ const TCampoLido<TSegmentoHSBC> kSegmentoT[] = {
 const TCampoLido<TSegmentoHSBC> kCobrador[] = {
     {97, 99, lerTexto, [](TSegmentoHSBC& s, const TLido& v) {
        const int64_t banco = NumeroOu(v.texto, -1);
-       s.t.Liquidacao.Banco = banco == 0 ? 399 : static_cast<int32_t>(banco);
+       s.t.Liquidacao->Banco = banco == 0 ? 399 : static_cast<int32_t>(banco);
      }, "BancoCobrador"},
     {100, 104, lerTexto, [](TSegmentoHSBC& s, const TLido& v) {
-       s.t.Liquidacao.Agencia = v.texto;
-       s.t.Liquidacao.Origem.clear();
-       s.t.Liquidacao.FormaPagto.clear();
+       s.t.Liquidacao->Agencia = v.texto;
+       s.t.Liquidacao->Origem.clear();
+       s.t.Liquidacao->FormaPagto.clear();
      }, "AgenciaCobradora"},
 };
 
@@ -44,8 +44,8 @@ void Motivos(TSegmentoHSBC& s, const TLinhaRetorno& l) {
   for (int k = 0; k < 5; ++k) {
     const std::string m = l.Texto(214 + 2 * k, 215 + 2 * k);
     if (TrimView(m).empty()) continue;
-    s.t.MotivoRejeicaoComando.push_back(m);
-    s.t.DescricaoMotivoRejeicaoComando.push_back(
+    s.t.Motivos->MotivoRejeicaoComando.push_back(m);
+    s.t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
         s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0))));
   }
 }

@@ -89,7 +89,7 @@ struct TRegistroItau {
 const TCedente& Ced(const TRegistroItau& r) { return r.a.cedente; }
 const TTitulo& Tit(const TRegistroItau& r) { return *r.titulo; }
 const TSacado& Sac(const TRegistroItau& r) { return r.titulo->Sacado; }
-const TSacadoAvalista& Av(const TRegistroItau& r) { return r.titulo->Sacado.SacadoAvalista; }
+const TSacadoAvalista& Av(const TRegistroItau& r) { return *r.titulo->Sacado.SacadoAvalista; }
 
 template <std::string TRegistroItau::*campo>
 TValorCampo De(const TRegistroItau& r) {
@@ -251,7 +251,7 @@ static_assert(CobreSemFalhas(kDetalheDireta, 1, 400));
 
 template <size_t i>
 TValorCampo LinhaMensagem(const TRegistroItau& r) {
-  const auto& m = Tit(r).Mensagem;
+  const auto& m = *Tit(r).Mensagem;
   return i < m.size() ? V(std::string_view(m[i])) : V("");
 }
 
@@ -284,7 +284,7 @@ void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
   const TBancoItau& banco = RegrasItau();
   const TCedente& ced = a.cedente;
   const TSacado& sac = t.Sacado;
-  const TSacadoAvalista& av = sac.SacadoAvalista;
+  const TSacadoAvalista& av = *sac.SacadoAvalista;
   TRegistroItau r{a, &t};
   r.agencia = banco.AgenciaDoCedente(ced);
   r.conta = banco.ContaDoCedente(ced);
@@ -329,7 +329,7 @@ void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
   r.dias = !dataPrazo.Vazia() && dataPrazo > venc ? ZeroFillNumberCampo(dias, 2, "Dias de Protesto/Negativação")
                                                    : "00";
 
-  const std::string mensagem = TextoDasMensagens(t.Mensagem);
+  const std::string mensagem = TextoDasMensagens(*t.Mensagem);
   if (r.instrucao1 == "94" || r.instrucao2 == "94")
     r.observacao = PadRightText(SubTexto(mensagem, 0, 30), 40);
   else if (r.instrucao1 == "93" || r.instrucao2 == "93")
@@ -351,7 +351,7 @@ void Detalhe(const TArquivoRemessa& a, const TTitulo& t, TSaidaRemessa& saida) {
     r.cnpjAvalista = PadRightText(av.CNPJCPF, 15, '0');
     registros.push_back(MontarRegistro<TRegistroItau>(kDetalheDireta, r));
     // The messages follow in a record of their own.
-    if (!t.Mensagem.empty()) {
+    if (!t.Mensagem->empty()) {
       r.sequencia += 1;
       registros.push_back(MontarRegistro<TRegistroItau>(kMensagem, r));
     }

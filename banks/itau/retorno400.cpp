@@ -95,11 +95,11 @@ constexpr TCampoLido<TDetalheItau> kDetalhe[] = {
     {147, 152, lerDdmmaa, [](TDetalheItau& d, const TLido& v) { d.t.Vencimento = v.data; }, "Vencimento", kTexto},
     {153, 165, lerCentavos, [](TDetalheItau& d, const TLido& v) { d.t.ValorDocumento = v.valor; }, "ValorDocumento"},
     {166, 168, lerTexto, [](TDetalheItau& d, const TLido& v) {
-       d.t.Liquidacao.Banco = static_cast<int32_t>(NumeroOu(v.texto, -1));
+       d.t.Liquidacao->Banco = static_cast<int32_t>(NumeroOu(v.texto, -1));
      }, "BancoCobrador"},
     {169, 172, lerTexto, [](TDetalheItau& d, const TLido& v) {
-       d.t.Liquidacao.Agencia = v.texto;
-       d.t.Liquidacao.Origem.clear();
+       d.t.Liquidacao->Agencia = v.texto;
+       d.t.Liquidacao->Origem.clear();
      }, "AgenciaCobradora", kZerosEsq},
     {173, 173, lerTexto, nullptr, "", kBrancos},
     {174, 175, lerInteiro, [](TDetalheItau& d, const TLido& v) { d.t.EspecieDoc = EspecieLida(v.inteiro); }, "EspecieDoc",
@@ -150,8 +150,8 @@ void Motivos(const TDetalheItau& d, const TLinhaRetorno& l) {
   auto tomar = [&](int de, int ate) {
     const int64_t motivo = l.Inteiro(de, ate);
     if (motivo == 0) return;
-    t.MotivoRejeicaoComando.push_back(l.Texto(de, ate));
-    t.DescricaoMotivoRejeicaoComando.push_back(
+    t.Motivos->MotivoRejeicaoComando.push_back(l.Texto(de, ate));
+    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
         d.banco.CodMotivoRejeicaoToDescricao(c400, tipo, static_cast<int>(motivo)));
   };
   if (tipo == toRetornoAlegacaoDoSacado || tipo == toRetornoInstrucaoCancelada ||

@@ -228,7 +228,7 @@ void TBancoSantander::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& said
     // Everything that can be refused is refused before a record is written.
     std::vector<std::string> registros;
     registros.push_back(MontarRegistro<TRegistroSantander>(kDetalhe, r));
-    const auto linha = [&t](size_t i) { return i < t.Mensagem.size() ? t.Mensagem[i] : std::string(); };
+    const auto linha = [&t](size_t i) { return i < t.Mensagem->size() ? (*t.Mensagem)[i] : std::string(); };
     for (size_t primeira = 0; primeira < 6; primeira += 3) {
       for (size_t i = 0; i < 3; ++i) r.linhas[i] = linha(primeira + i);
       // The first message record is always written; the second only with

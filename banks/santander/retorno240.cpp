@@ -74,8 +74,8 @@ void Motivos(TSegmentoSantander& s, const TLinhaRetorno& l) {
   for (int de = 209; de <= 217; de += 2) {
     const int64_t m = l.Inteiro(de, de + 1);
     if (m <= 0) continue;
-    s.t.MotivoRejeicaoComando.push_back(l.Texto(de, de + 1));
-    s.t.DescricaoMotivoRejeicaoComando.push_back(
+    s.t.Motivos->MotivoRejeicaoComando.push_back(l.Texto(de, de + 1));
+    s.t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
         s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(m)));
   }
 }

@@ -112,8 +112,8 @@ void Motivos(const TBancoSantander& banco, TTitulo& t, const TLinhaRetorno& l) {
   for (int de = 137; de <= 143; de += 3) {
     const std::string m = l.Texto(de, de + 2);
     if (m == "   ") continue;
-    t.MotivoRejeicaoComando.push_back(m);
-    t.DescricaoMotivoRejeicaoComando.push_back(
+    t.Motivos->MotivoRejeicaoComando.push_back(m);
+    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
         banco.CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(l.Inteiro(de, de + 2))));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "boleto.h"
 #include "engine/apoio.h"
@@ -66,8 +67,8 @@ TEST_F(Titulo, CriacaoPreencheOsPadroes) {
   EXPECT_EQ(t.Vencimento, TDateTime());
   EXPECT_EQ(t.DataProtesto, TDateTime());
   EXPECT_EQ(t.DiasDeProtesto, 0);
-  EXPECT_TRUE(t.Mensagem.empty());
-  EXPECT_TRUE(t.Instrucoes.empty());
+  EXPECT_TRUE(t.Mensagem->empty());
+  EXPECT_TRUE(t.Instrucoes->empty());
   EXPECT_EQ(t.Sacado.NomeSacado, "");
   EXPECT_EQ(t.Sacado.Avalista(), "");
 }
@@ -86,6 +87,61 @@ TEST_F(Titulo, CarteiraEnvioSegueQuemEmite) {
     b.Cedente.ResponEmissao = c.respon;
     EXPECT_EQ(b.CriarTituloNaLista().CarteiraEnvio, c.envio);
   }
+}
+
+// The groups most títulos leave empty live apart from the título, yet a
+// título stays a value: a copy or an assignment owns its own groups.
+TEST_F(Titulo, CopiaTemOsSeusPropriosGrupos) {
+  TTitulo a;
+  a.Mensagem = {"Linha um"};
+  a.Liquidacao->Banco = 341;
+  a.Sacado.SacadoAvalista->NomeAvalista = "Garantidora";
+  a.Motivos->MotivoRejeicaoComando = {"01"};
+  a.Extras->TextoLivre = "livre";
+  a.CodigoLiquidacao = "06";
+
+  TTitulo b = a;
+  b.Mensagem->push_back("Linha dois");
+  b.Liquidacao->Banco = 237;
+  b.Sacado.SacadoAvalista->NomeAvalista = "Outra";
+  b.Motivos->MotivoRejeicaoComando.clear();
+  b.Extras->TextoLivre.clear();
+  *b.CodigoLiquidacao = "09";
+  EXPECT_EQ(*a.Mensagem, std::vector<std::string>{"Linha um"});
+  EXPECT_EQ(a.Liquidacao->Banco, 341);
+  EXPECT_EQ(a.Sacado.Avalista(), "Garantidora");
+  EXPECT_EQ(a.Motivos->MotivoRejeicaoComando, std::vector<std::string>{"01"});
+  EXPECT_EQ(a.Extras->TextoLivre, "livre");
+  EXPECT_EQ(*a.CodigoLiquidacao, "06");
+
+  a = b;
+  b.Mensagem->clear();
+  b.Liquidacao->Banco = 1;
+  EXPECT_EQ(*a.Mensagem, (std::vector<std::string>{"Linha um", "Linha dois"}));
+  EXPECT_EQ(a.Liquidacao->Banco, 237);
+  EXPECT_EQ(a.Sacado.Avalista(), "Outra");
+  EXPECT_EQ(*a.CodigoLiquidacao, "09");
+}
+
+// Reading an absent group, or giving it an empty list or text (as a return
+// reader does with a blank field), leaves the título without it.
+TEST_F(Titulo, GrupoVazioNaoOcupaMemoria) {
+  TTitulo t;
+  const TTitulo& lido = t;
+  EXPECT_EQ(lido.Liquidacao->Banco, 0);
+  EXPECT_TRUE(lido.Motivos->DescricaoMotivoRejeicaoComando.empty());
+  EXPECT_EQ(lido.Sacado.Avalista(), "");
+  t.Mensagem = std::vector<std::string>();
+  t.CodigoLiquidacao = "";
+  EXPECT_FALSE(t.Liquidacao.Presente());
+  EXPECT_FALSE(t.Motivos.Presente());
+  EXPECT_FALSE(t.Sacado.SacadoAvalista.Presente());
+  EXPECT_FALSE(t.Mensagem.Presente());
+  EXPECT_FALSE(t.CodigoLiquidacao.Presente());
+
+  t.Mensagem = {"Linha"};
+  t.Mensagem = std::vector<std::string>();
+  EXPECT_FALSE(t.Mensagem.Presente());
 }
 
 TEST_F(Titulo, NossoNumeroFicaComDigitosNaLarguraDoBanco) {

@@ -83,8 +83,8 @@ struct TCenarioBB {
     t1.DataMoraJuros = Data(2025, 3, 10);
     t1.PercentualMulta = D("2");
     t1.Instrucao1 = "01";
-    t1.TextoLivre = "Referente ao pedido 77";
-    t1.ArquivoLogoEmp = "/logos/velbor.png";
+    t1.Extras->TextoLivre = "Referente ao pedido 77";
+    t1.Extras->ArquivoLogoEmp = "/logos/velbor.png";
     TSacado& s1 = t1.Sacado;
     s1.NomeSacado = "Maria da Silva";
     s1.CNPJCPF = "123.456.789-09";
@@ -105,13 +105,13 @@ struct TCenarioBB {
     t2.DataDocumento = Data(2025, 3, 1);
     t2.DataProcessamento = Data(2025, 3, 2);
     t2.NumeroDocumento = "NF 20.07-B";
-    t2.UsoBanco = "ABCDE";
+    t2.Extras->UsoBanco = "ABCDE";
     t2.Aceite = atSim;
     t2.ValorAbatimento = D("5");
     t2.DataAbatimento = Data(2025, 4, 1);
     t2.DiasDeProtesto = 5;
     t2.Instrucao2 = "06";
-    t2.Instrucao3 = "10";
+    t2.Extras->Instrucao3 = "10";
     TSacado& s2 = t2.Sacado;
     s2.NomeSacado = "Comercial " + std::string(100, 'X') + " Ltda";  // 115 characters
     s2.CNPJCPF = "11.222.333/0001-81";
@@ -121,7 +121,7 @@ struct TCenarioBB {
     s2.Cidade = "Hortolândia";
     s2.UF = "SPX";
     s2.CEP = "13185-000";
-    TSacadoAvalista& a2 = s2.SacadoAvalista;
+    TSacadoAvalista& a2 = *s2.SacadoAvalista;
     a2.NomeAvalista = "Avalista Participações S.A.";
     a2.CNPJCPF = "22.333.444/0001-05";
     a2.Logradouro = "Rua do Avalista";

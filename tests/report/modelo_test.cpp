@@ -170,7 +170,7 @@ class ModeloTeste : public QObject {
     TCenarioBB s;
     TSacado& p = s.Titulo(0).Sacado;
     std::string* campos[] = {&p.CNPJCPF, &p.Logradouro, &p.Numero, &p.Complemento, &p.Bairro, &p.Cidade, &p.UF, &p.CEP,
-                             &p.SacadoAvalista.CNPJCPF, &s.boleto.Cedente.CEP};
+                             &p.SacadoAvalista->CNPJCPF, &s.boleto.Cedente.CEP};
     for (int i = 0; i < dados.size(); ++i) *campos[i] = dados[i].toStdString();
     const TTabelasRelatorio t = PreencherTabelas(s.boleto, 0, QString());
     const char* quadros[] = {"CPF/CNPJ do pagador", "Endereço do pagador", "Cidade do pagador",

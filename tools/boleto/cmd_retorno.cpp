@@ -31,14 +31,14 @@ Json TituloLido(const TTitulo& t) {
   j["TotalParcelas"] = t.TotalParcelas;
   j["Parcela"] = t.Parcela;
   j["PercentualMulta"] = DinheiroJson(t.PercentualMulta);
-  j["CodigoLiquidacao"] = t.CodigoLiquidacao;
-  j["CodigoLiquidacaoDescricao"] = t.CodigoLiquidacaoDescricao;
-  j["Liquidacao"] = {{"Banco", t.Liquidacao.Banco}, {"Agencia", t.Liquidacao.Agencia}};
+  j["CodigoLiquidacao"] = *t.CodigoLiquidacao;
+  j["CodigoLiquidacaoDescricao"] = *t.CodigoLiquidacaoDescricao;
+  j["Liquidacao"] = {{"Banco", t.Liquidacao->Banco}, {"Agencia", t.Liquidacao->Agencia}};
   j["OcorrenciaOriginal"] = {{"Tipo", std::string(NomeDe(t.OcorrenciaOriginal.Tipo))},
                              {"CodigoBanco", t.OcorrenciaOriginal.CodigoBanco},
                              {"Descricao", t.OcorrenciaOriginal.Descricao}};
-  j["MotivoRejeicaoComando"] = t.MotivoRejeicaoComando;
-  j["DescricaoMotivoRejeicaoComando"] = t.DescricaoMotivoRejeicaoComando;
+  j["MotivoRejeicaoComando"] = t.Motivos->MotivoRejeicaoComando;
+  j["DescricaoMotivoRejeicaoComando"] = t.Motivos->DescricaoMotivoRejeicaoComando;
   return j;
 }
 

@@ -17,6 +17,8 @@ struct TChave {
 #define BOOLEANO(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerBooleano(v, c); }}
 #define DATA(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerData(v, c); }}
 #define VALOR(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerDinheiro(v, c); }}
+#define TEXTO_EXTRA(Campo) \
+  {#Campo, [](TTitulo& o, const Json& v, const std::string& c) { o.Extras->Campo = LerTexto(v, c); }}
 #define LISTA(Campo) {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerListaTextos(v, c); }}
 #define ENUM(Campo, Tipo) \
   {#Campo, [](auto& o, const Json& v, const std::string& c) { o.Campo = LerEnum<Tipo>(v, c); }}
@@ -73,9 +75,9 @@ const std::vector<TChave<TSacado>>& ChavesSacado() {
       ENUM(Pessoa, TPessoa), TEXTO(NomeSacado), TEXTO(CNPJCPF), TEXTO(Logradouro), TEXTO(Numero),
       TEXTO(Complemento), TEXTO(Bairro), TEXTO(Cidade), TEXTO(UF), TEXTO(CEP), TEXTO(Email), TEXTO(Fone),
       TEXTO(Mensagem),
-      {"Avalista", [](TSacado& s, const Json& v, const std::string& c) { s.SacadoAvalista.NomeAvalista = LerTexto(v, c); }},
+      {"Avalista", [](TSacado& s, const Json& v, const std::string& c) { s.SacadoAvalista->NomeAvalista = LerTexto(v, c); }},
       {"SacadoAvalista",
-       [](TSacado& s, const Json& v, const std::string& c) { Aplicar(ChavesAvalista(), s.SacadoAvalista, v, c, ""); }},
+       [](TSacado& s, const Json& v, const std::string& c) { Aplicar(ChavesAvalista(), *s.SacadoAvalista, v, c, ""); }},
   };
   return t;
 }
@@ -90,21 +92,21 @@ const std::vector<TChave<TTitulo>>& ChavesTitulo() {
       INTEIRO(DiasDeNegativacao), DATA(DataNegativacao),
       VALOR(ValorDocumento), INTEIRO(TotalParcelas), INTEIRO(Parcela),
       TEXTO(CodigoMora), TEXTO(CodigoGeracao),
-      TEXTO(Instrucao1), TEXTO(Instrucao2), TEXTO(Instrucao3), TEXTO(Instrucao4), TEXTO(Instrucao5),
+      TEXTO(Instrucao1), TEXTO(Instrucao2), TEXTO_EXTRA(Instrucao3), TEXTO_EXTRA(Instrucao4), TEXTO_EXTRA(Instrucao5),
       TEXTO(LocalPagamento),
       {"OcorrenciaOriginal",
        [](TTitulo& o, const Json& v, const std::string& c) { o.OcorrenciaOriginal.Tipo = LerEnum<TTipoOcorrencia>(v, c); }},
       ENUM(TipoDesconto, TTipoDesconto), ENUM(TipoDesconto2, TTipoDesconto), ENUM(TipoDesconto3, TTipoDesconto),
       VALOR(PercentualMulta), BOOLEANO(MultaValorFixo), TEXTO(SeuNumero), ENUM(TipoImpressao, TTipoImpressao),
       VALOR(ValorDescontoAntDia), DATA(DataDocumento), TEXTO(NumeroDocumento), TEXTO(EspecieDoc),
-      ENUM(Aceite, TAceiteTitulo), DATA(DataProcessamento), TEXTO(NossoNumeroCorrespondente), TEXTO(UsoBanco),
+      ENUM(Aceite, TAceiteTitulo), DATA(DataProcessamento), TEXTO_EXTRA(NossoNumeroCorrespondente), TEXTO_EXTRA(UsoBanco),
       TEXTO(EspecieMod), LISTA(Mensagem), LISTA(Informativo), LISTA(Instrucoes), LISTA(Detalhamento),
       {"Sacado", [](TTitulo& o, const Json& v, const std::string& c) { Aplicar(ChavesSacado(), o.Sacado, v, c, ""); }},
-      BOOLEANO(Verso), TEXTO(ArquivoLogoEmp), TEXTO(Competencia), DATA(DataAbatimento), DATA(DataDesconto),
+      BOOLEANO(Verso), TEXTO_EXTRA(ArquivoLogoEmp), TEXTO_EXTRA(Competencia), DATA(DataAbatimento), DATA(DataDesconto),
       DATA(DataDesconto2), DATA(DataDesconto3), DATA(DataMoraJuros), DATA(DataMulta), DATA(DataBaixa),
       DATA(DataLimitePagto), VALOR(ValorAbatimento), VALOR(ValorDesconto), VALOR(ValorDesconto2),
-      VALOR(ValorDesconto3), VALOR(ValorMoraJuros), VALOR(ValorIOF), TEXTO(Referencia), TEXTO(Versao),
-      TEXTO(TextoLivre), ENUM(CarteiraEnvio, TCarteiraEnvio), ENUM(CodigoNegativacao, TCodigoNegativacao),
+      VALOR(ValorDesconto3), VALOR(ValorMoraJuros), VALOR(ValorIOF), TEXTO_EXTRA(Referencia), TEXTO_EXTRA(Versao),
+      TEXTO_EXTRA(TextoLivre), ENUM(CarteiraEnvio, TCarteiraEnvio), ENUM(CodigoNegativacao, TCodigoNegativacao),
       ENUM(CodigoDesconto, TCodigoDesconto), ENUM(CodigoMoraJuros, TCodigoJuros), ENUM(CodigoMulta, TCodigoMulta),
       ENUM(CaracTitulo, TCaracTitulo),
   };

@@ -132,9 +132,9 @@ TEST(BancoBrasilRemessa400, DetalheTipo1Completo) {
   t.PercentualMulta = Dinheiro::DeCentavos(200);
   t.DataMulta = EncodeDate(2027, 1, 16);
   t.DataLimitePagto = EncodeDate(2027, 2, 14);
-  t.Sacado.SacadoAvalista.Pessoa = pJuridica;
-  t.Sacado.SacadoAvalista.NomeAvalista = "Garantidora Exemplo Sociedade Anonima";
-  t.Sacado.SacadoAvalista.CNPJCPF = "11222333000181";
+  t.Sacado.SacadoAvalista->Pessoa = pJuridica;
+  t.Sacado.SacadoAvalista->NomeAvalista = "Garantidora Exemplo Sociedade Anonima";
+  t.Sacado.SacadoAvalista->CNPJCPF = "11222333000181";
   const auto linhas = r.Linhas();
   ASSERT_EQ(linhas.size(), 4u);
   EXPECT_EQ(linhas[0], Header("001234", ""));
@@ -296,7 +296,7 @@ TEST(BancoBrasilRemessa400, Negativacao) {
   Remessa r;
   TTitulo& t = r.Titulo();
   t.Instrucao1 = "88";
-  t.OrgaoNegativador = "1";
+  t.Extras->OrgaoNegativador = "1";
   t.DiasDeProtesto = 5;
   const auto linhas = r.Linhas();
   ASSERT_EQ(linhas.size(), 5u);

@@ -125,7 +125,7 @@ TEST(BradescoRemessa400, DetalheComMensagemEAvalista) {
   t.Sacado.Complemento = "Sala 3";
   t.Sacado.Mensagem = "Msg do pagador";
   t.Mensagem = {"Não receber após 30 dias", "Protestar após o vencimento", "Juros de mora ao dia"};
-  TSacadoAvalista& av = t.Sacado.SacadoAvalista;
+  TSacadoAvalista& av = *t.Sacado.SacadoAvalista;
   av.Pessoa = pJuridica;
   av.NomeAvalista = "Garantidora Exemplo Sociedade Anonima Ltda";
   av.CNPJCPF = "11.222.333/0001-81";
@@ -161,7 +161,7 @@ TEST(BradescoRemessa400, AvalistaSemDocumento) {
   Remessa r;
   TTitulo& t = r.Titulo();
   t.Mensagem = {"Não receber após 30 dias"};
-  t.Sacado.SacadoAvalista.NomeAvalista = "Garantidora";
+  t.Sacado.SacadoAvalista->NomeAvalista = "Garantidora";
   const std::string avalista = LinhaPosicional(
       400, {{1, "7"}, {47, "00000000"}, {367, "009011720403005"}, {382, "2"}, {383, "00000000150"}, {394, "6"},
             {395, "000003"}});

@@ -136,7 +136,7 @@ TEST(BradescoSimulacao, IdaEVolta) {
   TTitulo& a = r.Titulo("150", "100150/1", Data(2027, 1, 15), D("1386.19"));
   a.SeuNumero = "PEDIDO-150";
   a.Mensagem = {"Primeira linha", "Segunda linha"};
-  r.Titulo("151", "100151/1", Data(2027, 1, 20), D("50.00")).Sacado.SacadoAvalista.NomeAvalista = "Garantidora";
+  r.Titulo("151", "100151/1", Data(2027, 1, 20), D("50.00")).Sacado.SacadoAvalista->NomeAvalista = "Garantidora";
   r.Titulo("152", "100152/1", Data(2027, 1, 25), D("75.10"));
   const std::string retorno = SimularRetornoBytes(r.Bytes(), Opcoes({"150=1400,00@2027-01-08", "100151/1"}));
 

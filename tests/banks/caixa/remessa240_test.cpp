@@ -72,9 +72,9 @@ struct Remessa {
     t.Sacado.Cidade = "Goiânia";
     t.Sacado.UF = "GO";
     t.Sacado.Email = "jose@exemplo.com.br";
-    t.Sacado.SacadoAvalista.Pessoa = pJuridica;
-    t.Sacado.SacadoAvalista.CNPJCPF = "11.222.333/0001-81";
-    t.Sacado.SacadoAvalista.NomeAvalista = "Maria Avalista";
+    t.Sacado.SacadoAvalista->Pessoa = pJuridica;
+    t.Sacado.SacadoAvalista->CNPJCPF = "11.222.333/0001-81";
+    t.Sacado.SacadoAvalista->NomeAvalista = "Maria Avalista";
     t.Mensagem = {"Linha um", "Linha dois", "Linha três"};
     return t;
   }

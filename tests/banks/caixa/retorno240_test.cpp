@@ -172,14 +172,14 @@ TEST_F(CaixaSigcbRetorno240, Arquivo) {
   EXPECT_EQ(lido.dataCreditoLanc, Data(2026, 12, 22));
 
   const TTitulo& pago = lido.titulos[0];
-  EXPECT_EQ(pago.Liquidacao.FormaPagto, "Dinheiro");
-  EXPECT_EQ(pago.Liquidacao.Origem, "");
+  EXPECT_EQ(pago.Liquidacao->FormaPagto, "Dinheiro");
+  EXPECT_EQ(pago.Liquidacao->Origem, "");
   EXPECT_EQ(pago.Sacado.Pessoa, pFisica);
   EXPECT_EQ(pago.Sacado.CNPJCPF, "000052998224725");
   EXPECT_EQ(pago.Sacado.NomeSacado, T("JOSE DA CONCEICAO", 40));
   // The posting finds the receivable by the number printed on its slip.
   EXPECT_EQ(b.Banco().MontarCampoNossoNumero(lido.cedente, pago), "14000000000000003-0");
-  EXPECT_EQ(lido.titulos[3].Liquidacao.FormaPagto, "Dinheiro");
+  EXPECT_EQ(lido.titulos[3].Liquidacao->FormaPagto, "Dinheiro");
 }
 
 // The modality gives the carteira and who issued the slip, so the printed

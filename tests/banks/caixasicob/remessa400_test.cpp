@@ -191,7 +191,7 @@ TEST(CaixaSicobRemessa400, VariacoesDoDetalhe) {
          t.PercentualMulta = D("35.50");
        },
        {{358, "0000000036"}}},
-      {"sem mensagem", [](Remessa&, TTitulo& t) { t.Mensagem.clear(); }, {{77, std::string(30, ' ')}}},
+      {"sem mensagem", [](Remessa&, TTitulo& t) { t.Mensagem->clear(); }, {{77, std::string(30, ' ')}}},
       {"nome do pagador longo: 40 e 22 caracteres",
        [](Remessa&, TTitulo& t) { t.Sacado.NomeSacado = "Maria Aparecida dos Santos Oliveira Cunha Neto"; },
        {{235, "MARIA APARECIDA DOS SANTOS OLIVEIRA CUNH"}, {368, "MARIA APARECIDA DOS SA"}}},

@@ -117,7 +117,7 @@ TEST(ItauRemessa400, DetalheCompletoComMultaEAvalista) {
   t.DiasDeProtesto = 5;
   t.PercentualMulta = D("2");
   t.Sacado.Email = "jose@exemplo.com.br";
-  TSacadoAvalista& av = t.Sacado.SacadoAvalista;
+  TSacadoAvalista& av = *t.Sacado.SacadoAvalista;
   av.Pessoa = pJuridica;
   av.NomeAvalista = "Garantidora Exemplo SA";
   av.CNPJCPF = "11.222.333/0001-81";
@@ -163,7 +163,7 @@ TEST(ItauRemessa400, Inscricao) {
   r.b.Cedente.TipoInscricao = pFisica;
   r.b.Cedente.CNPJCPF = "52998224725";
   r.Titulo();
-  r.Titulo().Sacado.SacadoAvalista.CNPJCPF = "111.444.777-35";
+  r.Titulo().Sacado.SacadoAvalista->CNPJCPF = "111.444.777-35";
   EXPECT_EQ(r.Linhas(),
             (std::vector<std::string>{
                 kHeader, Trocar(kDetalhe, {{2, "0100052998224725"}}),
@@ -258,7 +258,7 @@ TEST(ItauRemessa400, CobrancaDireta) {
                             LinhaPosicional(
                                 400, {{1, "62PRIMEIRA LINHA"}, {72, "SEGUNDA LINHA COM ACENTUACAO"}, {395, "000003"}}),
                             Trailer("000004")}));
-  r.b.ListadeBoletos[0].Mensagem.clear();
+  r.b.ListadeBoletos[0].Mensagem->clear();
   EXPECT_EQ(r.Linhas(), (std::vector<std::string>{kHeader, detalhe, Trailer("000003")}));
 }
 

@@ -193,8 +193,8 @@ TEST_F(RetornoItau400, Motivos) {
     SCOPED_TRACE(c.nome);
     const TRetornoLido lido = Ler({Header(), c.linha, kTrailer});
     ASSERT_EQ(lido.titulos.size(), 1u);
-    EXPECT_EQ(lido.titulos[0].MotivoRejeicaoComando, c.motivos);
-    EXPECT_EQ(lido.titulos[0].DescricaoMotivoRejeicaoComando.size(), c.motivos.size());
+    EXPECT_EQ(lido.titulos[0].Motivos->MotivoRejeicaoComando, c.motivos);
+    EXPECT_EQ(lido.titulos[0].Motivos->DescricaoMotivoRejeicaoComando.size(), c.motivos.size());
   }
 }
 

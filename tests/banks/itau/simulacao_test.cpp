@@ -118,7 +118,7 @@ TEST(ItauSimulacao, IdaEVolta) {
   Remessa r;
   r.Titulo("109", "301", "100301/1", Data(2027, 1, 15), D("1386.19")).SeuNumero = "PEDIDO-301";
   TTitulo& comAvalista = r.Titulo("109", "302", "100302/1", Data(2027, 1, 20), D("50.00"));
-  comAvalista.Sacado.SacadoAvalista.CNPJCPF = "11.222.333/0001-81";
+  comAvalista.Sacado.SacadoAvalista->CNPJCPF = "11.222.333/0001-81";
   r.Titulo("102", "303", "100303/1", Data(2027, 1, 25), D("75.10"));
   r.Normalizar();
   std::vector<std::string> impressos;
@@ -186,7 +186,7 @@ TEST(ItauSimulacao, ContaComZerosAEsquerda) {
 // without one cannot be answered.
 TEST(ItauSimulacao, SemCnpjDoCedente) {
   Remessa r;
-  r.Titulo("109", "301", "100301/1", Data(2027, 1, 15), D("10.00")).Sacado.SacadoAvalista.CNPJCPF =
+  r.Titulo("109", "301", "100301/1", Data(2027, 1, 15), D("10.00")).Sacado.SacadoAvalista->CNPJCPF =
       "111.444.777-35";
   r.Titulo("102", "303", "100303/1", Data(2027, 1, 25), D("75.10"));
   EXPECT_EQ(MensagemDe([&] { SimularRetornoBytes(r.Bytes(), Opcoes({})); }),
