@@ -116,7 +116,7 @@ void ComandoRetorno(const std::vector<std::string>& args, TFonteBytes& entrada, 
     saida.Escrever("[]");
   } else {
     saida.Escrever('[');
-    saida.Anexar(titulos);
+    saida.Anexar(std::move(titulos));
     saida.Escrever("\n  ]");
   }
   saida.Escrever("\n}\n");

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +35,29 @@ void AnexarUtf8(std::string& s, uint32_t cp) {
 }
 
 }  // namespace
+
+// The first byte from `p` that a string cannot copy as it is: a quote, a
+// backslash, a control character or the start of a multi-byte sequence.
+const char* PrimeiroEspecial(const char* p, const char* fim) {
+#ifdef __SSE2__
+  const __m128i aspas = _mm_set1_epi8('"');
+  const __m128i barra = _mm_set1_epi8('\\');
+  const __m128i espaco = _mm_set1_epi8(0x20);
+  for (; fim - p >= 16; p += 16) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed: bytes from 0x80 are negative, below the space as controls are.
+    const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, aspas), _mm_cmpeq_epi8(b, barra)),
+                                   _mm_cmplt_epi8(b, espaco));
+    const int bits = _mm_movemask_epi8(m);
+    if (bits != 0) return p + __builtin_ctz(static_cast<unsigned>(bits));
+  }
+#endif
+  for (; p < fim; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+  }
+  return p;
+}
 
 TFonteDescritor::TFonteDescritor(int fd) : fFd(fd) {
   struct stat st {};
@@ -94,7 +120,7 @@ void TLeitorJson::Falhar(const char* motivo) {
   // can be read again; the same document always gets the same message.
   std::string documento;
   if (fFonte.Reler(documento)) {
-    (void)nlohmann::ordered_json::parse(documento);  // throws its parse_error
+    [[maybe_unused]] const auto lido = nlohmann::ordered_json::parse(documento);  // throws its parse_error
   }
   throw EJsonInvalido("[json.exception.parse_error.101] parse error at byte " + std::to_string(fConsumidos + fPos) +
                       ": syntax error - " + motivo);
@@ -133,12 +159,7 @@ void TLeitorJson::LerTextoEm(std::string& s) {
     // The common run: plain ASCII without quote or backslash.
     const char* p = fBuffer.get() + fPos;
     const char* fim = fBuffer.get() + fFim;
-    const char* q = p;
-    while (q < fim) {
-      const unsigned char c = static_cast<unsigned char>(*q);
-      if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-      ++q;
-    }
+    const char* q = PrimeiroEspecial(p, fim);
     s.append(p, static_cast<size_t>(q - p));
     fPos += static_cast<size_t>(q - p);
     if (q == fim) continue;

@@ -52,6 +52,10 @@ class TFonteMemoria : public TFonteBytes {
   size_t fPos = 0;
 };
 
+// The first byte of [p, fim) that is a quote, a backslash, a control
+// character or not ASCII (fim when none is).
+const char* PrimeiroEspecial(const char* p, const char* fim);
+
 enum TTipoJson : uint8_t { jNulo, jBooleano, jTexto, jInteiro, jSemSinal, jReal, jObjeto, jLista, jChave };
 
 // One value read, flat: the nodes in document order, an object's children as

@@ -29,17 +29,42 @@ struct TSubcomando {
   TComando executar;
 };
 
+// Drawing needs Qt, whose libraries would make every other subcommand pay
+// for loading them: with the program built, the print subcommands are a
+// program of their own beside this one, which this one becomes for them
+// (a null entry).
 const TSubcomando kSubcomandos[] = {
+#ifndef BOLETO_SO_IMPRESSAO
     {"titulos", ComandoTitulos},
     {"remessa", ComandoRemessa},
     {"retorno", ComandoRetorno},
     {"simular-retorno", ComandoSimularRetorno},
-#ifdef BOLETO_COM_RELATORIO
+#endif
+#if defined(BOLETO_COM_RELATORIO)
     {"pdf", ComandoPdf},
     {"html", ComandoHtml},
     {"jpg", ComandoJpg},
+#elif defined(BOLETO_IMPRESSAO_SEPARADA)
+    {"pdf", nullptr},
+    {"html", nullptr},
+    {"jpg", nullptr},
 #endif
 };
+
+#ifdef BOLETO_IMPRESSAO_SEPARADA
+int Impressao(char** argv) {
+  std::string caminho = "boleto-impressao";
+  char exe[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n > 0) {
+    const std::string proprio(exe, static_cast<size_t>(n));
+    caminho = proprio.substr(0, proprio.rfind('/') + 1) + caminho;
+  }
+  ::execv(caminho.c_str(), argv);
+  std::cerr << "Não foi possível executar " << caminho << " (" << RazaoDoSistema(errno) << ")\n";
+  return 2;
+}
+#endif
 
 int Uso() {
   std::cerr << "uso: boleto <subcomando> [argumentos] [< documento.json]\nsubcomandos:";
@@ -97,6 +122,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 2, argv + argc);
   for (const auto& s : kSubcomandos) {
     if (nome != s.nome) continue;
+#ifdef BOLETO_IMPRESSAO_SEPARADA
+    if (s.executar == nullptr) return Impressao(argv);
+#endif
     // The result is kept until the whole run succeeds: a refusal half-way
     // must leave stdout empty.
     TSaidaProvisoria saida;

@@ -1,6 +1,7 @@
 #include "saida_json.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -8,9 +9,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "arquivo_saida.h"
 #include "erro.h"
+#include "leitor_json.h"
 
 namespace {
 
@@ -57,59 +60,67 @@ bool Utf8(std::string_view t) {
 }  // namespace
 
 TSaidaProvisoria::~TSaidaProvisoria() {
-  if (fArquivo >= 0) ::close(fArquivo);
+  for (const auto& p : fPartes)
+    if (p.arquivo >= 0) ::close(p.arquivo);
 }
 
 void TSaidaProvisoria::Descarregar() {
-  if (fBuffer.empty()) return;
-  if (fArquivo < 0) {
+  TParte& p = fPartes.back();
+  if (p.buffer.empty()) return;
+  if (p.arquivo < 0) {
     const char* tmp = std::getenv("TMPDIR");
     const std::string pasta = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
-    fArquivo = ::open(pasta.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fArquivo < 0) {
+    p.arquivo = ::open(pasta.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (p.arquivo < 0) {
       // Filesystems without unnamed files: a named one, removed at once.
       std::string modelo = pasta + "/.boleto-saida-XXXXXX";
-      fArquivo = ::mkstemp(modelo.data());
-      if (fArquivo >= 0) ::unlink(modelo.c_str());
+      p.arquivo = ::mkstemp(modelo.data());
+      if (p.arquivo >= 0) ::unlink(modelo.c_str());
     }
-    if (fArquivo < 0)
+    if (p.arquivo < 0)
       throw EBoleto("Não foi possível guardar a resposta em " + pasta + " (" + RazaoDoSistema(errno) + ")");
   }
   int erro = 0;
-  if (!EscreverTudo(fArquivo, fBuffer.data(), fBuffer.size(), erro))
+  if (!EscreverTudo(p.arquivo, p.buffer.data(), p.buffer.size(), erro))
     throw EBoleto("Não foi possível guardar a resposta (" + RazaoDoSistema(erro) + ")");
-  fTamanhoArquivo += fBuffer.size();
-  fBuffer.clear();
+  p.tamanho += p.buffer.size();
+  p.buffer.clear();
 }
 
-template <typename F>
-void TSaidaProvisoria::ParaCadaBloco(F&& f) {
-  if (fArquivo >= 0) {
-    Descarregar();
-    std::string bloco(1 << 20, '\0');
-    for (uint64_t pos = 0; pos < fTamanhoArquivo;) {
-      const ssize_t r = ::pread(fArquivo, bloco.data(), bloco.size(), static_cast<off_t>(pos));
-      if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) throw EBoleto("Não foi possível reler a resposta (" + RazaoDoSistema(r < 0 ? errno : EIO) + ")");
-      if (!f(std::string_view(bloco.data(), static_cast<size_t>(r)))) return;
-      pos += static_cast<uint64_t>(r);
-    }
-    return;
-  }
-  f(std::string_view(fBuffer));
-}
-
-void TSaidaProvisoria::Anexar(TSaidaProvisoria& outra) {
-  outra.ParaCadaBloco([&](std::string_view b) {
-    Escrever(b);
-    return true;
-  });
+void TSaidaProvisoria::Anexar(TSaidaProvisoria&& outra) {
+  for (auto& p : outra.fPartes) fPartes.push_back(std::exchange(p, TParte{}));
+  outra.fPartes.assign(1, TParte{});
+  fPartes.emplace_back();
 }
 
 bool TSaidaProvisoria::Enviar(int fd, int& erro) {
-  bool ok = true;
-  ParaCadaBloco([&](std::string_view b) { return ok = EscreverTudo(fd, b.data(), b.size(), erro); });
-  return ok;
+  for (const auto& p : fPartes) {
+    // The part in the file goes from the kernel's cache to the descriptor.
+    for (off_t pos = 0; static_cast<uint64_t>(pos) < p.tamanho;) {
+      const ssize_t n = ::sendfile(fd, p.arquivo, &pos, p.tamanho - static_cast<uint64_t>(pos));
+      if (n > 0) continue;
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A descriptor sendfile cannot write to: through memory.
+        std::string bloco(1 << 20, '\0');
+        while (static_cast<uint64_t>(pos) < p.tamanho) {
+          const ssize_t r = ::pread(p.arquivo, bloco.data(), bloco.size(), pos);
+          if (r < 0 && errno == EINTR) continue;
+          if (r <= 0) {
+            erro = r < 0 ? errno : EIO;
+            return false;
+          }
+          if (!EscreverTudo(fd, bloco.data(), static_cast<size_t>(r), erro)) return false;
+          pos += r;
+        }
+        break;
+      }
+      erro = n < 0 ? errno : EIO;
+      return false;
+    }
+    if (!EscreverTudo(fd, p.buffer.data(), p.buffer.size(), erro)) return false;
+  }
+  return true;
 }
 
 void TEscritorJson::Recuo(size_t niveis) {
@@ -180,9 +191,11 @@ void TEscritorJson::TextoEscapado(std::string_view t) {
   fSaida.Escrever('"');
   size_t inicio = 0;
   bool conferido = false;
+  const char* const base = t.data();
   for (size_t i = 0; i < t.size(); ++i) {
+    i = static_cast<size_t>(PrimeiroEspecial(base + i, base + t.size()) - base);
+    if (i == t.size()) break;
     const unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) continue;
     if (c >= 0x80) {
       if (!conferido && !Utf8(t)) (void)nlohmann::ordered_json(std::string(t)).dump(2);  // throws its message
       conferido = true;

@@ -9,34 +9,37 @@
 // megabytes it goes on into an unnamed temporary file.
 class TSaidaProvisoria {
  public:
-  TSaidaProvisoria() = default;
+  TSaidaProvisoria() : fPartes(1) {}
   TSaidaProvisoria(const TSaidaProvisoria&) = delete;
   TSaidaProvisoria& operator=(const TSaidaProvisoria&) = delete;
   ~TSaidaProvisoria();
 
   void Escrever(std::string_view bytes) {
-    fBuffer.append(bytes);
-    if (fBuffer.size() >= kLimite) Descarregar();
+    std::string& b = fPartes.back().buffer;
+    b.append(bytes);
+    if (b.size() >= kLimite) Descarregar();
   }
   void Escrever(char c) {
-    fBuffer.push_back(c);
-    if (fBuffer.size() >= kLimite) Descarregar();
+    std::string& b = fPartes.back().buffer;
+    b.push_back(c);
+    if (b.size() >= kLimite) Descarregar();
   }
-  // All of `outra` after what was written here.
-  void Anexar(TSaidaProvisoria& outra);
+  // All of `outra` after what was written here (taken, not copied).
+  void Anexar(TSaidaProvisoria&& outra);
   // All of it to `fd`; false with `erro` when the descriptor refused it.
   bool Enviar(int fd, int& erro);
-  bool Vazia() const { return fBuffer.empty() && fTamanhoArquivo == 0; }
 
  private:
-  static constexpr size_t kLimite = 4 << 20;
+  static constexpr size_t kLimite = 1 << 20;
+  // A piece of the answer: its start in a temporary file, its end in memory.
+  struct TParte {
+    std::string buffer;
+    int arquivo = -1;
+    uint64_t tamanho = 0;
+  };
   void Descarregar();
-  template <typename F>
-  void ParaCadaBloco(F&& f);
 
-  std::string fBuffer;
-  int fArquivo = -1;
-  uint64_t fTamanhoArquivo = 0;
+  std::vector<TParte> fPartes;
 };
 
 // JSON written as it is produced, exactly as the JSON library's dump(2)
