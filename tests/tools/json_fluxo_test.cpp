@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -136,9 +137,22 @@ TEST(LeitorJson, RecusaOQueABibliotecaRecusa_ComAsPalavrasDela) {
     } catch (const Json::parse_error& e) {
       EXPECT_EQ(e.what(), mensagem);
     }
-    // From a pipe: refused all the same.
-    TFonteUnica pipe(doc);
-    EXPECT_THROW(Ler(pipe), EJsonInvalido);
+    // From stdin as a pipe: a small document is kept as it passes.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], doc, std::strlen(doc)), static_cast<ssize_t>(std::strlen(doc)));
+    close(fds[1]);
+    TFonteDescritor entrada(fds[0]);
+    try {
+      Ler(entrada);
+      ADD_FAILURE() << "aceito";
+    } catch (const Json::parse_error& e) {
+      EXPECT_EQ(e.what(), mensagem);
+    }
+    close(fds[0]);
+    // Where nothing can be read again: refused all the same.
+    TFonteUnica unica(doc);
+    EXPECT_THROW(Ler(unica), EJsonInvalido);
   }
 }
 

@@ -55,7 +55,7 @@ void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, 
     auto texto = [&](const char* chave) -> std::optional<std::string> {
       auto v = doc.Extra(chave);
       if (!v) return std::nullopt;
-      return LerTexto(*v, TCaminho{"", chave});
+      return LerTexto(*v, TCaminho{nullptr, chave});
     };
     if (!doc.Extra("Template")) throw EDocumento("Falta a chave Template");
     // The engine's checks, as the program's outputs run them: no boleto of a

@@ -98,7 +98,7 @@ void ComandoRemessa(const std::vector<std::string>& args, TFonteBytes& entrada, 
   doc.Iniciar();
   // A name that would leave the folder is refused before anything else.
   if (auto v = doc.Extra("NomeArqRemessa")) {
-    boleto.NomeArqRemessa = LerTexto(*v, TCaminho{"", "NomeArqRemessa"});
+    boleto.NomeArqRemessa = LerTexto(*v, TCaminho{nullptr, "NomeArqRemessa"});
     ChecarNomeDeArquivo(boleto.NomeArqRemessa, "NomeArqRemessa");
   }
   TFonteDocumento titulos(doc);
@@ -106,12 +106,12 @@ void ComandoRemessa(const std::vector<std::string>& args, TFonteBytes& entrada, 
   titulos.Espiar();
   const auto numeroRemessa = doc.Extra("NumeroRemessa");
   if (!numeroRemessa) throw EDocumento("Falta a chave NumeroRemessa");
-  const int numero = LerInteiro32(*numeroRemessa, TCaminho{"", "NumeroRemessa"});
-  if (auto v = doc.Extra("LayoutRemessa")) boleto.LayoutRemessa = LerEnum<TLayoutRemessa>(*v, TCaminho{"", "LayoutRemessa"});
+  const int numero = LerInteiro32(*numeroRemessa, TCaminho{nullptr, "NumeroRemessa"});
+  if (auto v = doc.Extra("LayoutRemessa")) boleto.LayoutRemessa = LerEnum<TLayoutRemessa>(*v, TCaminho{nullptr, "LayoutRemessa"});
   if (auto v = doc.Extra("DataArquivo")) {
     // The file's date: it also stands for "today" in the records and the
     // name, so a document always gives the same file.
-    const TDateTime data = LerData(*v, TCaminho{"", "DataArquivo"});
+    const TDateTime data = LerData(*v, TCaminho{nullptr, "DataArquivo"});
     boleto.DataArquivo = data;
     if (!data.Vazia()) boleto.Agora = [data] { return data; };
   }

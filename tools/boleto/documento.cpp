@@ -1,8 +1,9 @@
 #include "documento.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -22,42 +23,64 @@ struct TChave {
 #define ENUM(Campo, Tipo) \
   {#Campo, [](auto& o, TValorJson v, const TCaminho& c) { o.Campo = LerEnum<Tipo>(v, c); }}
 
-// A table of keys and where each one is in it.
+// A table of keys and where each one is in it, found by a small open
+// hash: every key of every título is looked up here.
 template <typename Alvo>
 struct TTabela {
+  static constexpr size_t kVagas = 256;
+  static constexpr uint8_t kLivre = 0xFF;
+  static constexpr size_t kMaxChaves = 96;
   std::vector<TChave<Alvo>> chaves;
-  std::unordered_map<std::string_view, size_t> posicao;
+  uint8_t vagas[kVagas];
 
+  static size_t Hash(std::string_view k) {
+    uint32_t h = 2166136261u;
+    for (char c : k) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h & (kVagas - 1);
+  }
   explicit TTabela(std::vector<TChave<Alvo>> c) : chaves(std::move(c)) {
-    for (size_t i = 0; i < chaves.size(); ++i) posicao.emplace(chaves[i].nome, i);
+    if (chaves.size() > kMaxChaves) std::abort();
+    std::fill(std::begin(vagas), std::end(vagas), kLivre);
+    for (size_t i = 0; i < chaves.size(); ++i) {
+      size_t v = Hash(chaves[i].nome);
+      while (vagas[v] != kLivre) v = (v + 1) & (kVagas - 1);
+      vagas[v] = static_cast<uint8_t>(i);
+    }
+  }
+  // The key's place in the table, or -1.
+  int Posicao(std::string_view k) const {
+    for (size_t v = Hash(k);; v = (v + 1) & (kVagas - 1)) {
+      if (vagas[v] == kLivre) return -1;
+      if (chaves[vagas[v]].nome == k) return vagas[v];
+    }
   }
 };
 
 // Every key is checked before any is applied; the values then go in the
 // table's order (a later duplicate key wins), whatever the document's order.
 template <typename Alvo>
-void Aplicar(const TTabela<Alvo>& tabela, Alvo& alvo, TValorJson obj, const std::string& caminho,
-             const std::string& rotuloErro) {
-  if (!obj.Objeto()) throw EDocumento(caminho + ": esperado objeto");
+void Aplicar(const TTabela<Alvo>& tabela, Alvo& alvo, TValorJson obj, const TCaminho& caminho,
+             std::string_view rotuloErro) {
+  if (!obj.Objeto()) throw EDocumento(caminho.Texto() + ": esperado objeto");
   constexpr uint32_t kAusente = UINT32_MAX;
-  uint32_t valores[96];
+  uint32_t valores[TTabela<Alvo>::kMaxChaves];
   const size_t n = tabela.chaves.size();
   std::fill(valores, valores + n, kAusente);
   obj.ParaCadaChave([&](std::string_view chave, TValorJson v) {
-    auto it = tabela.posicao.find(chave);
-    if (it == tabela.posicao.end()) throw EDocumento("Chave desconhecida: " + caminho + "." + std::string(chave));
-    valores[it->second] = v.indice;
+    const int i = tabela.Posicao(chave);
+    if (i < 0) throw EDocumento("Chave desconhecida: " + caminho.Texto() + "." + std::string(chave));
+    valores[i] = v.indice;
   });
   for (size_t i = 0; i < n; ++i) {
     if (valores[i] == kAusente) continue;
     const auto& k = tabela.chaves[i];
     try {
-      k.aplicar(alvo, TValorJson{obj.arvore, valores[i]}, TCaminho{caminho, k.nome});
+      k.aplicar(alvo, TValorJson{obj.arvore, valores[i]}, TCaminho{&caminho, k.nome});
     } catch (const EDocumento&) {
       throw;
     } catch (const EBoleto& e) {
       if (rotuloErro.empty()) throw;
-      throw EDocumento(rotuloErro + ": " + e.what());
+      throw EDocumento(std::string(rotuloErro) + ": " + e.what());
     }
   }
 }
@@ -95,7 +118,7 @@ const TTabela<TSacado>& ChavesSacado() {
        [](TSacado& s, TValorJson v, const TCaminho& c) { s.SacadoAvalista.NomeAvalista = LerTexto(v, c); }},
       {"SacadoAvalista",
        [](TSacado& s, TValorJson v, const TCaminho& c) {
-         Aplicar(ChavesAvalista(), s.SacadoAvalista, v, c.Texto(), "");
+         Aplicar(ChavesAvalista(), s.SacadoAvalista, v, c, "");
        }},
   });
   return t;
@@ -121,7 +144,7 @@ const TTabela<TTitulo>& ChavesTitulo() {
       ENUM(Aceite, TAceiteTitulo), DATA(DataProcessamento), TEXTO(NossoNumeroCorrespondente), TEXTO(UsoBanco),
       TEXTO(EspecieMod), LISTA(Mensagem), LISTA(Informativo), LISTA(Instrucoes), LISTA(Detalhamento),
       {"Sacado",
-       [](TTitulo& o, TValorJson v, const TCaminho& c) { Aplicar(ChavesSacado(), o.Sacado, v, c.Texto(), ""); }},
+       [](TTitulo& o, TValorJson v, const TCaminho& c) { Aplicar(ChavesSacado(), o.Sacado, v, c, ""); }},
       BOOLEANO(Verso), TEXTO(ArquivoLogoEmp), TEXTO(Competencia), DATA(DataAbatimento), DATA(DataDesconto),
       DATA(DataDesconto2), DATA(DataDesconto3), DATA(DataMoraJuros), DATA(DataMulta), DATA(DataBaixa),
       DATA(DataLimitePagto), VALOR(ValorAbatimento), VALOR(ValorDesconto), VALOR(ValorDesconto2),
@@ -203,10 +226,10 @@ void TLeitorDocumento::Preparar() {
   fPreparado = true;
   auto tipo = fValores.find("TipoCobranca");
   if (tipo == fValores.end()) throw EDocumento("Falta a chave TipoCobranca");
-  fBoleto.TipoCobranca = LerEnum<TTipoCobranca>(TValorJson{&tipo->second, 0}, TCaminho{"", "TipoCobranca"});
+  fBoleto.TipoCobranca = LerEnum<TTipoCobranca>(TValorJson{&tipo->second, 0}, TCaminho{nullptr, "TipoCobranca"});
   const TBancoClass& banco = fBoleto.Banco();
   if (auto ced = fValores.find("Cedente"); ced != fValores.end()) {
-    Aplicar(ChavesCedente(), fBoleto.Cedente, TValorJson{&ced->second, 0}, "Cedente", "");
+    Aplicar(ChavesCedente(), fBoleto.Cedente, TValorJson{&ced->second, 0}, TCaminho{nullptr, "Cedente"}, "");
     fBoleto.Cedente = banco.NormalizarCedente(fBoleto.Cedente);
   }
   // Every título starts from the bank's and the beneficiary's defaults.
@@ -216,9 +239,14 @@ void TLeitorDocumento::Preparar() {
 
 void TLeitorDocumento::Construir(TValorJson v) {
   ++fIndice;
-  fRotulo = RotuloTitulo(fIndice);
+  // "Titulos[i]", its buffer kept from one título to the next.
+  char numero[16];
+  const auto fim = std::to_chars(numero, numero + sizeof numero, fIndice).ptr;
+  fRotulo.assign("Titulos[");
+  fRotulo.append(numero, fim);
+  fRotulo.push_back(']');
   fAtual = fModelo;
-  Aplicar(ChavesTitulo(), fAtual, v, fRotulo, fRotulo);
+  Aplicar(ChavesTitulo(), fAtual, v, TCaminho{nullptr, fRotulo}, fRotulo);
   try {
     fBoleto.Banco().NormalizarTitulo(fBoleto.Cedente, fAtual);
   } catch (const EBoleto& e) {

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr size_t kBuffer = 1 << 16;
+constexpr size_t kPequeno = 1 << 20;
 
 bool Branco(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -67,15 +68,33 @@ TFonteDescritor::TFonteDescritor(int fd) : fFd(fd) {
 size_t TFonteDescritor::Ler(char* destino, size_t n) {
   for (;;) {
     const ssize_t lidos = ::read(fFd, destino, n);
-    if (lidos >= 0) return static_cast<size_t>(lidos);
+    if (lidos >= 0) {
+      if (fInicio < 0 && !fLongo) {
+        if (fInicioDoFluxo.size() + static_cast<size_t>(lidos) <= kPequeno) {
+          fInicioDoFluxo.append(destino, static_cast<size_t>(lidos));
+        } else {
+          fLongo = true;
+          std::string().swap(fInicioDoFluxo);
+        }
+      }
+      return static_cast<size_t>(lidos);
+    }
     if (errno != EINTR) throw EJsonInvalido(std::string("não foi possível ler a entrada: ") + std::strerror(errno));
   }
 }
 
 bool TFonteDescritor::Reler(std::string& documento) {
-  if (fInicio < 0 || ::lseek(fFd, fInicio, SEEK_SET) < 0) return false;
-  documento.clear();
   char bloco[kBuffer];
+  if (fInicio < 0) {
+    // What is left of a small document, then all of it from the start.
+    while (!fLongo && Ler(bloco, sizeof bloco) > 0) {
+    }
+    if (fLongo) return false;
+    documento = fInicioDoFluxo;
+    return true;
+  }
+  if (::lseek(fFd, fInicio, SEEK_SET) < 0) return false;
+  documento.clear();
   for (size_t n; (n = Ler(bloco, sizeof bloco)) > 0;) documento.append(bloco, n);
   return true;
 }

@@ -39,6 +39,10 @@ class TFonteDescritor : public TFonteBytes {
  private:
   int fFd;
   long long fInicio = -1;  // where the document starts, when the descriptor can seek
+  // A pipe's first bytes, kept while they are few: a small document is then
+  // read again from here.
+  std::string fInicioDoFluxo;
+  bool fLongo = false;
 };
 
 class TFonteMemoria : public TFonteBytes {

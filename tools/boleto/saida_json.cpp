@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -162,12 +163,30 @@ void TEscritorJson::Fechar(char c) {
 
 void TEscritorJson::Chave(std::string_view chave) {
   TNivel& topo = fPilha.back();
+  const size_t recuo = 2 * (static_cast<size_t>(fBase) + fPilha.size());
+  fAposChave = true;
+  // The usual key, plain ASCII, goes with its line's start in one piece.
+  char linha[160];
+  if (recuo + chave.size() + 6 <= sizeof linha &&
+      PrimeiroEspecial(chave.data(), chave.data() + chave.size()) == chave.data() + chave.size()) {
+    char* p = linha;
+    if (!topo.vazio) *p++ = ',';
+    *p++ = '\n';
+    p = std::fill_n(p, recuo, ' ');
+    *p++ = '"';
+    p = std::copy(chave.begin(), chave.end(), p);
+    *p++ = '"';
+    *p++ = ':';
+    *p++ = ' ';
+    topo.vazio = false;
+    fSaida.Escrever(std::string_view(linha, static_cast<size_t>(p - linha)));
+    return;
+  }
   fSaida.Escrever(topo.vazio ? std::string_view("\n") : std::string_view(",\n"));
   topo.vazio = false;
   Recuo(static_cast<size_t>(fBase) + fPilha.size());
   TextoEscapado(chave);
   fSaida.Escrever(": ");
-  fAposChave = true;
 }
 
 void TEscritorJson::Texto(std::string_view texto) {

@@ -19,13 +19,12 @@ class EDocumento : public EBoleto {
   using EBoleto::EBoleto;
 };
 
-// Where a value sits in the document, "Titulos[3].Sacado" + "NomeSacado";
-// spelled out only for a message.
+// Where a value sits in the document ("Titulos[3]", "Sacado",
+// "NomeSacado"), spelled out only for a message.
 struct TCaminho {
-  std::string_view base, nome;
-  std::string Texto() const {
-    return base.empty() ? std::string(nome) : std::string(base) + "." + std::string(nome);
-  }
+  const TCaminho* pai;
+  std::string_view nome;
+  std::string Texto() const { return pai == nullptr ? std::string(nome) : pai->Texto() + "." + std::string(nome); }
 };
 
 std::string LerTexto(TValorJson v, const TCaminho& chave);
