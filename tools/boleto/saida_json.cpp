@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -69,8 +70,11 @@ void TSaidaProvisoria::Descarregar() {
   TParte& p = fPartes.back();
   if (p.buffer.empty()) return;
   if (p.arquivo < 0) {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string pasta = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    // The system's temporary folder, else the current one (the file has no
+    // name there either).
+    std::error_code semPasta;
+    std::string pasta = std::filesystem::temp_directory_path(semPasta).string();
+    if (semPasta || pasta.empty()) pasta = ".";
     p.arquivo = ::open(pasta.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (p.arquivo < 0) {
       // Filesystems without unnamed files: a named one, removed at once.
