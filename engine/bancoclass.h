@@ -47,10 +47,24 @@ struct TDadosBanco {
 // One remittance file as its writer sees it: the bank, the beneficiary
 // normalised by the bank's rules, the títulos likewise, the number and the
 // dates.
+// The títulos of a remittance, one at a time, so that a writer need not
+// have them all at once (a large batch is read and written título by
+// título). A título handed over stays valid until the next call.
+class TFonteTitulos {
+ public:
+  virtual ~TFonteTitulos() = default;
+  // The título the next Proximo() hands over, without taking it (a header
+  // may need the first one); null when there are no more.
+  virtual const TTitulo* Espiar() = 0;
+  // The next título, or null at the end.
+  virtual const TTitulo* Proximo() = 0;
+};
+
 struct TArquivoRemessa {
   const TBancoClass& banco;
   const TCedente& cedente;
-  std::span<const TTitulo> titulos;
+  // Taken once, in order: a writer makes a single pass over them.
+  TFonteTitulos& titulos;
   int numeroRemessa = 0;
   TLayoutRemessa layout = c400;
   TDateTime agora;        // the clock for dates and times in the records

@@ -9,3 +9,6 @@
 // and a bank refuses to register it). Raises EBoleto naming what is missing.
 void ChecarDadosObrigatorios(const TBancoClass& banco, const TCedente& cedente, std::span<const TTitulo> titulos);
 void EhObrigatorioNomeSacado(std::span<const TTitulo> titulos);
+// One título's payer name; `indice` is its place in the batch, named when
+// the título has neither document number nor nosso número.
+void EhObrigatorioNomeSacado(const TTitulo& titulo, size_t indice);

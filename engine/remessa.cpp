@@ -23,8 +23,38 @@ void EscreverRemessa(const TBancoClass& banco, const TCedente& cedente, std::spa
                      std::ostream& saida) {
   if (titulos.empty()) throw EBoleto("Lista de Boletos está vazia");
   ChecarDadosObrigatorios(banco, cedente, titulos);
+  TFonteLista fonte(titulos);
   TSaidaRemessa s(saida);
-  banco.GerarRemessa(TArquivoRemessa{banco, cedente, titulos, numeroRemessa, layout, agora, dataArquivo}, s);
+  banco.GerarRemessa(TArquivoRemessa{banco, cedente, fonte, numeroRemessa, layout, agora, dataArquivo}, s);
+}
+
+namespace {
+
+// Checks each título as the writer takes it, under its place in the batch.
+class TFonteConferida : public TFonteTitulos {
+ public:
+  explicit TFonteConferida(TFonteTitulos& fonte) : fFonte(fonte) {}
+  const TTitulo* Espiar() override { return fFonte.Espiar(); }
+  const TTitulo* Proximo() override {
+    const TTitulo* t = fFonte.Proximo();
+    if (t != nullptr) EhObrigatorioNomeSacado(*t, fIndice++);
+    return t;
+  }
+
+ private:
+  TFonteTitulos& fFonte;
+  size_t fIndice = 0;
+};
+
+}  // namespace
+
+void EscreverRemessa(const TBancoClass& banco, const TCedente& cedente, TFonteTitulos& titulos, int numeroRemessa,
+                     TLayoutRemessa layout, TDateTime agora, TDateTime dataArquivo, std::ostream& saida) {
+  if (titulos.Espiar() == nullptr) throw EBoleto("Lista de Boletos está vazia");
+  ChecarDadosObrigatorios(banco, cedente, {});
+  TFonteConferida fonte(titulos);
+  TSaidaRemessa s(saida);
+  banco.GerarRemessa(TArquivoRemessa{banco, cedente, fonte, numeroRemessa, layout, agora, dataArquivo}, s);
 }
 
 std::string CalcularNomeArquivoRemessa(const std::string& pasta, TDateTime agora) {

@@ -25,6 +25,18 @@ class TSaidaRemessa {
   int fRegistros = 0;
 };
 
+// The títulos of a list already in memory.
+class TFonteLista : public TFonteTitulos {
+ public:
+  explicit TFonteLista(std::span<const TTitulo> titulos) : fTitulos(titulos) {}
+  const TTitulo* Espiar() override { return fPos < fTitulos.size() ? &fTitulos[fPos] : nullptr; }
+  const TTitulo* Proximo() override { return fPos < fTitulos.size() ? &fTitulos[fPos++] : nullptr; }
+
+ private:
+  std::span<const TTitulo> fTitulos;
+  size_t fPos = 0;
+};
+
 // The records of a remittance file, written to `saida` as they are built,
 // after the beneficiary's and the títulos' mandatory data have been checked.
 // The beneficiary and the títulos come normalised by the bank's rules
@@ -34,6 +46,11 @@ class TSaidaRemessa {
 void EscreverRemessa(const TBancoClass& banco, const TCedente& cedente, std::span<const TTitulo> titulos,
                      int numeroRemessa, TLayoutRemessa layout, TDateTime agora, TDateTime dataArquivo,
                      std::ostream& saida);
+// The same from títulos taken one at a time: the beneficiary is checked
+// first, and each título's mandatory data as it is taken, before its
+// records are written.
+void EscreverRemessa(const TBancoClass& banco, const TCedente& cedente, TFonteTitulos& titulos, int numeroRemessa,
+                     TLayoutRemessa layout, TDateTime agora, TDateTime dataArquivo, std::ostream& saida);
 
 // "cb" + ddmm + a two-digit sequence + ".rem" in `pasta`: the first name that
 // no file of the folder holds, nor a hidden entry ".<name>.…" (a file of that

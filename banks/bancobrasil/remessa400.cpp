@@ -375,6 +375,6 @@ void TBancoBrasil::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) 
   h.numeroRemessa = a.numeroRemessa;
   h.convenio = Trim(a.cedente.Convenio);
   saida.Registro(MontarRegistro<TRegistroBB>(kHeader, h));
-  for (const TTitulo& t : a.titulos) Detalhe(a, t, saida);
+  while (const TTitulo* t = a.titulos.Proximo()) Detalhe(a, *t, saida);
   saida.Registro(RegistroTrailerPadrao400(saida.Registros() + 1));
 }

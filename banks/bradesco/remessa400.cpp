@@ -266,6 +266,6 @@ void TBancoBradesco::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida
   // A layout without a writer of this bank is refused, never written as another.
   if (!EscreveRemessa(a.layout)) return TBancoClass::GerarRemessa(a, saida);
   saida.Registro(RegistroHeaderPadrao400(a));
-  for (const TTitulo& t : a.titulos) Detalhe(a, t, saida);
+  while (const TTitulo* t = a.titulos.Proximo()) Detalhe(a, *t, saida);
   saida.Registro(RegistroTrailerPadrao400(saida.Registros() + 1));
 }

@@ -353,12 +353,14 @@ void TCaixaEconomica::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& said
   saida.Registro(headerArquivo);
   saida.Registro(headerLote);
   Dinheiro total;
-  for (const TTitulo& t : a.titulos) {
-    for (const std::string& s : Segmentos(r, t)) saida.Registro(s);
-    total += t.ValorDocumento;
+  int64_t titulos = 0;
+  while (const TTitulo* t = a.titulos.Proximo()) {
+    for (const std::string& s : Segmentos(r, *t)) saida.Registro(s);
+    total += t->ValorDocumento;
+    ++titulos;
   }
   r.registrosLote = r.sequencia;
-  r.titulos = static_cast<int64_t>(a.titulos.size());
+  r.titulos = titulos;
   r.total = total;
   const std::string trailerLote = MontarRegistro<TRegistroCaixa>(kTrailerLote, r);
   const std::string trailerArquivo = MontarRegistro<TRegistroCaixa>(kTrailerArquivo, r);

@@ -194,11 +194,12 @@ std::span<const TPosicaoCampo> PosicoesDetalheRemessaCaixaSicob400() {
 // nothing, so it is refused before any record is made.
 void TCaixaEconomicaSICOB::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) const {
   if (a.layout != c400) throw EBoleto(fDados.nome + " (SICOB) recebe remessas somente no layout CNAB 400.");
-  if (a.titulos.empty()) throw EBoleto("Lista de Boletos está vazia");
+  const TTitulo* primeiro = a.titulos.Espiar();
+  if (primeiro == nullptr) throw EBoleto("Lista de Boletos está vazia");
   // The beneficiary is named as the slips name it.
   TRegistroSicob h{a};
-  h.identificacao = DigitsOnly(MontarCampoCodigoCedente(a.cedente, a.titulos.front()));
+  h.identificacao = DigitsOnly(MontarCampoCodigoCedente(a.cedente, *primeiro));
   saida.Registro(MontarRegistro<TRegistroSicob>(kHeader, h));
-  for (const TTitulo& t : a.titulos) saida.Registro(Detalhe(*this, a, t, saida.Registros() + 1));
+  while (const TTitulo* t = a.titulos.Proximo()) saida.Registro(Detalhe(*this, a, *t, saida.Registros() + 1));
   saida.Registro(RegistroTrailerPadrao400(saida.Registros() + 1));
 }

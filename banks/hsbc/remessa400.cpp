@@ -161,7 +161,8 @@ void TBancoHSBC::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) co
   h.agencia = CampoAgencia(ced);
   h.conta = CampoConta(ced);
   saida.Registro(MontarRegistro<TRegistroHSBC>(kHeader, h));
-  for (const TTitulo& t : a.titulos) {
+  while (const TTitulo* proximo = a.titulos.Proximo()) {
+    const TTitulo& t = *proximo;
     // Only registered collection goes to the bank: a CNR number does not
     // fit the eleven positions of the detail, and would push every later
     // field out of place.

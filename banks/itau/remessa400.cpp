@@ -399,6 +399,6 @@ void TBancoItau::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& saida) co
   h.agencia = AgenciaDoCedente(a.cedente);
   h.conta = ContaDoCedente(a.cedente);
   saida.Registro(MontarRegistro<TRegistroItau>(kHeader, h));
-  for (const TTitulo& t : a.titulos) Detalhe(a, t, saida);
+  while (const TTitulo* t = a.titulos.Proximo()) Detalhe(a, *t, saida);
   saida.Registro(RegistroTrailerPadrao400(saida.Registros() + 1));
 }

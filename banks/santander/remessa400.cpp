@@ -208,7 +208,8 @@ void TBancoSantander::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa& said
 
   // Face values of the títulos of this file, for the trailer.
   Dinheiro total;
-  for (const TTitulo& t : a.titulos) {
+  while (const TTitulo* proximo = a.titulos.Proximo()) {
+    const TTitulo& t = *proximo;
     TRegistroSantander r{a, &t};
     if (!LerInteiro(MontarCodigoCarteira(ced, t), r.carteira)) r.carteira = 0;
     r.transmissao = PadRightText(Trim(ced.CodigoTransmissao), 20, '0');

@@ -243,6 +243,59 @@ std::string RemessaDe(const JsonDoc& doc) {
   return bytes;
 }
 
+// The títulos come out the same whether the keys they depend on come
+// before them (read as they arrive) or after them (kept until the end).
+TEST(BoletoRemessa, OrdemDasChavesDoTopo_MesmaSaida) {
+  for (const auto& b : BancosRegistrados()) {
+    SCOPED_TRACE(b.pasta);
+    const JsonDoc doc = DocumentoRemessa(b);
+    JsonDoc titulosPrimeiro = JsonDoc::object();
+    titulosPrimeiro["Titulos"] = doc["Titulos"];
+    for (const auto& [chave, valor] : doc.items())
+      if (chave != "Titulos") titulosPrimeiro[chave] = valor;
+    EXPECT_EQ(RemessaDe(titulosPrimeiro), RemessaDe(doc));
+    JsonDoc semExtras = titulosPrimeiro;
+    for (const char* chave : {"LayoutRemessa", "NumeroRemessa", "DataArquivo"}) semExtras.erase(chave);
+    const Resultado antes = Executar("titulos", semExtras.dump());
+    const Resultado depois = Executar("titulos", JsonDoc::parse(Exemplo(b.pasta)).dump());
+    EXPECT_EQ(antes.status, 0) << antes.erro;
+    EXPECT_EQ(antes.saida, depois.saida);
+  }
+}
+
+// A refusal of the document found while the file is being written leaves
+// neither the file nor the folder made for it.
+TEST(BoletoRemessa, RecusaNoMeioDosTitulos_NaoDeixaPasta) {
+  const auto pasta = PastaTemporaria("meio") / "nova";
+  JsonDoc doc = JsonDoc::parse(kDocRemessa);
+  struct Caso {
+    const char* nome;
+    std::string documento;
+    const char* mensagem;
+  } casos[] = {
+      {"título inválido depois do primeiro",
+       [&] {
+         JsonDoc d = doc;
+         d["Titulos"][1]["Vencimento"] = "2027-02-30";
+         return d.dump();
+       }(),
+       "Titulos[1].Vencimento: data inválida (use \"AAAA-MM-DD\")\n"},
+      {"chave desconhecida depois dos títulos", doc.dump().insert(doc.dump().size() - 1, ", \"Banco\": 1"),
+       "Chave desconhecida: Banco\n"},
+      {"JSON malformado depois dos títulos", doc.dump().substr(0, doc.dump().size() - 1) + ",", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Resultado r = Executar("remessa --dir '" + pasta.string() + "'", c.documento);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.saida, "");
+    if (*c.mensagem) EXPECT_EQ(r.erro, c.mensagem);
+    else EXPECT_EQ(r.erro.rfind("JSON inválido: ", 0), 0u) << r.erro;
+    EXPECT_FALSE(std::filesystem::exists(pasta));
+  }
+  std::filesystem::remove_all(pasta.parent_path());
+}
+
 // What a bank's validator accepts in a remittance line.
 bool Aceito(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||

@@ -1,14 +1,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <istream>
 #include <memory>
-#include <ostream>
+#include <optional>
 
 #include "arquivo_saida.h"
 #include "boleto_relatorio.h"
 #include "comandos.h"
 #include "documento.h"
+#include "saida_json.h"
 #include "saidas_pendentes.h"
 
 namespace {
@@ -41,25 +41,38 @@ std::string Saida(const std::vector<std::string>& args) {
   return out;
 }
 
-void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, std::istream& entrada,
-           std::ostream& saida, TSaidasPendentes& arquivos) {
+void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, TFonteBytes& entrada,
+           TSaidaProvisoria& saida, TSaidasPendentes& arquivos) {
   const std::string arquivo = Saida(args);
-  Json doc = Json::parse(entrada);
-  auto app = AplicacaoGrafica();
   TBoleto boleto;
-  CarregarDocumento(doc, boleto, {"Template", "DirLogo", "SoftwareHouse", "PdfSenha"});
-  if (!doc.contains("Template")) throw EDocumento("Falta a chave Template");
-  // The engine's checks, as the program's outputs run them: no boleto of a
-  // título without its payer, nor of a beneficiary without its account.
-  boleto.ChecarDadosObrigatorios();
-  const QString modelo = QString::fromStdString(LerTexto(doc["Template"], "Template"));
+  QString modelo;
+  std::optional<std::string> dirLogo, softwareHouse, pdfSenha;
+  // The report draws every título at once.
+  {
+    TLeitorDocumento doc(entrada, boleto, {"Template", "DirLogo", "SoftwareHouse", "PdfSenha"});
+    doc.Iniciar();
+    while (const TTitulo* t = doc.Proximo()) boleto.ListadeBoletos.Add(*t);
+    auto texto = [&](const char* chave) -> std::optional<std::string> {
+      auto v = doc.Extra(chave);
+      if (!v) return std::nullopt;
+      return LerTexto(*v, TCaminho{nullptr, chave});
+    };
+    if (!doc.Extra("Template")) throw EDocumento("Falta a chave Template");
+    // The engine's checks, as the program's outputs run them: no boleto of a
+    // título without its payer, nor of a beneficiary without its account.
+    boleto.ChecarDadosObrigatorios();
+    modelo = QString::fromStdString(*texto("Template"));
+    dirLogo = texto("DirLogo");
+    softwareHouse = texto("SoftwareHouse");
+    pdfSenha = texto("PdfSenha");
+  }
+  auto app = AplicacaoGrafica();
   TBoletoRelatorio relatorio(QDir::currentPath());
   relatorio.FastReportFile = modelo;
   // Logos sit beside the templates' folder unless the document says where.
-  relatorio.SetDirLogo(doc.contains("DirLogo") ? LerTexto(doc["DirLogo"], "DirLogo")
-                                               : QFileInfo(modelo).dir().filePath(QStringLiteral("../Logos")).toStdString());
-  if (doc.contains("SoftwareHouse")) relatorio.SoftwareHouse = LerTexto(doc["SoftwareHouse"], "SoftwareHouse");
-  if (doc.contains("PdfSenha")) relatorio.PdfSenha = LerTexto(doc["PdfSenha"], "PdfSenha");
+  relatorio.SetDirLogo(dirLogo ? *dirLogo : QFileInfo(modelo).dir().filePath(QStringLiteral("../Logos")).toStdString());
+  if (softwareHouse) relatorio.SoftwareHouse = *softwareHouse;
+  if (pdfSenha) relatorio.PdfSenha = *pdfSenha;
   relatorio.SetBoleto(&boleto);
   // The report names its files itself (the extension, one JPEG per page):
   // it writes them in a private folder beside the target, and they move
@@ -77,20 +90,25 @@ void Gerar(TBoletoImpressaoFiltro filtro, const std::vector<std::string>& args, 
   // is one file per page (NAME_1.jpg, NAME_2.jpg, ...), and none is NAME.jpg.
   const std::vector<std::string> escritos = arquivos.Destinos(provisoria.toStdString());
   if (escritos.empty()) throw EBoleto("Nenhum arquivo foi gerado em " + pasta.toStdString());
-  Json r = Json::object();
-  r["Arquivo"] = escritos.front();
-  r["Arquivos"] = escritos;
-  saida << r.dump(2) << "\n";
+  TEscritorJson r(saida);
+  r.AbrirObjeto();
+  r.Campo("Arquivo", escritos.front());
+  r.Chave("Arquivos");
+  r.AbrirLista();
+  for (const auto& e : escritos) r.Texto(e);
+  r.FecharLista();
+  r.FecharObjeto();
+  saida.Escrever('\n');
 }
 
 }  // namespace
 
-void ComandoPdf(const std::vector<std::string>& a, std::istream& e, std::ostream& s, TSaidasPendentes& p) {
+void ComandoPdf(const std::vector<std::string>& a, TFonteBytes& e, TSaidaProvisoria& s, TSaidasPendentes& p) {
   Gerar(fiPDF, a, e, s, p);
 }
-void ComandoHtml(const std::vector<std::string>& a, std::istream& e, std::ostream& s, TSaidasPendentes& p) {
+void ComandoHtml(const std::vector<std::string>& a, TFonteBytes& e, TSaidaProvisoria& s, TSaidasPendentes& p) {
   Gerar(fiHTML, a, e, s, p);
 }
-void ComandoJpg(const std::vector<std::string>& a, std::istream& e, std::ostream& s, TSaidasPendentes& p) {
+void ComandoJpg(const std::vector<std::string>& a, TFonteBytes& e, TSaidaProvisoria& s, TSaidasPendentes& p) {
   Gerar(fiJPG, a, e, s, p);
 }

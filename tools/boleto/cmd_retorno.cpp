@@ -1,66 +1,123 @@
-#include <istream>
-#include <ostream>
-
 #include "campos.h"
 #include "comandos.h"
 #include "documento.h"
+#include "retorno.h"
+#include "saida_json.h"
+
+#include <filesystem>
 
 namespace {
 
-Json TituloLido(const TTitulo& t) {
-  Json j = Json::object();
-  j["NossoNumero"] = t.NossoNumero;
-  j["Carteira"] = t.Carteira;
-  j["SeuNumero"] = t.SeuNumero;
-  j["NumeroDocumento"] = t.NumeroDocumento;
-  j["EspecieDoc"] = t.EspecieDoc;
-  j["CaracTitulo"] = std::string(NomeDe(t.CaracTitulo));
-  j["Vencimento"] = DataJson(t.Vencimento);
-  j["DataOcorrencia"] = DataJson(t.DataOcorrencia);
-  j["DataCredito"] = DataJson(t.DataCredito);
-  j["ValorDocumento"] = DinheiroJson(t.ValorDocumento);
-  j["ValorRecebido"] = DinheiroJson(t.ValorRecebido);
-  j["ValorPago"] = DinheiroJson(t.ValorPago);
-  j["ValorMoraJuros"] = DinheiroJson(t.ValorMoraJuros);
-  j["ValorDesconto"] = DinheiroJson(t.ValorDesconto);
-  j["ValorAbatimento"] = DinheiroJson(t.ValorAbatimento);
-  j["ValorIOF"] = DinheiroJson(t.ValorIOF);
-  j["ValorDespesaCobranca"] = DinheiroJson(t.ValorDespesaCobranca);
-  j["ValorOutrasDespesas"] = DinheiroJson(t.ValorOutrasDespesas);
-  j["ValorOutrosCreditos"] = DinheiroJson(t.ValorOutrosCreditos);
-  j["TotalParcelas"] = t.TotalParcelas;
-  j["Parcela"] = t.Parcela;
-  j["PercentualMulta"] = DinheiroJson(t.PercentualMulta);
-  j["CodigoLiquidacao"] = *t.CodigoLiquidacao;
-  j["CodigoLiquidacaoDescricao"] = *t.CodigoLiquidacaoDescricao;
-  j["Liquidacao"] = {{"Banco", t.Liquidacao->Banco}, {"Agencia", t.Liquidacao->Agencia}};
-  j["OcorrenciaOriginal"] = {{"Tipo", std::string(NomeDe(t.OcorrenciaOriginal.Tipo))},
-                             {"CodigoBanco", t.OcorrenciaOriginal.CodigoBanco},
-                             {"Descricao", t.OcorrenciaOriginal.Descricao}};
-  j["MotivoRejeicaoComando"] = t.Motivos->MotivoRejeicaoComando;
-  j["DescricaoMotivoRejeicaoComando"] = t.Motivos->DescricaoMotivoRejeicaoComando;
-  return j;
+void Data(TEscritorJson& j, std::string_view chave, TDateTime d) {
+  j.Chave(chave);
+  if (d.Vazia()) j.Nulo();
+  else j.Texto(DataISO(d));
+}
+
+void Valor(TEscritorJson& j, std::string_view chave, Dinheiro d) { j.Campo(chave, d.Texto()); }
+
+void Lista(TEscritorJson& j, std::string_view chave, const std::vector<std::string>& textos) {
+  j.Chave(chave);
+  j.AbrirLista();
+  for (const auto& t : textos) j.Texto(t);
+  j.FecharLista();
+}
+
+void TituloLido(TEscritorJson& j, const TTitulo& t) {
+  j.AbrirObjeto();
+  j.Campo("NossoNumero", t.NossoNumero);
+  j.Campo("Carteira", t.Carteira);
+  j.Campo("SeuNumero", t.SeuNumero);
+  j.Campo("NumeroDocumento", t.NumeroDocumento);
+  j.Campo("EspecieDoc", t.EspecieDoc);
+  j.Campo("CaracTitulo", NomeDe(t.CaracTitulo));
+  Data(j, "Vencimento", t.Vencimento);
+  Data(j, "DataOcorrencia", t.DataOcorrencia);
+  Data(j, "DataCredito", t.DataCredito);
+  Valor(j, "ValorDocumento", t.ValorDocumento);
+  Valor(j, "ValorRecebido", t.ValorRecebido);
+  Valor(j, "ValorPago", t.ValorPago);
+  Valor(j, "ValorMoraJuros", t.ValorMoraJuros);
+  Valor(j, "ValorDesconto", t.ValorDesconto);
+  Valor(j, "ValorAbatimento", t.ValorAbatimento);
+  Valor(j, "ValorIOF", t.ValorIOF);
+  Valor(j, "ValorDespesaCobranca", t.ValorDespesaCobranca);
+  Valor(j, "ValorOutrasDespesas", t.ValorOutrasDespesas);
+  Valor(j, "ValorOutrosCreditos", t.ValorOutrosCreditos);
+  j.Campo("TotalParcelas", t.TotalParcelas);
+  j.Campo("Parcela", t.Parcela);
+  Valor(j, "PercentualMulta", t.PercentualMulta);
+  j.Campo("CodigoLiquidacao", *t.CodigoLiquidacao);
+  j.Campo("CodigoLiquidacaoDescricao", *t.CodigoLiquidacaoDescricao);
+  j.Chave("Liquidacao");
+  j.AbrirObjeto();
+  j.Campo("Banco", t.Liquidacao->Banco);
+  j.Campo("Agencia", t.Liquidacao->Agencia);
+  j.FecharObjeto();
+  j.Chave("OcorrenciaOriginal");
+  j.AbrirObjeto();
+  j.Campo("Tipo", NomeDe(t.OcorrenciaOriginal.Tipo));
+  j.Campo("CodigoBanco", t.OcorrenciaOriginal.CodigoBanco);
+  j.Campo("Descricao", t.OcorrenciaOriginal.Descricao);
+  j.FecharObjeto();
+  Lista(j, "MotivoRejeicaoComando", t.Motivos->MotivoRejeicaoComando);
+  Lista(j, "DescricaoMotivoRejeicaoComando", t.Motivos->DescricaoMotivoRejeicaoComando);
+  j.FecharObjeto();
 }
 
 }  // namespace
 
 // retorno ARQUIVO: what the bank's return file reports, título by título.
-void ComandoRetorno(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida,
+void ComandoRetorno(const std::vector<std::string>& args, TFonteBytes& entrada, TSaidaProvisoria& saida,
                     TSaidasPendentes&) {
   if (args.size() != 1) throw EDocumento("uso: boleto retorno ARQUIVO < documento.json");
-  Json doc = Json::parse(entrada);
   TBoleto boleto;
-  CarregarDocumento(doc, boleto);
+  TLeitorDocumento doc(entrada, boleto);
+  doc.Iniciar();
+  // The document's títulos are checked as the engine would take them, then
+  // forgotten: the file says which títulos there are.
+  while (doc.Proximo() != nullptr) {
+  }
   boleto.NomeArqRetorno = args[0];
-  const TRetornoLido lido = boleto.LerRetorno();
-  Json r = Json::object();
-  r["LayoutRemessa"] = std::string(NomeDe(lido.layout));
-  r["Banco"] = {{"Numero", ZeroFillNumber(lido.banco->Numero(), 3)}, {"Nome", lido.banco->Nome()}};
-  r["NumeroArquivo"] = lido.numeroArquivo;
-  r["DataArquivo"] = DataJson(lido.dataArquivo);
-  r["DataCreditoLanc"] = DataJson(lido.dataCreditoLanc);
-  Json lista = Json::array();
-  for (const auto& t : lido.titulos) lista.push_back(TituloLido(t));
-  r["Titulos"] = std::move(lista);
-  saida << r.dump(2) << "\n";
+  if (boleto.NomeArqRetorno.empty()) throw EBoleto("NomeArqRetorno deve ser informado.");
+  // Each título goes out as it is read; what the file's header and trailer
+  // say comes first in the answer, so the títulos wait apart.
+  TSaidaProvisoria titulos;
+  TEscritorJson json(titulos, 2);
+  int lidos = 0;
+  TOpcoesLeitura opcoes;
+  opcoes.leCedenteRetorno = boleto.LeCedenteRetorno;
+  opcoes.lerNossoNumeroCompleto = boleto.LerNossoNumeroCompleto;
+  opcoes.nomeArquivo = boleto.NomeArqRetorno;
+  opcoes.aoLerTitulo = [&](TTitulo&& t) {
+    titulos.Escrever(lidos++ == 0 ? std::string_view("\n    ") : std::string_view(",\n    "));
+    TituloLido(json, t);
+  };
+  std::error_code erro;
+  const std::string caminho =
+      std::filesystem::is_regular_file(boleto.NomeArqRetorno, erro)
+          ? boleto.NomeArqRetorno
+          : (std::filesystem::path(boleto.DirArqRetorno) / boleto.NomeArqRetorno).string();
+  const TRetornoLido lido = LerRetornoArquivo(boleto.Banco(), boleto.Cedente, caminho, std::move(opcoes));
+  TEscritorJson r(saida);
+  r.AbrirObjeto();
+  r.Campo("LayoutRemessa", NomeDe(lido.layout));
+  r.Chave("Banco");
+  r.AbrirObjeto();
+  r.Campo("Numero", ZeroFillNumber(lido.banco->Numero(), 3));
+  r.Campo("Nome", lido.banco->Nome());
+  r.FecharObjeto();
+  r.Campo("NumeroArquivo", lido.numeroArquivo);
+  Data(r, "DataArquivo", lido.dataArquivo);
+  Data(r, "DataCreditoLanc", lido.dataCreditoLanc);
+  r.Chave("Titulos");
+  // The list's brackets around the títulos kept apart, as the rest is laid out.
+  if (lidos == 0) {
+    saida.Escrever("[]");
+  } else {
+    saida.Escrever('[');
+    saida.Anexar(std::move(titulos));
+    saida.Escrever("\n  ]");
+  }
+  saida.Escrever("\n}\n");
 }

@@ -1,9 +1,9 @@
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <utility>
 
 #include "comandos.h"
+#include "saida_json.h"
 #include "saidas_pendentes.h"
 #include "simulacao_retorno.h"
 #include "valores_json.h"
@@ -75,7 +75,7 @@ TArgumentos LerArgumentos(const std::vector<std::string>& args) {
 }  // namespace
 
 // simular-retorno REMESSA: the return file the bank would send for it.
-void ComandoSimularRetorno(const std::vector<std::string>& args, std::istream&, std::ostream& saida,
+void ComandoSimularRetorno(const std::vector<std::string>& args, TFonteBytes&, TSaidaProvisoria& saida,
                            TSaidasPendentes& arquivos) {
   const TArgumentos a = LerArgumentos(args);
   std::string destino = a.out;
@@ -86,7 +86,5 @@ void ComandoSimularRetorno(const std::vector<std::string>& args, std::istream&, 
     destino = (fs::path(a.dir) / fs::path(a.remessa).filename().replace_extension(".ret")).string();
   }
   arquivos.Adicionar(PrepararRetornoArquivo(a.remessa, destino, a.opcoes));
-  Json r = Json::object();
-  r["Arquivo"] = destino;
-  saida << r.dump(2) << "\n";
+  ResponderArquivo(saida, destino);
 }

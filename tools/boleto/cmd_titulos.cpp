@@ -1,37 +1,42 @@
-#include <istream>
-#include <ostream>
-
 #include "codigo_barras.h"
 #include "comandos.h"
 #include "documento.h"
+#include "saida_json.h"
 
-void ComandoTitulos(const std::vector<std::string>& args, std::istream& entrada, std::ostream& saida,
+void ComandoTitulos(const std::vector<std::string>& args, TFonteBytes& entrada, TSaidaProvisoria& saida,
                     TSaidasPendentes&) {
   if (!args.empty()) throw EBoleto("titulos não aceita argumentos");
-  Json doc = Json::parse(entrada);
   TBoleto boleto;
-  CarregarDocumento(doc, boleto);
+  TLeitorDocumento doc(entrada, boleto);
+  doc.Iniciar();
   const TBancoClass& banco = boleto.Banco();
   const TCedente& ced = boleto.Cedente;
-  Json lista = Json::array();
-  for (int i = 0; i < boleto.ListadeBoletos.Count(); ++i) {
-    const TTitulo& t = boleto.ListadeBoletos[i];
+  TEscritorJson json(saida);
+  json.AbrirObjeto();
+  json.Chave("Titulos");
+  json.AbrirLista();
+  while (const TTitulo* t = doc.Proximo()) {
     try {
-      std::string barras = MontarCodigoBarras(banco, ced, t);
-      Json r = Json::object();
-      r["NossoNumero"] = t.NossoNumero;
-      r["CampoNossoNumero"] = banco.MontarCampoNossoNumero(ced, t);
-      r["DigitoNossoNumero"] = banco.CalcularDigitoVerificador(ced, t);
-      r["CampoCodigoCedente"] = banco.MontarCampoCodigoCedente(ced, t);
-      r["CampoCarteira"] = banco.MontarCampoCarteira(ced, t);
-      r["CodigoBarras"] = barras;
-      r["LinhaDigitavel"] = MontarLinhaDigitavel(barras);
-      lista.push_back(std::move(r));
+      const std::string barras = MontarCodigoBarras(banco, ced, *t);
+      const std::string campoNossoNumero = banco.MontarCampoNossoNumero(ced, *t);
+      const std::string digito = banco.CalcularDigitoVerificador(ced, *t);
+      const std::string campoCedente = banco.MontarCampoCodigoCedente(ced, *t);
+      const std::string campoCarteira = banco.MontarCampoCarteira(ced, *t);
+      const std::string linha = MontarLinhaDigitavel(barras);
+      json.AbrirObjeto();
+      json.Campo("NossoNumero", t->NossoNumero);
+      json.Campo("CampoNossoNumero", campoNossoNumero);
+      json.Campo("DigitoNossoNumero", digito);
+      json.Campo("CampoCodigoCedente", campoCedente);
+      json.Campo("CampoCarteira", campoCarteira);
+      json.Campo("CodigoBarras", barras);
+      json.Campo("LinhaDigitavel", linha);
+      json.FecharObjeto();
     } catch (const EBoleto& e) {
-      throw EBoleto(RotuloTitulo(i) + ": " + e.what());
+      throw EBoleto(RotuloTitulo(doc.Indice()) + ": " + e.what());
     }
   }
-  Json saidaJson = Json::object();
-  saidaJson["Titulos"] = std::move(lista);
-  saida << saidaJson.dump(2) << "\n";
+  json.FecharLista();
+  json.FecharObjeto();
+  saida.Escrever('\n');
 }

@@ -11,13 +11,14 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "arquivo_saida.h"
 #include "comandos.h"
 #include "erro.h"
+#include "leitor_json.h"
+#include "saida_json.h"
 #include "saidas_pendentes.h"
 #include "valores_json.h"
 
@@ -28,17 +29,42 @@ struct TSubcomando {
   TComando executar;
 };
 
+// Drawing needs Qt, whose libraries would make every other subcommand pay
+// for loading them: with the program built, the print subcommands are a
+// program of their own beside this one, which this one becomes for them
+// (a null entry).
 const TSubcomando kSubcomandos[] = {
+#ifndef BOLETO_SO_IMPRESSAO
     {"titulos", ComandoTitulos},
     {"remessa", ComandoRemessa},
     {"retorno", ComandoRetorno},
     {"simular-retorno", ComandoSimularRetorno},
-#ifdef BOLETO_COM_RELATORIO
+#endif
+#if defined(BOLETO_COM_RELATORIO)
     {"pdf", ComandoPdf},
     {"html", ComandoHtml},
     {"jpg", ComandoJpg},
+#elif defined(BOLETO_IMPRESSAO_SEPARADA)
+    {"pdf", nullptr},
+    {"html", nullptr},
+    {"jpg", nullptr},
 #endif
 };
+
+#ifdef BOLETO_IMPRESSAO_SEPARADA
+int Impressao(char** argv) {
+  std::string caminho = "boleto-impressao";
+  char exe[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n > 0) {
+    const std::string proprio(exe, static_cast<size_t>(n));
+    caminho = proprio.substr(0, proprio.rfind('/') + 1) + caminho;
+  }
+  ::execv(caminho.c_str(), argv);
+  std::cerr << "Não foi possível executar " << caminho << " (" << RazaoDoSistema(errno) << ")\n";
+  return 2;
+}
+#endif
 
 int Uso() {
   std::cerr << "uso: boleto <subcomando> [argumentos] [< documento.json]\nsubcomandos:";
@@ -65,14 +91,9 @@ void GuardarDescritoresPadrao() {
 // is reported like a full disk, not left to kill the process (and its
 // cleaning) with SIGPIPE; the descriptor is closed here to hear about
 // errors that surface only then.
-bool Responder(const std::string& texto, int& erro) {
+bool Responder(TSaidaProvisoria& texto, int& erro) {
   errno = 0;
-  std::cout << texto;
-  std::cout.flush();
-  if (!std::cout || std::fflush(stdout) != 0) {
-    erro = errno != 0 ? errno : EIO;
-    return false;
-  }
+  if (!texto.Enviar(STDOUT_FILENO, erro)) return false;
   if (::close(STDOUT_FILENO) != 0 && errno != EINTR) {
     erro = errno;
     return false;
@@ -82,7 +103,16 @@ bool Responder(const std::string& texto, int& erro) {
 
 }  // namespace
 
+void ResponderArquivo(TSaidaProvisoria& saida, const std::string& caminho) {
+  TEscritorJson r(saida);
+  r.AbrirObjeto();
+  r.Campo("Arquivo", caminho);
+  r.FecharObjeto();
+  saida.Escrever('\n');
+}
+
 int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
   // What the tool writes holds payers' data: its owner's alone.
   ::umask(077);
   std::signal(SIGPIPE, SIG_IGN);
@@ -92,14 +122,21 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 2, argv + argc);
   for (const auto& s : kSubcomandos) {
     if (nome != s.nome) continue;
+#ifdef BOLETO_IMPRESSAO_SEPARADA
+    if (s.executar == nullptr) return Impressao(argv);
+#endif
     // The result is kept until the whole run succeeds: a refusal half-way
     // must leave stdout empty.
-    std::ostringstream saida;
+    TSaidaProvisoria saida;
     TSaidasPendentes arquivos;
+    TFonteDescritor entrada(STDIN_FILENO);
     try {
-      s.executar(args, std::cin, saida, arquivos);
+      s.executar(args, entrada, saida, arquivos);
       arquivos.ChecarDestinos();
     } catch (const Json::parse_error& e) {
+      std::cerr << "JSON inválido: " << e.what() << "\n";
+      return 2;
+    } catch (const EJsonInvalido& e) {
       std::cerr << "JSON inválido: " << e.what() << "\n";
       return 2;
     } catch (const std::exception& e) {
@@ -107,7 +144,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     int erro = 0;
-    if (!Responder(saida.str(), erro)) {
+    if (!Responder(saida, erro)) {
       std::cerr << "Não foi possível escrever a resposta na saída padrão (" << RazaoDoSistema(erro)
                 << "); nenhum arquivo foi gravado.\n";
       return 2;

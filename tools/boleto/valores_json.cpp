@@ -1,47 +1,50 @@
 #include "valores_json.h"
 
-std::string LerTexto(const Json& v, const std::string& chave) {
-  if (!v.is_string()) throw EDocumento(chave + ": esperado texto");
-  return v.get<std::string>();
+#include <charconv>
+
+std::string LerTexto(TValorJson v, const TCaminho& chave) {
+  if (v.Tipo() != jTexto) throw EDocumento(chave.Texto() + ": esperado texto");
+  return std::string(v.Texto());
 }
 
-int32_t LerInteiro32(const Json& v, const std::string& chave) {
-  if (!v.is_number_integer()) throw EDocumento(chave + ": esperado número inteiro");
-  int64_t n = v.get<int64_t>();
-  if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX))
-    throw EDocumento(chave + ": número fora do intervalo de 32 bits");
-  if (n < INT32_MIN || n > INT32_MAX) throw EDocumento(chave + ": número fora do intervalo de 32 bits");
+int32_t LerInteiro32(TValorJson v, const TCaminho& chave) {
+  if (v.Tipo() != jInteiro && v.Tipo() != jSemSinal) throw EDocumento(chave.Texto() + ": esperado número inteiro");
+  // The reader classed it: it fits 64 bits, signed or not.
+  const std::string_view t = v.Texto();
+  int64_t n = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (r.ec != std::errc() || n < INT32_MIN || n > INT32_MAX)
+    throw EDocumento(chave.Texto() + ": número fora do intervalo de 32 bits");
   return static_cast<int32_t>(n);
 }
 
-bool LerBooleano(const Json& v, const std::string& chave) {
-  if (!v.is_boolean()) throw EDocumento(chave + ": esperado true ou false");
-  return v.get<bool>();
+bool LerBooleano(TValorJson v, const TCaminho& chave) {
+  if (v.Tipo() != jBooleano) throw EDocumento(chave.Texto() + ": esperado true ou false");
+  return v.Booleano();
 }
 
-TDateTime LerData(const Json& v, const std::string& chave) {
-  if (v.is_null()) return TDateTime();
+TDateTime LerData(TValorJson v, const TCaminho& chave) {
+  if (v.Tipo() == jNulo) return TDateTime();
   TDateTime d;
-  if (!v.is_string() || !LerDataISO(v.get<std::string>(), d))
-    throw EDocumento(chave + ": data inválida (use \"AAAA-MM-DD\")");
+  if (v.Tipo() != jTexto || !LerDataISO(v.Texto(), d))
+    throw EDocumento(chave.Texto() + ": data inválida (use \"AAAA-MM-DD\")");
   return d;
 }
 
-Dinheiro LerDinheiro(const Json& v, const std::string& chave) {
+Dinheiro LerDinheiro(TValorJson v, const TCaminho& chave) {
   // Money travels as decimal text so that no binary rounding touches it.
-  if (!v.is_string()) throw EDocumento(chave + ": esperado valor decimal em texto, como \"1234.56\"");
-  auto d = Dinheiro::LerDecimal(v.get<std::string>());
-  if (!d) throw EDocumento(chave + ": valor decimal inválido (até 4 casas, ponto decimal)");
+  if (v.Tipo() != jTexto) throw EDocumento(chave.Texto() + ": esperado valor decimal em texto, como \"1234.56\"");
+  auto d = Dinheiro::LerDecimal(v.Texto());
+  if (!d) throw EDocumento(chave.Texto() + ": valor decimal inválido (até 4 casas, ponto decimal)");
   return *d;
 }
 
-std::vector<std::string> LerListaTextos(const Json& v, const std::string& chave) {
-  if (!v.is_array()) throw EDocumento(chave + ": esperada lista de textos");
+std::vector<std::string> LerListaTextos(TValorJson v, const TCaminho& chave) {
+  if (!v.Lista()) throw EDocumento(chave.Texto() + ": esperada lista de textos");
   std::vector<std::string> r;
-  for (size_t i = 0; i < v.size(); ++i) r.push_back(LerTexto(v[i], chave + "[" + std::to_string(i) + "]"));
+  v.ParaCada([&](TValorJson e) {
+    if (e.Tipo() != jTexto) throw EDocumento(chave.Texto() + "[" + std::to_string(r.size()) + "]: esperado texto");
+    r.emplace_back(e.Texto());
+  });
   return r;
 }
-
-Json DataJson(TDateTime d) { return d.Vazia() ? Json(nullptr) : Json(DataISO(d)); }
-
-Json DinheiroJson(Dinheiro d) { return d.Texto(); }

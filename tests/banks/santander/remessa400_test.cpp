@@ -341,7 +341,8 @@ TEST(SantanderRemessa400, ContaSemDigito) {
   r.Normalizar();
   std::ostringstream bytes;
   TSaidaRemessa saida(bytes);
-  santander.GerarRemessa(TArquivoRemessa{santander, r.b.Cedente, r.b.ListadeBoletos, 7, c400, kHoje, {}}, saida);
+  TFonteLista titulos(r.b.ListadeBoletos);
+  santander.GerarRemessa(TArquivoRemessa{santander, r.b.Cedente, titulos, 7, c400, kHoje, {}}, saida);
   EXPECT_EQ(bytes.str(), kHeader + "\r\n" + Trocar(Detalhe(), 385, " ") + "\r\n" +
                              Trocar(Mensagem("000003"), 385, "0") + "\r\n" +
                              Trailer("000004", "0000000123456", "000004") + "\r\n");
