@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <optional>
 #include <stdexcept>
 
 #include "boleto.h"
@@ -92,15 +91,7 @@ void TBoletoRelatorio::Imprimir() {
     throw EBoleto(e.what());
   }
   fTabelas = PreencherTabelas(*Boleto(), IndiceImprimirIndividual, Q(DirLogo()));
-  // Every page is laid out before any output starts: a text that does not
-  // fit stops here, with nothing written, printed or shown.
-  std::optional<TRenderizador> diagramado;
-  try {
-    diagramado.emplace(fModelo, fTabelas, [this](const TObjetoRelatorio& o, const QString& a) { return Figura(o, a); });
-  } catch (const std::exception& e) {
-    throw EBoleto(e.what());
-  }
-  const TRenderizador& r = *diagramado;
+  const TRenderizador r(fModelo, fTabelas, [this](const TObjetoRelatorio& o, const QString& a) { return Figura(o, a); });
 
   TMetadadosPdf meta;
   meta.titulo = meta.assunto = meta.palavrasChave = QStringLiteral("Boleto");
@@ -145,6 +136,10 @@ void TBoletoRelatorio::Imprimir() {
         ExportarJpeg(r, nome);
         break;
       case fiNenhum: {
+        // A text that does not fit stops here, before anything is printed
+        // or shown. The files above are written page by page under a
+        // temporary name and go away when a page fails.
+        r.Conferir();
         if (!MostrarPreview || ModoThread) {
           ImprimirNaImpressora(r);
           break;
