@@ -139,15 +139,41 @@ TMedidasLinha MedidasDaLinha(const TObjetoRelatorio& e) {
   return *it;
 }
 
+size_t qHash(const TMemoriaDiagramacao::TChave& c, size_t semente) {
+  return qHashMulti(semente, c.objeto, c.caixa.width(), c.caixa.height(), c.texto);
+}
+
+const TMemoriaDiagramacao::TLembrado* TMemoriaDiagramacao::Achar(const TChave& chave) const {
+  const auto it = fLembrados.constFind(chave);
+  return it == fLembrados.cend() ? nullptr : &*it;
+}
+
+void TMemoriaDiagramacao::Guardar(TChave chave, TLembrado lembrado) {
+  if (fLembrados.size() >= kMaximo) fLembrados.clear();
+  fLembrados.insert(std::move(chave), std::move(lembrado));
+}
+
 bool DiagramarTexto(const QString& texto, const QRectF& caixa, const TObjetoRelatorio& e, TTextoDiagramado& saida,
-                    TFaltaDeEspaco* falta) {
+                    TFaltaDeEspaco* falta, TMemoriaDiagramacao* memoria) {
   saida = TTextoDiagramado{caixa, e.tamanho, {}};
   if (texto.isEmpty()) return true;
   const TMedidasLinha m = MedidasDaLinha(e);
+  TMemoriaDiagramacao::TChave chave;
+  if (memoria != nullptr) {
+    chave = {&e, caixa.size(), texto};
+    if (const TMemoriaDiagramacao::TLembrado* l = memoria->Achar(chave)) {
+      Posicionar(l->linhas, caixa, e, m, l->tamanho, saida);
+      return true;
+    }
+  }
+  auto lembrar = [&](const QStringList& linhas, double tamanho) {
+    if (memoria != nullptr) memoria->Guardar(std::move(chave), {linhas, tamanho});
+  };
   if (!e.ajustar) {
     QStringList linhas = Linhas(texto, caixa, e, e.tamanho, false);
     linhas = linhas.mid(0, Cabem(caixa, m, e.tamanho));
     Posicionar(linhas, caixa, e, m, e.tamanho, saida);
+    lembrar(linhas, e.tamanho);
     return true;
   }
   std::vector<double> tamanhos{e.tamanho};
@@ -163,6 +189,7 @@ bool DiagramarTexto(const QString& texto, const QRectF& caixa, const TObjetoRela
       const int cabem = Cabem(caixa, m, tamanho);
       if (linhas.size() <= static_cast<qsizetype>(cabem)) {
         Posicionar(linhas, caixa, e, m, tamanho, saida);
+        lembrar(linhas, tamanho);
         return true;
       }
       if (falta != nullptr) *falta = {static_cast<int>(linhas.size()), cabem, tamanho};

@@ -62,7 +62,8 @@ bool TRenderizador::Diagramar(const TObjetoRelatorio& o, double dy, int linha, T
   switch (o.tipo) {
     case TTipoObjeto::Texto: {
       TFaltaDeEspaco falta;
-      if (!DiagramarTexto(ExpandirConteudo(o.conteudo, fTabelas, tabela, linha), item.caixa, o, item.texto, &falta)) {
+      if (!DiagramarTexto(ExpandirConteudo(o.conteudo, fTabelas, tabela, linha), item.caixa, o, item.texto, &falta,
+                          &fMemoria)) {
         const QString quadro = o.nome.isEmpty() ? QStringLiteral("da linha %1 do modelo").arg(o.linhaModelo)
                                                 : QStringLiteral("\"%1\"").arg(o.nome);
         throw std::runtime_error(QStringLiteral("O texto não cabe no quadro %1 %2: com letra de %3 pt ocupa %4 linhas "

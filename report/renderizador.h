@@ -66,4 +66,5 @@ class TRenderizador {
   const TTabelasRelatorio& fTabelas;
   TFornecedorFigura fFigura;
   int fLinhas = 0, fPaginas = 0;
+  mutable TMemoriaDiagramacao fMemoria;
 };
