@@ -29,7 +29,17 @@ namespace {
 
 std::string_view Bytes(const QByteArray& b) { return {b.constData(), static_cast<size_t>(b.size())}; }
 
-void Gravar(const QString& arquivo, const QByteArray& bytes) { GravarArquivo(arquivo.toStdString(), Bytes(bytes)); }
+// Pages are laid out as they are drawn. An output that cannot begin lays
+// them all out first, so that a text that does not fit is still the error
+// reported before a refused password or a folder that cannot be written.
+TArquivoSaida AbrirSaida(const TRenderizador& r, const QString& arquivo) {
+  try {
+    return TArquivoSaida(arquivo.toStdString());
+  } catch (...) {
+    r.Conferir();
+    throw;
+  }
+}
 
 // The PDF's vectors are placed on a fine grid: bars of a quarter millimetre
 // keep their width exactly.
@@ -181,17 +191,13 @@ void ChecarSenhaPdf(const QString& senha) {
 }
 
 void ExportarPdf(const TRenderizador& r, const QString& arquivo, const TMetadadosPdf& meta) {
-  // Pages are laid out as they are drawn. An output that cannot begin lays
-  // them all out first, so that a text that does not fit is still the
-  // error reported before a refused password or an unwritable folder.
-  std::optional<TArquivoSaida> saida;
   try {
     ChecarSenhaPdf(meta.senha);
-    saida.emplace(arquivo.toStdString());
   } catch (...) {
     r.Conferir();
     throw;
   }
+  std::optional<TArquivoSaida> saida(AbrirSaida(r, arquivo));
   if (meta.senha.isEmpty()) {
     TDispositivoPdf pdf(*saida);
     DesenharPdf(r, pdf, meta.titulo, meta.criador);
@@ -272,7 +278,7 @@ QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!img.save(&buffer, "JPG", 90)) Falha(QStringLiteral("Não foi possível gerar o JPEG %1").arg(nome));
-    paginas.emplace_back(nome.toStdString());
+    paginas.push_back(AbrirSaida(r, nome));
     paginas.back().Gravar(Bytes(bytes));
     paginas.back().Concluir();
     arquivos << nome;
@@ -282,9 +288,11 @@ QStringList ExportarJpeg(const TRenderizador& r, const QString& arquivo, int dpi
 }
 
 void ExportarHtml(const TRenderizador& r, const QString& arquivo, const QString& titulo) {
-  TSaidaHtml html;
+  TArquivoSaida saida = AbrirSaida(r, arquivo);
+  TSaidaHtml html(titulo, [&saida](const QByteArray& parte) { saida.Gravar(Bytes(parte)); });
   for (int i = 0; i < r.Paginas(); ++i) r.Desenhar(i, html);
-  Gravar(arquivo, html.Documento(titulo).toUtf8());
+  html.Concluir();
+  saida.Confirmar();
 }
 
 void ImprimirPaginas(const TRenderizador& r, QPrinter& impressora) {
