@@ -54,8 +54,12 @@ QImage TBoletoRelatorio::Figura(const TObjetoRelatorio& o, const QString& arquiv
   if (o.nome == u"Logo_1" || o.nome == u"Logo_2" || o.nome == u"Logo_3") {
     const int numero = Boleto() != nullptr ? Boleto()->Banco().Numero() : 0;
     if (OnObterLogo) return carregar(QStringLiteral("banco:%1").arg(numero), [&] { return OnObterLogo(numero); });
-    const QString logo = Q(ArquivoLogoBanco(numero));
-    return carregar(logo, [&] { return QFileInfo(logo).isFile() ? QImage(logo) : QImage(); });
+    // Which file is the logo is asked of the disk once per output, not on
+    // every page.
+    return carregar(QStringLiteral("logo:%1").arg(numero), [&] {
+      const QString logo = Q(ArquivoLogoBanco(numero));
+      return QFileInfo(logo).isFile() ? QImage(logo) : QImage();
+    });
   }
   // The PIX code is shown only for a título that has one; no bank of this
   // program issues them.
