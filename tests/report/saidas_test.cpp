@@ -103,6 +103,11 @@ class SaidasTeste : public QObject {
         {QStringLiteral("Encrypted"), QStringLiteral("no")},
     };
     QCOMPARE(lidos, esperado);
+    // The information is an update at the end of the file: its cross
+    // reference must lead to every object, which a reader that rebuilds a
+    // broken table would not tell.
+    const TResultadoProcesso check = Executar(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    QVERIFY2(check.codigo == 0 && check.erros.isEmpty(), qPrintable(check.saida + check.erros));
     QCOMPARE(TextoDoPdf(pdf), (QStringList{QStringLiteral("Maria da Silva"), s.LinhaDigitavel(0),
                                            QStringLiteral("Comercial Horizonte Ltda"), s.LinhaDigitavel(1)})
                                   .join(u' '));
@@ -151,6 +156,9 @@ class SaidasTeste : public QObject {
                          }));
     // The owner password is the same one.
     QVERIFY2(q.saida.contains(QStringLiteral("Supplied password is owner password")), qPrintable(q.saida));
+    // The unencrypted pages that qpdf read are gone.
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("protegido.pdf")});
   }
 
   // The encryption reads 127 bytes of a password in UTF-8. A password of
