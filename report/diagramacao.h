@@ -30,6 +30,9 @@ struct TTextoDiagramado {
   QRectF caixa;
   double tamanho = 0;  // points
   std::vector<TLinhaTexto> linhas;
+  // Every letter lies inside the box with room to spare, so that an output
+  // need not cut the text at the box's edges.
+  bool dentro = false;
 };
 
 // What a fitted text lacks, at its smallest letters.
@@ -68,6 +71,7 @@ class TMemoriaDiagramacao {
   struct TLembrado {
     QStringList linhas;
     double tamanho = 0;
+    bool dentro = false;
   };
   const TLembrado* Achar(const TChave& chave) const;
   void Guardar(TChave chave, TLembrado lembrado);
