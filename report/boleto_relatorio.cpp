@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <optional>
 #include <stdexcept>
 
 #include "boleto.h"
@@ -55,8 +54,12 @@ QImage TBoletoRelatorio::Figura(const TObjetoRelatorio& o, const QString& arquiv
   if (o.nome == u"Logo_1" || o.nome == u"Logo_2" || o.nome == u"Logo_3") {
     const int numero = Boleto() != nullptr ? Boleto()->Banco().Numero() : 0;
     if (OnObterLogo) return carregar(QStringLiteral("banco:%1").arg(numero), [&] { return OnObterLogo(numero); });
-    const QString logo = Q(ArquivoLogoBanco(numero));
-    return carregar(logo, [&] { return QFileInfo(logo).isFile() ? QImage(logo) : QImage(); });
+    // Which file is the logo is asked of the disk once per output, not on
+    // every page.
+    return carregar(QStringLiteral("logo:%1").arg(numero), [&] {
+      const QString logo = Q(ArquivoLogoBanco(numero));
+      return QFileInfo(logo).isFile() ? QImage(logo) : QImage();
+    });
   }
   // The PIX code is shown only for a título that has one; no bank of this
   // program issues them.
@@ -92,15 +95,7 @@ void TBoletoRelatorio::Imprimir() {
     throw EBoleto(e.what());
   }
   fTabelas = PreencherTabelas(*Boleto(), IndiceImprimirIndividual, Q(DirLogo()));
-  // Every page is laid out before any output starts: a text that does not
-  // fit stops here, with nothing written, printed or shown.
-  std::optional<TRenderizador> diagramado;
-  try {
-    diagramado.emplace(fModelo, fTabelas, [this](const TObjetoRelatorio& o, const QString& a) { return Figura(o, a); });
-  } catch (const std::exception& e) {
-    throw EBoleto(e.what());
-  }
-  const TRenderizador& r = *diagramado;
+  const TRenderizador r(fModelo, fTabelas, [this](const TObjetoRelatorio& o, const QString& a) { return Figura(o, a); });
 
   TMetadadosPdf meta;
   meta.titulo = meta.assunto = meta.palavrasChave = QStringLiteral("Boleto");
@@ -145,6 +140,10 @@ void TBoletoRelatorio::Imprimir() {
         ExportarJpeg(r, nome);
         break;
       case fiNenhum: {
+        // A text that does not fit stops here, before anything is printed
+        // or shown. The files above are written page by page under a
+        // temporary name and go away when a page fails.
+        r.Conferir();
         if (!MostrarPreview || ModoThread) {
           ImprimirNaImpressora(r);
           break;

@@ -113,6 +113,37 @@ void Posicionar(const QStringList& linhas, const QRectF& caixa, const TObjetoRel
     saida.linhas.push_back({QRectF(caixa.left(), topo + i * entrelinha, caixa.width(), entrelinha), linhas[i]});
 }
 
+// How far inside its box a text's letters must lie for it to be drawn
+// without cutting: more than the letters' measure may be off by.
+constexpr double kFolgaCorte = 0.05;  // mm
+
+// Whether the letters of every line, as the outputs place them (see
+// TSaidaPainter::Texto), lie inside the box. Qt's ink bounds are rounded
+// outwards to whole pixels of the layout's resolution.
+bool DentroDaCaixa(const TTextoDiagramado& t, const TObjetoRelatorio& e) {
+  if (t.caixa.width() <= 0 || t.caixa.height() <= 0) return false;
+  const QFontMetricsF fm(FonteDoTexto(e, t.tamanho), const_cast<QPaintDevice*>(Dispositivo()));
+  auto px = [](const QRectF& mm) {
+    return QRectF(mm.left() / kMmPorPixel, mm.top() / kMmPorPixel, mm.width() / kMmPorPixel, mm.height() / kMmPorPixel);
+  };
+  const double folga = kFolgaCorte / kMmPorPixel;
+  const QRectF limite = px(t.caixa).adjusted(folga, folga, -folga, -folga);
+  for (const TLinhaTexto& l : t.linhas) {
+    if (l.texto.isEmpty()) continue;
+    // Where blanks at the end would move an aligned line is not worth the
+    // doubt.
+    if (e.alinhamento != TAlinhamento::Esquerda && l.texto.back().isSpace()) return false;
+    const QRectF linha = px(l.caixa);
+    double x = linha.left();
+    if (e.alinhamento != TAlinhamento::Esquerda) {
+      const double largura = fm.horizontalAdvance(l.texto);
+      x += e.alinhamento == TAlinhamento::Centro ? (linha.width() - largura) / 2 : linha.width() - largura;
+    }
+    if (!limite.contains(fm.tightBoundingRect(l.texto).translated(x, linha.top() + fm.ascent()))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QFont FonteDoTexto(const TObjetoRelatorio& e, double tamanho) {
@@ -139,15 +170,43 @@ TMedidasLinha MedidasDaLinha(const TObjetoRelatorio& e) {
   return *it;
 }
 
+size_t qHash(const TMemoriaDiagramacao::TChave& c, size_t semente) {
+  return qHashMulti(semente, c.objeto, c.caixa.width(), c.caixa.height(), c.texto);
+}
+
+const TMemoriaDiagramacao::TLembrado* TMemoriaDiagramacao::Achar(const TChave& chave) const {
+  const auto it = fLembrados.constFind(chave);
+  return it == fLembrados.cend() ? nullptr : &*it;
+}
+
+void TMemoriaDiagramacao::Guardar(TChave chave, TLembrado lembrado) {
+  if (fLembrados.size() >= kMaximo) fLembrados.clear();
+  fLembrados.insert(std::move(chave), std::move(lembrado));
+}
+
 bool DiagramarTexto(const QString& texto, const QRectF& caixa, const TObjetoRelatorio& e, TTextoDiagramado& saida,
-                    TFaltaDeEspaco* falta) {
+                    TFaltaDeEspaco* falta, TMemoriaDiagramacao* memoria) {
   saida = TTextoDiagramado{caixa, e.tamanho, {}};
   if (texto.isEmpty()) return true;
   const TMedidasLinha m = MedidasDaLinha(e);
+  TMemoriaDiagramacao::TChave chave;
+  if (memoria != nullptr) {
+    chave = {&e, caixa.size(), texto};
+    if (const TMemoriaDiagramacao::TLembrado* l = memoria->Achar(chave)) {
+      Posicionar(l->linhas, caixa, e, m, l->tamanho, saida);
+      saida.dentro = l->dentro;
+      return true;
+    }
+  }
+  auto lembrar = [&](const QStringList& linhas, double tamanho) {
+    saida.dentro = DentroDaCaixa(saida, e);
+    if (memoria != nullptr) memoria->Guardar(std::move(chave), {linhas, tamanho, saida.dentro});
+  };
   if (!e.ajustar) {
     QStringList linhas = Linhas(texto, caixa, e, e.tamanho, false);
     linhas = linhas.mid(0, Cabem(caixa, m, e.tamanho));
     Posicionar(linhas, caixa, e, m, e.tamanho, saida);
+    lembrar(linhas, e.tamanho);
     return true;
   }
   std::vector<double> tamanhos{e.tamanho};
@@ -163,6 +222,7 @@ bool DiagramarTexto(const QString& texto, const QRectF& caixa, const TObjetoRela
       const int cabem = Cabem(caixa, m, tamanho);
       if (linhas.size() <= static_cast<qsizetype>(cabem)) {
         Posicionar(linhas, caixa, e, m, tamanho, saida);
+        lembrar(linhas, tamanho);
         return true;
       }
       if (falta != nullptr) *falta = {static_cast<int>(linhas.size()), cabem, tamanho};

@@ -1,5 +1,8 @@
 #pragma once
 #include <QFont>
+#include <QHash>
+#include <QSizeF>
+#include <QStringList>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -27,6 +30,9 @@ struct TTextoDiagramado {
   QRectF caixa;
   double tamanho = 0;  // points
   std::vector<TLinhaTexto> linhas;
+  // Every letter lies inside the box with room to spare, so that an output
+  // need not cut the text at the box's edges.
+  bool dentro = false;
 };
 
 // What a fitted text lacks, at its smallest letters.
@@ -45,8 +51,38 @@ struct TFaltaDeEspaco {
 // line apart and then with the standard instruction lines run together;
 // the first try whose lines all fit is kept. When none fits the result is
 // false and `falta` tells by how much.
+//
+// With `memoria`, a text already laid out in a box of the same size by the
+// same object takes the lines and the size found then: the fields that are
+// alike on every boleto (the beneficiary, the instructions, the bank's
+// notes) are broken and fitted once per output, not once per page.
+class TMemoriaDiagramacao;
 bool DiagramarTexto(const QString& texto, const QRectF& caixa, const TObjetoRelatorio& estilo, TTextoDiagramado& saida,
-                    TFaltaDeEspaco* falta = nullptr);
+                    TFaltaDeEspaco* falta = nullptr, TMemoriaDiagramacao* memoria = nullptr);
+
+class TMemoriaDiagramacao {
+ public:
+  struct TChave {
+    const TObjetoRelatorio* objeto;
+    QSizeF caixa;
+    QString texto;
+    bool operator==(const TChave& o) const { return objeto == o.objeto && caixa == o.caixa && texto == o.texto; }
+  };
+  struct TLembrado {
+    QStringList linhas;
+    double tamanho = 0;
+    bool dentro = false;
+  };
+  const TLembrado* Achar(const TChave& chave) const;
+  void Guardar(TChave chave, TLembrado lembrado);
+
+ private:
+  // Texts of one título alone (the payer's) come once each: past this many
+  // the memory starts again, so that it does not grow with the pages.
+  static constexpr qsizetype kMaximo = 2048;
+  QHash<TChave, TLembrado> fLembrados;
+};
+size_t qHash(const TMemoriaDiagramacao::TChave& chave, size_t semente = 0);
 
 // The object's font at a size, hinting off so that widths scale with it.
 QFont FonteDoTexto(const TObjetoRelatorio& estilo, double tamanho);

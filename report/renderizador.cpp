@@ -14,20 +14,29 @@ QString Pontos(double tamanho) { return QString::number(tamanho, 'g', 3).replace
 TRenderizador::TRenderizador(const TModeloRelatorio& modelo, const TTabelasRelatorio& tabelas, TFornecedorFigura figura)
     : fModelo(modelo), fTabelas(tabelas), fFigura(std::move(figura)) {
   const TTabelaRelatorio* t = fTabelas.Tabela(fModelo.banda.tabela);
-  const int linhas = t != nullptr ? static_cast<int>(t->linhas.size()) : 0;
+  fLinhas = t != nullptr ? static_cast<int>(t->linhas.size()) : 0;
+  const int porPagina = fModelo.banda.porPagina;
+  fPaginas = porPagina > 0 ? (fLinhas + porPagina - 1) / porPagina : 0;
+}
+
+std::vector<TRenderizador::TItem> TRenderizador::Diagramar(int numero) const {
+  if (numero < 0 || numero >= fPaginas) throw std::out_of_range("página inexistente");
   const TBandaRelatorio& b = fModelo.banda;
-  for (int primeira = 0; primeira < linhas; primeira += b.porPagina) {
-    std::vector<TItem> pagina;
-    TItem item;
-    for (const auto& o : fModelo.pagina)
-      if (Diagramar(o, 0, primeira, item)) pagina.push_back(std::move(item));
-    for (int k = 0; k < b.porPagina && primeira + k < linhas; ++k) {
-      const double dy = b.y + k * (b.altura + b.espacamento);
-      for (const auto& o : b.objetos)
-        if (Diagramar(o, dy, primeira + k, item)) pagina.push_back(std::move(item));
-    }
-    fPaginas.push_back(std::move(pagina));
+  const int primeira = numero * b.porPagina;
+  std::vector<TItem> pagina;
+  TItem item;
+  for (const auto& o : fModelo.pagina)
+    if (Diagramar(o, 0, primeira, item)) pagina.push_back(std::move(item));
+  for (int k = 0; k < b.porPagina && primeira + k < fLinhas; ++k) {
+    const double dy = b.y + k * (b.altura + b.espacamento);
+    for (const auto& o : b.objetos)
+      if (Diagramar(o, dy, primeira + k, item)) pagina.push_back(std::move(item));
   }
+  return pagina;
+}
+
+void TRenderizador::Conferir() const {
+  for (int i = 0; i < fPaginas; ++i) Diagramar(i);
 }
 
 // The título of a row as the operator knows it: its document number and
@@ -53,7 +62,8 @@ bool TRenderizador::Diagramar(const TObjetoRelatorio& o, double dy, int linha, T
   switch (o.tipo) {
     case TTipoObjeto::Texto: {
       TFaltaDeEspaco falta;
-      if (!DiagramarTexto(ExpandirConteudo(o.conteudo, fTabelas, tabela, linha), item.caixa, o, item.texto, &falta)) {
+      if (!DiagramarTexto(ExpandirConteudo(o.conteudo, fTabelas, tabela, linha), item.caixa, o, item.texto, &falta,
+                          &fMemoria)) {
         const QString quadro = o.nome.isEmpty() ? QStringLiteral("da linha %1 do modelo").arg(o.linhaModelo)
                                                 : QStringLiteral("\"%1\"").arg(o.nome);
         throw std::runtime_error(QStringLiteral("O texto não cabe no quadro %1 %2: com letra de %3 pt ocupa %4 linhas "
@@ -100,8 +110,9 @@ bool TRenderizador::Diagramar(const TObjetoRelatorio& o, double dy, int linha, T
 }
 
 void TRenderizador::Desenhar(int pagina, TSaidaDesenho& saida) const {
+  const std::vector<TItem> itens = Diagramar(pagina);
   saida.IniciarPagina(fModelo.largura, fModelo.altura);
-  for (const TItem& i : fPaginas.at(static_cast<size_t>(pagina))) {
+  for (const TItem& i : itens) {
     const TObjetoRelatorio& o = *i.objeto;
     switch (o.tipo) {
       case TTipoObjeto::Texto:

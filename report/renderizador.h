@@ -34,14 +34,18 @@ class TRenderizador {
   // file name; an empty image draws nothing.
   using TFornecedorFigura = std::function<QImage(const TObjetoRelatorio& objeto, const QString& arquivo)>;
 
-  // Lays out every page at once, before anything is drawn: a text that
-  // cannot fit its box (see DiagramarTexto) or a barcode that cannot be
-  // drawn raises std::runtime_error naming the título and the box, and no
-  // output has begun.
+  // A page is laid out when it is drawn and forgotten afterwards, so that
+  // an output of any length holds one page at a time. A text that cannot
+  // fit its box (see DiagramarTexto) or a barcode that cannot be drawn
+  // raises std::runtime_error naming the título and the box: from
+  // Desenhar, for the page it is on, or from Conferir for any page.
   TRenderizador(const TModeloRelatorio& modelo, const TTabelasRelatorio& tabelas, TFornecedorFigura figura);
-  int Paginas() const { return static_cast<int>(fPaginas.size()); }
+  int Paginas() const { return fPaginas; }
   double Largura() const { return fModelo.largura; }
   double Altura() const { return fModelo.altura; }
+  // Lays every page out and keeps nothing: outputs that cannot be taken
+  // back (a printer, a preview) run it before they begin.
+  void Conferir() const;
   void Desenhar(int pagina, TSaidaDesenho& saida) const;
 
  private:
@@ -55,10 +59,12 @@ class TRenderizador {
     std::vector<QRectF> barras;     // a barcode
   };
   bool Diagramar(const TObjetoRelatorio& o, double dy, int linha, TItem& item) const;
+  std::vector<TItem> Diagramar(int pagina) const;
   QString Titulo(int linha) const;
 
   const TModeloRelatorio& fModelo;
   const TTabelasRelatorio& fTabelas;
   TFornecedorFigura fFigura;
-  std::vector<std::vector<TItem>> fPaginas;
+  int fLinhas = 0, fPaginas = 0;
+  mutable TMemoriaDiagramacao fMemoria;
 };

@@ -24,20 +24,24 @@ QString Caixa(const QRectF& c) {
 
 }  // namespace
 
+TSaidaHtml::TSaidaHtml(QString titulo, std::function<void(const QByteArray&)> escrever)
+    : fTitulo(std::move(titulo)), fEscrever(std::move(escrever)) {}
+
 void TSaidaHtml::IniciarPagina(double largura, double altura) {
-  if (fLargura <= 0) {
-    fLargura = largura;
-    fAltura = altura;
-  }
-  fCorpo += QStringLiteral("<div class=\"pagina\" style=\"width:%1;height:%2\">\n").arg(Mm(largura), Mm(altura));
+  if (!fComCabecalho) Cabecalho(largura, altura);
+  fPagina = QStringLiteral("<div class=\"pagina\" style=\"width:%1;height:%2\">\n").arg(Mm(largura), Mm(altura));
 }
 
-void TSaidaHtml::FinalizarPagina() { fCorpo += QStringLiteral("</div>\n"); }
+void TSaidaHtml::FinalizarPagina() {
+  fPagina += QStringLiteral("</div>\n");
+  fEscrever(fPagina.toUtf8());
+  fPagina.clear();
+}
 
 void TSaidaHtml::Texto(const TTextoDiagramado& t, const TObjetoRelatorio& e) {
   if (t.linhas.empty()) return;
   const char* alinha = e.alinhamento == TAlinhamento::Centro ? "center" : e.alinhamento == TAlinhamento::Direita ? "right" : "left";
-  fCorpo += QStringLiteral(
+  fPagina += QStringLiteral(
                 "<div class=\"t\" style=\"%1text-align:%2;font-family:%3;font-size:%4pt;font-weight:%5;"
                 "font-style:%6;color:%7%8\">")
                 .arg(Caixa(t.caixa), QString::fromLatin1(alinha), Familias(e.fonte).toHtmlEscaped(), QString::number(t.tamanho, 'g', 4),
@@ -48,10 +52,10 @@ void TSaidaHtml::Texto(const TTextoDiagramado& t, const TObjetoRelatorio& e) {
   // nor moves them.
   for (const TLinhaTexto& l : t.linhas) {
     if (l.texto.isEmpty()) continue;
-    fCorpo += QStringLiteral("<div style=\"top:%1;height:%2;line-height:%2\">%3</div>")
+    fPagina += QStringLiteral("<div style=\"top:%1;height:%2;line-height:%2\">%3</div>")
                   .arg(Mm(l.caixa.top() - t.caixa.top()), Mm(l.caixa.height()), l.texto.toHtmlEscaped());
   }
-  fCorpo += QStringLiteral("</div>\n");
+  fPagina += QStringLiteral("</div>\n");
 }
 
 void TSaidaHtml::Linha(QPointF de, QPointF ate, double espessura, const QColor& cor, bool tracejada) {
@@ -61,14 +65,14 @@ void TSaidaHtml::Linha(QPointF de, QPointF ate, double espessura, const QColor& 
                               : QRectF(de.x() - espessura / 2, qMin(de.y(), ate.y()), espessura, qAbs(ate.y() - de.y()));
   const QString estilo = tracejada ? QStringLiteral("border-%1:%2 dashed %3;").arg(horizontal ? "top" : "left", Mm(espessura), cor.name())
                                    : QStringLiteral("background:%1;").arg(cor.name());
-  fCorpo += QStringLiteral("<div style=\"%1%2\"></div>\n").arg(Caixa(r), estilo);
+  fPagina += QStringLiteral("<div style=\"%1%2\"></div>\n").arg(Caixa(r), estilo);
 }
 
 void TSaidaHtml::Retangulo(const QRectF& c, double espessura, const QColor& cor, const QColor& preenchimento) {
   QString estilo = Caixa(c) + QStringLiteral("box-sizing:border-box;");
   if (preenchimento.isValid()) estilo += QStringLiteral("background:%1;").arg(preenchimento.name());
   if (espessura > 0) estilo += QStringLiteral("border:%1 solid %2;").arg(Mm(espessura), cor.name());
-  fCorpo += QStringLiteral("<div style=\"%1\"></div>\n").arg(estilo);
+  fPagina += QStringLiteral("<div style=\"%1\"></div>\n").arg(estilo);
 }
 
 // One drawing for the whole symbol, in millimetres: its bars keep their
@@ -79,7 +83,7 @@ void TSaidaHtml::CodigoBarras(const QRectF& s, const std::vector<QRectF>& barras
   for (const QRectF& b : barras)
     caminho += QStringLiteral("M%1 0h%2v%3h-%2z").arg(QString::number(b.left() - s.left(), 'f', 4),
                                                       QString::number(b.width(), 'f', 4), QString::number(s.height(), 'f', 3));
-  fCorpo += QStringLiteral(
+  fPagina += QStringLiteral(
                 "<svg class=\"barras\" style=\"%1\" width=\"%2\" height=\"%3\" viewBox=\"0 0 %4 %5\" "
                 "preserveAspectRatio=\"none\"><path fill=\"#000\" d=\"%6\"/></svg>\n")
                 .arg(Caixa(s), Mm(s.width()), Mm(s.height()), QString::number(s.width(), 'f', 4),
@@ -87,20 +91,26 @@ void TSaidaHtml::CodigoBarras(const QRectF& s, const std::vector<QRectF>& barras
 }
 
 void TSaidaHtml::Imagem(const QRectF& c, const QImage& imagem, bool manterProporcao) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  imagem.save(&buffer, "PNG");
-  fCorpo += QStringLiteral("<img style=\"%1object-fit:%2\" src=\"data:image/png;base64,%3\">\n")
-                .arg(Caixa(c), manterProporcao ? QStringLiteral("contain") : QStringLiteral("fill"),
-                     QString::fromLatin1(png.toBase64()));
+  auto figura = fFiguras.constFind(imagem.cacheKey());
+  if (figura == fFiguras.cend()) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    // Pictures that change from page to page are not kept for long.
+    if (fFiguras.size() >= 16) fFiguras.clear();
+    figura = fFiguras.insert(imagem.cacheKey(), QString::fromLatin1(png.toBase64()));
+  }
+  fPagina += QStringLiteral("<img style=\"%1object-fit:%2\" src=\"data:image/png;base64,%3\">\n")
+                .arg(Caixa(c), manterProporcao ? QStringLiteral("contain") : QStringLiteral("fill"), *figura);
 }
 
-QString TSaidaHtml::Documento(const QString& titulo) const {
+void TSaidaHtml::Cabecalho(double largura, double altura) {
+  fComCabecalho = true;
   // An A4 template names its sheet, so that a browser chooses A4 paper.
-  const bool a4 = qAbs(fLargura - 210) < 0.01 && qAbs(fAltura - 297) < 0.01;
-  const QString folha = a4 || fLargura <= 0 ? QStringLiteral("A4") : Mm(fLargura) + u' ' + Mm(fAltura);
-  return QStringLiteral(
+  const bool a4 = qAbs(largura - 210) < 0.01 && qAbs(altura - 297) < 0.01;
+  const QString folha = a4 || largura <= 0 ? QStringLiteral("A4") : Mm(largura) + u' ' + Mm(altura);
+  fEscrever(QStringLiteral(
              "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
              "<style>\n"
              "@page{size:%2;margin:0}\n"
@@ -113,6 +123,12 @@ QString TSaidaHtml::Documento(const QString& titulo) const {
              "@media print{body{background:none}.pagina{margin:0;break-inside:avoid}"
              ".pagina+.pagina{break-before:page}}\n"
              "</style>\n"
-             "</head>\n<body>\n%3</body>\n</html>\n")
-      .arg(titulo.toHtmlEscaped(), folha, fCorpo);
+             "</head>\n<body>\n")
+                .arg(fTitulo.toHtmlEscaped(), folha)
+                .toUtf8());
+}
+
+void TSaidaHtml::Concluir() {
+  if (!fComCabecalho) Cabecalho(0, 0);
+  fEscrever("</body>\n</html>\n");
 }

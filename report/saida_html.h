@@ -1,5 +1,8 @@
 #pragma once
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <functional>
 
 #include "renderizador.h"
 
@@ -10,6 +13,10 @@
 // page per sheet, colours and bars included.
 class TSaidaHtml : public TSaidaDesenho {
  public:
+  // `escrever` takes the document as it is made, so that no more than a
+  // page is held: the head with the first page, each page as it ends, and
+  // the end of the document from Concluir.
+  TSaidaHtml(QString titulo, std::function<void(const QByteArray&)> escrever);
   void IniciarPagina(double largura, double altura) override;
   void FinalizarPagina() override;
   void Texto(const TTextoDiagramado& texto, const TObjetoRelatorio& estilo) override;
@@ -17,11 +24,16 @@ class TSaidaHtml : public TSaidaDesenho {
   void Retangulo(const QRectF& caixa, double espessura, const QColor& cor, const QColor& preenchimento) override;
   void CodigoBarras(const QRectF& simbolo, const std::vector<QRectF>& barras) override;
   void Imagem(const QRectF& caixa, const QImage& imagem, bool manterProporcao) override;
-
-  // The whole document.
-  QString Documento(const QString& titulo) const;
+  void Concluir();
 
  private:
-  QString fCorpo;
-  double fLargura = 0, fAltura = 0;  // the first page's, for the page rule
+  // The page rule takes the first page's size (A4 with no page at all).
+  void Cabecalho(double largura, double altura);
+  QString fTitulo;
+  std::function<void(const QByteArray&)> fEscrever;
+  bool fComCabecalho = false;
+  QString fPagina;
+  // The pictures of a page, as PNG in base64: the same logo on every page
+  // is encoded once.
+  QHash<qint64, QString> fFiguras;
 };

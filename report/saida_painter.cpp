@@ -29,8 +29,10 @@ void TSaidaPainter::Texto(const TTextoDiagramado& t, const TObjetoRelatorio& e) 
   const int dpiFonte = fPainter.device() != nullptr ? fPainter.device()->logicalDpiY() : qRound(fDpi);
   fPainter.setFont(FonteDoTexto(e, t.tamanho * kDpiDiagramacao / dpiFonte));
   fPainter.setPen(e.cor);
-  // A box of no width or height shows the text whole, as it is drawn.
-  if (t.caixa.width() > 0 && t.caixa.height() > 0) fPainter.setClipRect(emUnidades(t.caixa));
+  // A box of no width or height shows the text whole, as it is drawn; a
+  // text known to lie inside its box is not cut either (in a PDF each cut
+  // was a path and a reset of the graphics state: a quarter of the bytes).
+  if (!t.dentro && t.caixa.width() > 0 && t.caixa.height() > 0) fPainter.setClipRect(emUnidades(t.caixa));
   const int alinha = e.alinhamento == TAlinhamento::Centro    ? Qt::AlignHCenter
                      : e.alinhamento == TAlinhamento::Direita ? Qt::AlignRight
                                                               : Qt::AlignLeft;

@@ -8,6 +8,8 @@
 
 #include "apoio_relatorio.h"
 #include "erro.h"
+#include "exportacao.h"
+#include "renderizador.h"
 
 namespace {
 
@@ -103,6 +105,11 @@ class SaidasTeste : public QObject {
         {QStringLiteral("Encrypted"), QStringLiteral("no")},
     };
     QCOMPARE(lidos, esperado);
+    // The information is an update at the end of the file: its cross
+    // reference must lead to every object, which a reader that rebuilds a
+    // broken table would not tell.
+    const TResultadoProcesso check = Executar(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    QVERIFY2(check.codigo == 0 && check.erros.isEmpty(), qPrintable(check.saida + check.erros));
     QCOMPARE(TextoDoPdf(pdf), (QStringList{QStringLiteral("Maria da Silva"), s.LinhaDigitavel(0),
                                            QStringLiteral("Comercial Horizonte Ltda"), s.LinhaDigitavel(1)})
                                   .join(u' '));
@@ -151,6 +158,9 @@ class SaidasTeste : public QObject {
                          }));
     // The owner password is the same one.
     QVERIFY2(q.saida.contains(QStringLiteral("Supplied password is owner password")), qPrintable(q.saida));
+    // The unencrypted pages that qpdf read are gone.
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("protegido.pdf")});
   }
 
   // The encryption reads 127 bytes of a password in UTF-8. A password of
@@ -348,6 +358,60 @@ class SaidasTeste : public QObject {
     QCOMPARE(f[0].pixelColor(20, 10), QColor(Qt::green));
     QVERIFY(!bancos.isEmpty());
     QCOMPARE(bancos, QList<int>(bancos.size(), 1));
+  }
+
+  // A text is cut at its box's edges, on whichever side it overflows, and
+  // one that fits shows nothing outside either. Drawn at 300 dpi in a page
+  // of 60 x 30 mm: the box is x 10 to 40 mm, y 10 to 20 mm (to 11.5 mm in
+  // the low boxes).
+  void TextoCortadoNaCaixa_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("cortado");
+    const QString longo = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    QTest::newRow("cabe") << QStringLiteral("x=10 y=10 l=30 a=10 tamanho=10 \"Mj\"") << false;
+    QTest::newRow("cabe à direita") << QStringLiteral("x=10 y=10 l=30 a=10 tamanho=10 alinha=direita \"Mj\"") << false;
+    QTest::newRow("passa à direita") << QStringLiteral("x=10 y=10 l=30 a=10 tamanho=10 \"%1\"").arg(longo) << true;
+    QTest::newRow("passa à esquerda")
+        << QStringLiteral("x=10 y=10 l=30 a=10 tamanho=10 alinha=direita \"%1\"").arg(longo) << true;
+    QTest::newRow("passa dos dois lados")
+        << QStringLiteral("x=10 y=10 l=30 a=10 tamanho=10 alinha=centro \"%1\"").arg(longo) << true;
+    QTest::newRow("mais baixa que a letra") << QStringLiteral("x=10 y=10 l=30 a=1.5 tamanho=10 \"Mj\"") << true;
+    QTest::newRow("sobe da caixa") << QStringLiteral("x=10 y=10 l=30 a=1.5 tamanho=10 valinha=base \"Mj\"") << true;
+  }
+  void TextoCortadoNaCaixa() {
+    QFETCH(QString, texto);
+    QFETCH(bool, cortado);
+    TCenarioBB s;
+    const TTabelasRelatorio tabelas = PreencherTabelas(s.boleto, 0, QString());
+    auto desenhar = [&](const QString& objeto) {
+      const TModeloRelatorio modelo = LerModeloRelatorio(
+          QStringLiteral("pagina largura=60 altura=30\nbanda Titulo y=0 altura=30\ntexto %1\n").arg(objeto));
+      const TRenderizador r(modelo, tabelas, {});
+      return DesenharPagina(r, 0, 300);
+    };
+    const QImage comCaixa = desenhar(texto);
+    // The same text with nothing to cut it: a box of no size draws it whole.
+    const QImage inteiro = desenhar(QString(texto).replace(QRegularExpression(QStringLiteral("\\bl=\\S+")),
+                                                           QStringLiteral("l=0")).replace(QRegularExpression(QStringLiteral("\\ba=\\S+")),
+                                                                                           QStringLiteral("a=0")));
+    const double px = 300 / 25.4;
+    const QRect caixa = QRectF(10 * px, 10 * px, 30 * px, (texto.contains(QStringLiteral("a=1.5")) ? 1.5 : 10) * px)
+                            .toAlignedRect();
+    int dentro = 0, fora = 0, tintaFora = 0;
+    for (int y = 0; y < comCaixa.height(); ++y)
+      for (int x = 0; x < comCaixa.width(); ++x) {
+        const bool escuro = qGray(comCaixa.pixel(x, y)) < 250;
+        if (caixa.adjusted(-1, -1, 1, 1).contains(x, y)) {
+          dentro += escuro;
+          continue;
+        }
+        fora += escuro;
+        tintaFora += qGray(inteiro.pixel(x, y)) < 250;
+      }
+    QVERIFY(dentro > 0);
+    QCOMPARE(fora, 0);
+    // The case overflows indeed: uncut, it would show outside the box.
+    if (cortado) QVERIFY(tintaFora > 0);
   }
 
   // A failed output leaves no half-written file behind.
