@@ -43,8 +43,7 @@ void TBancoClass::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa&) const {
   throw EBoleto(fDados.nome + " não gera remessa no layout " + (a.layout == c240 ? "CNAB240" : "CNAB400"));
 }
 
-void TBancoClass::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>&, const TOpcoesLeitura& opcoes,
-                             TRetornoLido&) const {
+void TBancoClass::LerRetorno(TLayoutRemessa layout, TLinhasRetorno, const TOpcoesLeitura& opcoes, TRetornoLido&) const {
   throw EBoleto(opcoes.nomeArquivo + "\r\nO " + fDados.nome + " não lê retorno no layout " +
                 (layout == c240 ? "CNAB240" : "CNAB400"));
 }

@@ -52,10 +52,10 @@ std::string ExtrairNossoNumeroSegmentoT(const TCedente& cedente, const TLinhaRet
 
 }  // namespace
 
-void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoBrasil::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                  TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   if (h.Inteiro(1, 3, -1) != 1) throw EBoleto(opcoes.nomeArquivo + "não" + "é um arquivo de retorno do " + fDados.nome);
   r.dataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
   r.numeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
@@ -82,7 +82,7 @@ void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas, const T
     if (l.Em(8) != '3') continue;
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      atual = &r.Novo(NovoTitulo(ced));
       TSegmentoBB s{*atual, *this};
       LerCampos<TSegmentoBB>(std::span(kSegmentoT).first(2), l, s);
       l.Campo(38, 57, "NossoNumero", [&] {

@@ -161,10 +161,10 @@ std::span<const TPosicaoCampo> PosicoesTrailerRetornoBB400() {
   return k;
 }
 
-void TBancoBrasil::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoBrasil::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                  TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   auto H = [&](const char* nome) { return TextoPorNome(kPosHeader, h, nome); };
   if (opcoes.leCedenteRetorno) {
     const std::string curto = Trim(H("Convenio"));
@@ -194,7 +194,7 @@ void TBancoBrasil::LerRetorno400(const std::vector<std::string>& linhas, const T
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     if (!(l.Comeca('1') || (longo && l.Comeca('7')))) continue;
-    TTitulo& t = r.titulos.emplace_back(NovoTitulo(ced));
+    TTitulo& t = r.Novo(NovoTitulo(ced));
     TDetalheBB d{t, *this, longo};
     LerCampos<TDetalheBB>(longo ? std::span<const TCampoLido<TDetalheBB>>(kDetalheTipo7)
                                 : std::span<const TCampoLido<TDetalheBB>>(kDetalheTipo1), l, d);

@@ -239,10 +239,10 @@ std::span<const TPosicaoCampo> PosicoesTrailerArquivoRetornoCaixa240() {
   return k;
 }
 
-void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TCaixaEconomica::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                     TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   // A file of one line has no lot header: its fields read as blanks.
   const TLinhaRetorno lote(linhas.size() > 1 ? std::string_view(linhas[1]) : std::string_view(), 2);
   auto H = [&](const char* nome) { return TextoPorNome(kPosHeaderArquivo, h, nome); };
@@ -287,7 +287,7 @@ void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas, cons
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      atual = &r.Novo(NovoTitulo(ced));
       TTitulo& t = *atual;
       TSegmentoCaixa s{t, *this, ced, l};
       LerCampos<TSegmentoCaixa>(kSegmentoT, l, s);

@@ -61,10 +61,10 @@ const TCampoLido<TSegmentoSicob> kSegmentoU[] = {
 
 }  // namespace
 
-void TCaixaEconomicaSICOB::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TCaixaEconomicaSICOB::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                          TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   if (h.Texto(143, 143) != "2") throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
   const std::string agencia = h.Aparado(53, 57);
   const std::string conta = h.Aparado(63, 70), digitoConta = h.Texto(72, 72);
@@ -97,7 +97,7 @@ void TCaixaEconomicaSICOB::LerRetorno240(const std::vector<std::string>& linhas,
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      atual = &r.Novo(NovoTitulo(ced));
       TSegmentoSicob s{*atual, *this, ced};
       LerCampos<TSegmentoSicob>(kSegmentoT, l, s);
     } else if (segmento == 'U' && atual != nullptr) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boleto.h"
@@ -49,6 +50,12 @@ inline std::string Z(size_t largura, int64_t n) {
 }
 
 inline std::string T(const std::string& texto, size_t largura) { return texto + std::string(largura - texto.size(), ' '); }
+
+// Lines as a bank's reader takes them: views over the caller's strings,
+// valid while they are.
+inline std::vector<std::string_view> Vistas(const std::vector<std::string>& linhas) {
+  return {linhas.begin(), linhas.end()};
+}
 
 inline std::string Arquivo(const std::vector<std::string>& linhas, const std::string& fim = "\r\n") {
   std::string r;

@@ -55,10 +55,10 @@ TDadosBanco DadosDeTeste() {
 class TBancoDeTeste : public TBancoClass {
  public:
   TBancoDeTeste() : TBancoClass(DadosDeTeste()) {}
-  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+  void LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                   TRetornoLido& r) const override {
     if (layout == c240) return LerRetorno240Padrao(*this, {}, linhas, opcoes, r);
-    const TLinhaRetorno h(linhas.at(0), 1);
+    const TLinhaRetorno h(linhas[0], 1);
     if (h.Inteiro(77, 79, -1) != fDados.numero)
       throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
     r.dataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
@@ -67,7 +67,7 @@ class TBancoDeTeste : public TBancoClass {
     for (size_t i = 1; i + 1 < linhas.size(); ++i) {
       const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
       if (!l.Comeca('1')) continue;
-      TTitulo& t = r.titulos.emplace_back(NovoTitulo(r.cedente));
+      TTitulo& t = r.Novo(NovoTitulo(r.cedente));
       TDetalheTeste d{t};
       LerCampos<TDetalheTeste>(kDetalheTeste, l, d);
       DefinirOcorrenciaRetorno(c400, t, static_cast<int>(l.Numero(109, 110, "CodigoOcorrencia")));
@@ -484,7 +484,7 @@ TEST_F(Retorno240Padrao, BancoDoArquivoDiferente) {
   TOpcoesLeitura opcoes;
   opcoes.nomeArquivo = "retorno.ret";
   TRetornoLido r;
-  EXPECT_EQ(MensagemDe([&] { banco.LerRetorno(c240, {Header240("001"), Trailer240()}, opcoes, r); }),
+  EXPECT_EQ(MensagemDe([&] { banco.LerRetorno(c240, Vistas({Header240("001"), Trailer240()}), opcoes, r); }),
             "retorno.retnãoé um arquivo de retorno do Banco de Teste");
 }
 
