@@ -137,11 +137,11 @@ void TBancoClass::DefinirOcorrenciaRetorno(TLayoutRemessa layout, TTitulo& t, in
   if (CodOcorrenciaConhecido(layout, codigo)) {
     o.CodigoDesconhecido.clear();
     o.CodigoBanco = TipoOcorrenciaToCod(layout, o.Tipo);
-    o.Descricao = TipoOcorrenciaToDescricao(layout, o.Tipo);
+    o.Descricao = TextoCompartilhado(TipoOcorrenciaToDescricao(layout, o.Tipo));
   } else {
     o.CodigoDesconhecido = ZeroFillNumber(codigo, 2);
     o.CodigoBanco = o.CodigoDesconhecido;
-    o.Descricao = o.CodigoDesconhecido + "-Ocorrência desconhecida";
+    o.Descricao = TextoCompartilhado(o.CodigoDesconhecido + "-Ocorrência desconhecida");
   }
 }
 

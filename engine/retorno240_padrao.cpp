@@ -25,8 +25,8 @@ void Motivos(const TBancoClass& banco, TLayoutRemessa layout, const TLinhaRetorn
     const std::string m = l.Texto(214 + 2 * i, 215 + 2 * i);
     if (Trim(m).empty() || m == "00") continue;
     t.MotivoRejeicaoComando.push_back(m);
-    t.DescricaoMotivoRejeicaoComando.push_back(
-        banco.CodMotivoRejeicaoToDescricao(layout, t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0))));
+    t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        banco.CodMotivoRejeicaoToDescricao(layout, t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0)))));
   }
 }
 

@@ -62,7 +62,8 @@ struct TTitulo {
   bool Verso = false;
   std::string ArquivoLogoEmp;
   std::string Competencia;
-  std::vector<std::string> MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+  std::vector<std::string> MotivoRejeicaoComando;
+  std::vector<std::string_view> DescricaoMotivoRejeicaoComando;  // shared texts (TextoCompartilhado)
   TDateTime DataOcorrencia, DataCredito, DataAbatimento;
   TDateTime DataDesconto, DataDesconto2, DataDesconto3;
   TDateTime DataMoraJuros, DataMulta;

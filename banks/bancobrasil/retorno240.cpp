@@ -103,8 +103,8 @@ void TBancoBrasil::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& op
           numero = LerInteiro(Trim(m), n) ? static_cast<int>(n) : 0;
         }
         atual->MotivoRejeicaoComando.push_back(m);
-        atual->DescricaoMotivoRejeicaoComando.push_back(
-            CodMotivoRejeicaoToDescricao(c240, atual->OcorrenciaOriginal.Tipo, numero));
+        atual->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+            CodMotivoRejeicaoToDescricao(c240, atual->OcorrenciaOriginal.Tipo, numero)));
       }
     } else if (segmento == 'U' && atual != nullptr) {
       TSegmentoBB s{*atual, *this};

@@ -103,7 +103,7 @@ constexpr TCampoLido<TDetalheBB> kDetalheComum[] = {
        d.banco.DefinirOcorrenciaRetorno(c400, d.t, d.codigo);
        if (Liquidacao(d.codigo)) {
          d.t.CodigoLiquidacao = d.longo ? v.texto : std::to_string(d.codigo);
-         d.t.CodigoLiquidacaoDescricao = d.t.OcorrenciaOriginal.Descricao;
+         d.t.CodigoLiquidacaoDescricao = std::string(d.t.OcorrenciaOriginal.Descricao);
        }
      }, "CodigoOcorrencia"},
     {111, 116, lerDdmmaa, [](TDetalheBB& d, const TLido& v) { d.t.DataOcorrencia = v.data; }, "DataOcorrencia"},
@@ -210,8 +210,8 @@ void TBancoBrasil::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& op
         numero = 0;
       }
       t.MotivoRejeicaoComando.push_back(motivo);
-      t.DescricaoMotivoRejeicaoComando.push_back(
-          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
+      t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero))));
     }
     if (longo && l.Comeca('7')) {
       switch (l.Em(81)) {

@@ -150,7 +150,7 @@ void Motivos(const TDetalheBradesco& d, const TLinhaRetorno& l) {
       }
     }
     t.MotivoRejeicaoComando.push_back(m);
-    t.DescricaoMotivoRejeicaoComando.push_back(MotivoBradesco(t.OcorrenciaOriginal.Tipo, m));
+    t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(MotivoBradesco(t.OcorrenciaOriginal.Tipo, m)));
   }
 }
 

@@ -302,8 +302,8 @@ void TCaixaEconomica::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura&
         const int64_t motivo = l.Inteiro(214, 215);
         if (motivo != 0) {
           t.MotivoRejeicaoComando.push_back(std::to_string(motivo));
-          t.DescricaoMotivoRejeicaoComando.push_back(
-              CodMotivoRejeicaoToDescricao(c240, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo)));
+          t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+              CodMotivoRejeicaoToDescricao(c240, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo))));
         }
       }
     } else if (segmento == 'U' && atual != nullptr) {
@@ -317,8 +317,8 @@ void TCaixaEconomica::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura&
         throw EErroRetorno(l.numero, 29, 30, "Motivo", "\"" + motivo + "\" não é um número válido");
       const TTipoOcorrencia tipo = CodOcorrenciaToTipo(c240, static_cast<int>(l.Numero(16, 17, "CodigoOcorrencia")));
       atual->MotivoRejeicaoComando.push_back(motivo);
-      atual->DescricaoMotivoRejeicaoComando.push_back(
-          CodMotivoRejeicaoToDescricao(c240, tipo, static_cast<int>(numero)));
+      atual->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+          CodMotivoRejeicaoToDescricao(c240, tipo, static_cast<int>(numero))));
     }
   }
 }

@@ -74,8 +74,8 @@ void TCaixaEconomica::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura&
       const int64_t motivo = l.Inteiro(80, 81);
       if (motivo != 0) {
         t.MotivoRejeicaoComando.push_back(std::to_string(motivo));
-        t.DescricaoMotivoRejeicaoComando.push_back(
-            CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo)));
+        t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+            CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo))));
       }
     }
   }

@@ -29,8 +29,8 @@ void Motivo(TSegmentoSicob& s, const TLido& v) {
   int64_t n = 0;
   if (!LerInteiro(Trim(v.texto), n)) n = 0;
   s.t.MotivoRejeicaoComando.push_back(v.texto);
-  s.t.DescricaoMotivoRejeicaoComando.push_back(
-      s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(n)));
+  s.t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+      s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(n))));
 }
 
 // Segment T. In this bank's layout the seu número is at 59-69 and the

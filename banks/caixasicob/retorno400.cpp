@@ -160,8 +160,8 @@ void TCaixaEconomicaSICOB::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLei
       if (!LerInteiro(Trim(motivo), numero))
         throw EErroRetorno(l.numero, 87, 88, "Motivo", "\"" + motivo + "\" não é um número válido");
       t.MotivoRejeicaoComando.push_back(motivo);
-      t.DescricaoMotivoRejeicaoComando.push_back(
-          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
+      t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero))));
     }
     // The rest in the order this bank's files have always been checked
     // (which field a damaged line names): the amounts of 215-292 before

@@ -45,8 +45,8 @@ void Motivos(TSegmentoHSBC& s, const TLinhaRetorno& l) {
     const std::string m = l.Texto(214 + 2 * k, 215 + 2 * k);
     if (TrimView(m).empty()) continue;
     s.t.MotivoRejeicaoComando.push_back(m);
-    s.t.DescricaoMotivoRejeicaoComando.push_back(
-        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0))));
+    s.t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0)))));
   }
 }
 

@@ -150,7 +150,7 @@ int CodigoNumerico(const TLinhaRetorno& l, int de, const char* campo, std::strin
 
 void AdicionarMotivo(TTitulo& t, std::string codigo, std::string descricao) {
   t.MotivoRejeicaoComando.push_back(std::move(codigo));
-  t.DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
+  t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(descricao));
 }
 
 // Occurrence 19 answers a protest instruction at position 295. The others

@@ -151,8 +151,8 @@ void Motivos(const TDetalheItau& d, const TLinhaRetorno& l) {
     const int64_t motivo = l.Inteiro(de, ate);
     if (motivo == 0) return;
     t.MotivoRejeicaoComando.push_back(l.Texto(de, ate));
-    t.DescricaoMotivoRejeicaoComando.push_back(
-        d.banco.CodMotivoRejeicaoToDescricao(c400, tipo, static_cast<int>(motivo)));
+    t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        d.banco.CodMotivoRejeicaoToDescricao(c400, tipo, static_cast<int>(motivo))));
   };
   if (tipo == toRetornoAlegacaoDoSacado || tipo == toRetornoInstrucaoCancelada ||
       tipo == toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente) {

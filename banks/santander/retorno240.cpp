@@ -38,7 +38,7 @@ const TCampoLido<TSegmentoSantander> kSegmentoT[] = {
        } else {
          o.CodigoDesconhecido = PadRightText(v.texto, 2, ' ');  // a cut line has blanks there
          o.CodigoBanco = o.CodigoDesconhecido;
-         o.Descricao = o.CodigoDesconhecido + "-Ocorrência desconhecida";
+         o.Descricao = TextoCompartilhado(o.CodigoDesconhecido + "-Ocorrência desconhecida");
        }
      }, "CodigoOcorrencia"},
 };
@@ -75,8 +75,8 @@ void Motivos(TSegmentoSantander& s, const TLinhaRetorno& l) {
     const int64_t m = l.Inteiro(de, de + 1);
     if (m <= 0) continue;
     s.t.MotivoRejeicaoComando.push_back(l.Texto(de, de + 1));
-    s.t.DescricaoMotivoRejeicaoComando.push_back(
-        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(m)));
+    s.t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(m))));
   }
 }
 

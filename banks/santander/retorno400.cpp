@@ -113,8 +113,8 @@ void Motivos(const TBancoSantander& banco, TTitulo& t, const TLinhaRetorno& l) {
     const std::string m = l.Texto(de, de + 2);
     if (m == "   ") continue;
     t.MotivoRejeicaoComando.push_back(m);
-    t.DescricaoMotivoRejeicaoComando.push_back(
-        banco.CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(l.Inteiro(de, de + 2))));
+    t.DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        banco.CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(l.Inteiro(de, de + 2)))));
   }
 }
 

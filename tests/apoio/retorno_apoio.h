@@ -83,8 +83,9 @@ struct Lido {
 
 inline Lido De(const TTitulo& t) {
   return {t.NossoNumero, t.Carteira, t.SeuNumero, t.NumeroDocumento, t.Vencimento, t.ValorDocumento,
-          t.OcorrenciaOriginal.Tipo, t.OcorrenciaOriginal.CodigoBanco, t.OcorrenciaOriginal.Descricao,
-          t.MotivoRejeicaoComando, t.DescricaoMotivoRejeicaoComando, t.CodigoLiquidacao,
+          t.OcorrenciaOriginal.Tipo, t.OcorrenciaOriginal.CodigoBanco, std::string(t.OcorrenciaOriginal.Descricao),
+          t.MotivoRejeicaoComando,
+          {t.DescricaoMotivoRejeicaoComando.begin(), t.DescricaoMotivoRejeicaoComando.end()}, t.CodigoLiquidacao,
           t.CodigoLiquidacaoDescricao, t.DataOcorrencia, t.DataCredito, t.ValorDespesaCobranca, t.ValorRecebido,
           t.ValorPago, t.ValorMoraJuros, t.ValorDesconto, t.ValorAbatimento, t.ValorIOF, t.ValorOutrasDespesas,
           t.ValorOutrosCreditos, t.CaracTitulo, t.Liquidacao.Banco, t.Liquidacao.Agencia};
