@@ -45,7 +45,7 @@ QString NossoNumeroImpresso(const TBancoClass& banco, const TCedente& cedente, c
   return Q(t.NossoNumero);
 }
 
-QString Descricao(const TTitulo& t) { return Q(t.OcorrenciaOriginal.Descricao); }
+QString Descricao(const TTitulo& t) { return Q(std::string(t.OcorrenciaOriginal.Descricao)); }
 
 QString Lista(const QStringList& nossosNumeros) {
   const int kMostrados = 20;

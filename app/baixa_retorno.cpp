@@ -21,7 +21,7 @@ void GravarRegistroRetorno(TCadeia& ret, const TTitulo& t) {
   ret.SetCampo(QStringLiteral("RET_DT_PAG"), DataParaErp(t.DataOcorrencia));
   ret.SetCampo(QStringLiteral("RET_VLR_PAG"), DinheiroParaErp(t.ValorRecebido));
   ret.SetCampo(QStringLiteral("RET_MORA_JUROS"), DinheiroParaErp(t.ValorMoraJuros.ArredondarABNT(4)));
-  ret.SetCampo(QStringLiteral("RET_DESCRICAO"), Q(t.OcorrenciaOriginal.Descricao));
+  ret.SetCampo(QStringLiteral("RET_DESCRICAO"), Q(std::string(t.OcorrenciaOriginal.Descricao)));
   ret.SetCampo(QStringLiteral("RET_TARIFA"), DinheiroParaErp(t.ValorDespesaCobranca));
   ret.SetCampo(QStringLiteral("RET_TOT_PARC"), t.TotalParcelas);
   ret.SetCampo(QStringLiteral("RET_PARC"), t.Parcela);

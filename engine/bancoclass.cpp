@@ -43,8 +43,7 @@ void TBancoClass::GerarRemessa(const TArquivoRemessa& a, TSaidaRemessa&) const {
   throw EBoleto(fDados.nome + " não gera remessa no layout " + (a.layout == c240 ? "CNAB240" : "CNAB400"));
 }
 
-void TBancoClass::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>&, const TOpcoesLeitura& opcoes,
-                             TRetornoLido&) const {
+void TBancoClass::LerRetorno(TLayoutRemessa layout, TLinhasRetorno, const TOpcoesLeitura& opcoes, TRetornoLido&) const {
   throw EBoleto(opcoes.nomeArquivo + "\r\nO " + fDados.nome + " não lê retorno no layout " +
                 (layout == c240 ? "CNAB240" : "CNAB400"));
 }
@@ -138,11 +137,11 @@ void TBancoClass::DefinirOcorrenciaRetorno(TLayoutRemessa layout, TTitulo& t, in
   if (CodOcorrenciaConhecido(layout, codigo)) {
     o.CodigoDesconhecido.clear();
     o.CodigoBanco = TipoOcorrenciaToCod(layout, o.Tipo);
-    o.Descricao = TipoOcorrenciaToDescricao(layout, o.Tipo);
+    o.Descricao = TextoCompartilhado(TipoOcorrenciaToDescricao(layout, o.Tipo));
   } else {
     o.CodigoDesconhecido = ZeroFillNumber(codigo, 2);
     o.CodigoBanco = o.CodigoDesconhecido;
-    o.Descricao = o.CodigoDesconhecido + "-Ocorrência desconhecida";
+    o.Descricao = TextoCompartilhado(o.CodigoDesconhecido + "-Ocorrência desconhecida");
   }
 }
 

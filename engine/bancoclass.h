@@ -71,6 +71,10 @@ struct TArquivoRemessa {
   TDateTime dataArquivo;  // the file's date when the caller fixes one
 };
 
+// A return file's lines, as views over its bytes (or over the converted
+// copy of a line that needed one), in the file's order.
+using TLinhasRetorno = std::span<const std::string_view>;
+
 // How a return file is read: whether the beneficiary is taken from the
 // file (a file of another bank is then read with that bank's rules), and
 // whether the nosso número is read at the bank's full size.
@@ -78,9 +82,10 @@ struct TOpcoesLeitura {
   bool leCedenteRetorno = false;
   bool lerNossoNumeroCompleto = false;
   std::string nomeArquivo;  // for the messages
-  // When set, each título read is handed over here instead of being kept
-  // in the result (whose list stays empty), so that a caller going through
-  // a large file need not hold all of it. A file refused at any point is
+  // When set, each título is handed over here as soon as it is complete
+  // (when the next one begins, or the file ends) instead of being kept in
+  // the result (whose list stays empty), so that a caller going through a
+  // large file never holds more than one. A file refused at any point is
   // refused whole: whatever was handed over must then be discarded.
   std::function<void(TTitulo&&)> aoLerTitulo;
 };
@@ -124,7 +129,8 @@ class TBancoClass {
   // Reads the lines of a return file of the bank in that layout (framing,
   // layout and bank already checked) into `retorno`, whose beneficiary is
   // the configured one to check the file against.
-  virtual void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+  // A título begins with `retorno.Novo`, which hands the one before over.
+  virtual void LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                           TRetornoLido& retorno) const;
   // The return the bank would send for one of our remittances of that
   // layout; none when there is no simulator.

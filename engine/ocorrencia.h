@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "enumeracoes.h"
 
@@ -15,5 +16,12 @@ struct TOcorrencia {
   // unknown, never as another code.
   std::string CodigoDesconhecido;
   std::string CodigoBanco;
-  std::string Descricao;
+  // From the bank's tables, shared by every título that has it.
+  std::string_view Descricao;
 };
+
+// The one copy of a description kept for the whole run: the texts of the
+// code tables, and those composed from them and a code read, are few, while
+// a return may carry a hundred thousand títulos that show them. The view
+// stays valid until the program ends.
+std::string_view TextoCompartilhado(std::string_view texto);

@@ -1,8 +1,21 @@
 #include "retorno.h"
 
+#include <algorithm>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <istream>
+
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define BOLETO_MAPEIA 1
+#else
+#define BOLETO_MAPEIA 0
+#endif
 
 #include "campos.h"
 #include "erro.h"
@@ -20,32 +33,55 @@ std::string LerTudo(std::istream& in, size_t reserva) {
 }
 
 namespace {
-// Lines end at CR LF, CR or LF. Without a byte-order mark the bytes are
-// Windows-1252; with the UTF-8 mark they are UTF-8. Trailing lines with
-// nothing but blanks or control characters (the last line's own end, an
-// end-of-file mark of old systems) are dropped; empty lines inside stay, so
-// that line numbers in messages are the file's.
-std::vector<std::string> Linhas(std::string bytes) {
-  std::string_view v(bytes);
+// The lines of a return file. Lines end at CR LF, CR or LF. Without a
+// byte-order mark the bytes are Windows-1252, with the UTF-8 mark UTF-8.
+// Trailing lines with nothing but blanks or control characters (the last
+// line's own end, an end-of-file mark of old systems) are dropped; empty
+// lines inside stay, so that line numbers in messages are the file's.
+// A line is a view over the bytes, which must outlive it; a line of
+// Windows-1252 that goes beyond ASCII (rare: a name with an accent) is
+// converted to UTF-8 alone and viewed in its copy.
+struct TLinhasArquivo {
+  std::vector<std::string_view> linhas;
+  std::deque<std::string> convertidas;  // a deque never moves what it holds
+};
+
+TLinhasArquivo Linhas(std::string_view v) {
+  TLinhasArquivo r;
   bool utf8 = false;
   if (v.substr(0, 3) == "\xEF\xBB\xBF") {
     utf8 = true;
     v.remove_prefix(3);
   }
-  std::vector<std::string> linhas;
-  size_t ini = 0;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (v[i] != '\r' && v[i] != '\n') continue;
-    linhas.emplace_back(v.substr(ini, i - ini));
-    if (v[i] == '\r' && i + 1 < v.size() && v[i + 1] == '\n') ++i;
-    ini = i + 1;
+  // The lines of a return are 240 or 400 characters long.
+  r.linhas.reserve(v.size() / 242 + 1);
+  // The next CR and the next LF, each looked for again only once passed, so
+  // that a file ending its lines with one of them alone is not searched
+  // again for the other at every line.
+  const char* const ini = v.data();
+  const char* const fim = ini + v.size();
+  auto proximo = [fim](const char* de, char c) {
+    const void* p = std::memchr(de, c, static_cast<size_t>(fim - de));
+    return p ? static_cast<const char*>(p) : fim;
+  };
+  const char* cr = proximo(ini, '\r');
+  const char* lf = proximo(ini, '\n');
+  const char* linha = ini;
+  while (linha < fim) {
+    if (cr < linha) cr = proximo(linha, '\r');
+    if (lf < linha) lf = proximo(linha, '\n');
+    const char* quebra = std::min(cr, lf);
+    if (quebra == fim) break;
+    r.linhas.emplace_back(linha, static_cast<size_t>(quebra - linha));
+    linha = quebra + 1;
+    if (quebra == cr && lf == cr + 1) linha = lf + 1;
   }
-  if (ini < v.size()) linhas.emplace_back(v.substr(ini));
-  while (!linhas.empty() && TrimView(linhas.back()).empty()) linhas.pop_back();
-  std::string().swap(bytes);  // the raw bytes are not needed past this point
+  if (linha < fim) r.linhas.emplace_back(linha, static_cast<size_t>(fim - linha));
+  while (!r.linhas.empty() && TrimView(r.linhas.back()).empty()) r.linhas.pop_back();
   if (!utf8)
-    for (auto& l : linhas) l = FromAnsiCodePage(l);
-  return linhas;
+    for (auto& l : r.linhas)
+      if (!SoAscii(l)) l = r.convertidas.emplace_back(FromAnsiCodePage(l));
+  return r;
 }
 
 // A CNAB 240 header may come without its trailing blanks; it still carries
@@ -56,8 +92,8 @@ bool Branca(std::string_view linha) { return TrimView(linha).empty(); }
 
 // The last line is the file's trailer, record type "9": without it the file
 // was cut short, or lost its end, and the last títulos with it.
-void ConferirTrailer(const std::vector<std::string>& linhas, TLayoutRemessa layout) {
-  const std::string& ultima = linhas.back();
+void ConferirTrailer(TLinhasRetorno linhas, TLayoutRemessa layout) {
+  const std::string_view ultima = linhas.back();
   const int n = static_cast<int>(linhas.size());
   const int pos = layout == c240 ? 8 : 1;
   if (Posicoes(ultima, static_cast<size_t>(pos), static_cast<size_t>(pos)) != "9")
@@ -76,9 +112,9 @@ void ConferirTrailer(const std::vector<std::string>& linhas, TLayoutRemessa layo
 //   past them the readers tell, field by field (TLinhaRetorno): a line is
 //   cut when it ends inside a numeric field, or before an amount.
 // A line of blanks alone is no record, like an empty one.
-void ConferirLinhas(const std::vector<std::string>& linhas, TLayoutRemessa layout) {
+void ConferirLinhas(TLinhasRetorno linhas, TLayoutRemessa layout) {
   for (size_t i = 1; i < linhas.size(); ++i) {
-    const std::string& l = linhas[i];
+    const std::string_view l = linhas[i];
     const int n = static_cast<int>(i) + 1;
     if (layout == c400) {
       if (l.size() >= 400 && Caracteres(l) >= 400) continue;
@@ -100,17 +136,14 @@ void ConferirLinhas(const std::vector<std::string>& linhas, TLayoutRemessa layou
   }
 }
 
-}  // namespace
-
-TRetornoLido LerRetorno(const TBancoClass& configurado, const TCedente& cedente, std::string bytes,
-                        const TOpcoesLeitura& opcoes) {
+TRetornoLido LerLinhas(const TBancoClass& configurado, const TCedente& cedente, TLinhasRetorno linhas,
+                       const TOpcoesLeitura& opcoes) {
   const std::string& caminho = opcoes.nomeArquivo;
-  const std::vector<std::string> linhas = Linhas(std::move(bytes));
   if (linhas.empty())
     throw EBoleto("O Arquivo de Retorno:\r\n" + caminho + "\r\nestá vazio.\r\n Não há dados para processar");
 
   TRetornoLido r;
-  const std::string& primeira = linhas.front();
+  const std::string_view primeira = linhas.front();
   std::string codigoBanco;
   size_t largura = Caracteres(primeira);
   if (largura >= kHeader240Aparado && largura < 240) largura = 240;
@@ -144,22 +177,93 @@ TRetornoLido LerRetorno(const TBancoClass& configurado, const TCedente& cedente,
   ConferirTrailer(linhas, r.layout);
   ConferirLinhas(linhas, r.layout);
   r.cedente = cedente;
+  // At most one título per line: reserved at once, a large list is never
+  // moved as it grows (the room a file of several lines per título leaves
+  // unused is never touched, so never resident).
+  if (opcoes.aoLerTitulo) r.entrega = &opcoes.aoLerTitulo;
+  else r.titulos.reserve(linhas.size());
   r.banco->LerRetorno(r.layout, linhas, opcoes, r);
-  if (opcoes.aoLerTitulo) {
-    for (TTitulo& t : r.titulos) opcoes.aoLerTitulo(std::move(t));
-    r.titulos.clear();
-  }
+  r.Concluir();
+  r.entrega = nullptr;
   return r;
+}
+
+// A file's bytes where they lie: mapped read-only for as long as they are
+// read, so that a large return is neither copied nor held twice. A file
+// that cannot be mapped (an empty one, a file system without mapping, one
+// that cannot be opened) is read as before.
+class TBytesArquivo {
+ public:
+  explicit TBytesArquivo(const std::string& caminho) {
+#if BOLETO_MAPEIA
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      struct stat st {};
+      if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+          fMapa = p;
+          fTamanho = static_cast<size_t>(st.st_size);
+          ::madvise(p, fTamanho, MADV_SEQUENTIAL);
+        }
+      }
+      ::close(fd);
+    }
+    if (fMapa != nullptr) return;
+#endif
+    std::error_code erro;
+    std::ifstream f(caminho, std::ios::binary);
+    const auto tamanho = fs::file_size(caminho, erro);
+    fLidos = LerTudo(f, erro ? 0 : static_cast<size_t>(tamanho));
+    if (f.bad()) throw EBoleto("Não foi possível ler o arquivo:\r\n" + caminho);
+  }
+  ~TBytesArquivo() {
+#if BOLETO_MAPEIA
+    if (fMapa != nullptr) ::munmap(fMapa, fTamanho);
+#endif
+  }
+  TBytesArquivo(const TBytesArquivo&) = delete;
+  TBytesArquivo& operator=(const TBytesArquivo&) = delete;
+
+  std::string_view Vista() const {
+    return fMapa != nullptr ? std::string_view(static_cast<const char*>(fMapa), fTamanho) : std::string_view(fLidos);
+  }
+
+ private:
+  void* fMapa = nullptr;
+  size_t fTamanho = 0;
+  std::string fLidos;
+};
+
+}  // namespace
+
+TTitulo& TRetornoLido::Novo(TTitulo t) {
+  if (entrega != nullptr && !titulos.empty()) {
+    (*entrega)(std::move(titulos.back()));
+    titulos.back() = std::move(t);
+    return titulos.back();
+  }
+  return titulos.emplace_back(std::move(t));
+}
+
+void TRetornoLido::Concluir() {
+  if (entrega == nullptr || titulos.empty()) return;
+  (*entrega)(std::move(titulos.back()));
+  titulos.clear();
+}
+
+TRetornoLido LerRetorno(const TBancoClass& banco, const TCedente& cedente, std::string bytes,
+                        const TOpcoesLeitura& opcoes) {
+  const TLinhasArquivo l = Linhas(bytes);
+  return LerLinhas(banco, cedente, l.linhas, opcoes);
 }
 
 TRetornoLido LerRetornoArquivo(const TBancoClass& banco, const TCedente& cedente, const std::string& caminho,
                                TOpcoesLeitura opcoes) {
   std::error_code erro;
   if (!fs::is_regular_file(caminho, erro)) throw EBoleto("Arquivo não encontrado:\r\n" + caminho);
-  std::ifstream f(caminho, std::ios::binary);
-  const auto tamanho = fs::file_size(caminho, erro);
-  std::string bytes = LerTudo(f, erro ? 0 : static_cast<size_t>(tamanho));
-  if (f.bad()) throw EBoleto("Não foi possível ler o arquivo:\r\n" + caminho);
+  const TBytesArquivo bytes(caminho);
   if (opcoes.nomeArquivo.empty()) opcoes.nomeArquivo = caminho;
-  return LerRetorno(banco, cedente, std::move(bytes), opcoes);
+  const TLinhasArquivo l = Linhas(bytes.Vista());
+  return LerLinhas(banco, cedente, l.linhas, opcoes);
 }

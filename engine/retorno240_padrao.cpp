@@ -25,18 +25,18 @@ void Motivos(const TBancoClass& banco, TLayoutRemessa layout, const TLinhaRetorn
     const std::string m = l.Texto(214 + 2 * i, 215 + 2 * i);
     if (Trim(m).empty() || m == "00") continue;
     t.Motivos->MotivoRejeicaoComando.push_back(m);
-    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-        banco.CodMotivoRejeicaoToDescricao(layout, t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0))));
+    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        banco.CodMotivoRejeicaoToDescricao(layout, t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0)))));
   }
 }
 
 }  // namespace
 
-void LerRetorno240Padrao(const TBancoClass& banco, const TPosicoesRetorno240& p, const std::vector<std::string>& linhas,
+void LerRetorno240Padrao(const TBancoClass& banco, const TPosicoesRetorno240& p, TLinhasRetorno linhas,
                          const TOpcoesLeitura& opcoes, TRetornoLido& r) {
   const TDadosBanco& dados = banco.Dados();
   TCedente& ced = r.cedente;
-  const TLinhaRetorno header(linhas.at(0), 1);
+  const TLinhaRetorno header(linhas[0], 1);
   if (header.Inteiro(1, 3, -1) != dados.numero)
     throw EBoleto(opcoes.nomeArquivo + "não" + "é um arquivo de retorno do " + dados.nome);
   r.dataArquivo = header.Ddmmaaaa(144, 151, "DataArquivo");
@@ -61,7 +61,7 @@ void LerRetorno240Padrao(const TBancoClass& banco, const TPosicoesRetorno240& p,
     if (l.Em(8) != '3') continue;
     if (l.Em(14) == 'T') {
       if (atual != nullptr) banco.NormalizarTitulo(ced, *atual);
-      atual = &r.titulos.emplace_back(banco.NovoTitulo(ced));
+      atual = &r.Novo(banco.NovoTitulo(ced));
       TTitulo& t = *atual;
       const int codigo = static_cast<int>(l.Numero(16, 17, "CodigoOcorrencia"));
       l.Campo(16, 17, "CodigoOcorrencia", [&] { banco.DefinirOcorrenciaRetorno(r.layout, t, codigo); });

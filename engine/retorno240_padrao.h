@@ -14,4 +14,4 @@ struct TPosicoesRetorno240 {
 };
 
 void LerRetorno240Padrao(const TBancoClass& banco, const TPosicoesRetorno240& posicoes,
-                         const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r);
+                         TLinhasRetorno linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r);

@@ -1,6 +1,9 @@
 #include "tabelas_ocorrencia.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <unordered_set>
 
 #include "campos.h"
 
@@ -33,4 +36,22 @@ std::string DescricaoDe(std::span<const TCodOcorrencia> t, TTipoOcorrencia tipo)
 std::string MotivoDe(std::span<const TCodMotivo> t, int motivo) {
   auto it = std::lower_bound(t.begin(), t.end(), motivo, [](const TCodMotivo& m, int c) { return m.motivo < c; });
   return it != t.end() && it->motivo == motivo ? std::string(it->texto) : std::string();
+}
+
+namespace {
+struct THashTexto {
+  using is_transparent = void;
+  size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+};
+}  // namespace
+
+std::string_view TextoCompartilhado(std::string_view texto) {
+  if (texto.empty()) return {};
+  // Never freed: the views handed out live as long as the títulos holding them.
+  static auto& textos = *new std::unordered_set<std::string, THashTexto, std::equal_to<>>();
+  static std::mutex guarda;
+  const std::lock_guard trava(guarda);
+  auto it = textos.find(texto);
+  if (it == textos.end()) it = textos.emplace(texto).first;
+  return *it;
 }

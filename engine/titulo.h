@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datas.h"
@@ -12,7 +13,8 @@
 
 // The motives a return gives for an occurrence, each with its description.
 struct TMotivosRejeicao {
-  std::vector<std::string> MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+  std::vector<std::string> MotivoRejeicaoComando;
+  std::vector<std::string_view> DescricaoMotivoRejeicaoComando;  // shared texts (TextoCompartilhado)
 };
 
 // Texts a caller may give a título and no return file sets.

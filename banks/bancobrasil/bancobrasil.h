@@ -22,7 +22,7 @@ class TBancoBrasil : public TBancoClass {
 
   bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c400; }
   void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
-  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+  void LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                   TRetornoLido& retorno) const override;
   std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
 
@@ -45,8 +45,8 @@ class TBancoBrasil : public TBancoClass {
   TComposicao Compor(const TCedente& cedente, const TTitulo& t) const;
   [[noreturn]] void Recusar(const std::string& exigencia) const;
 
-  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
-  void LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
 
 const TBancoBrasil& RegrasBancoBrasil();

@@ -52,10 +52,10 @@ std::string ExtrairNossoNumeroSegmentoT(const TCedente& cedente, const TLinhaRet
 
 }  // namespace
 
-void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoBrasil::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                  TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   if (h.Inteiro(1, 3, -1) != 1) throw EBoleto(opcoes.nomeArquivo + "não" + "é um arquivo de retorno do " + fDados.nome);
   r.dataArquivo = h.Ddmmaaaa(144, 151, "DataArquivo");
   r.numeroArquivo = static_cast<int32_t>(h.Numero(158, 163, "NumeroArquivo"));
@@ -82,7 +82,7 @@ void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas, const T
     if (l.Em(8) != '3') continue;
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      atual = &r.Novo(NovoTitulo(ced));
       TSegmentoBB s{*atual, *this};
       LerCampos<TSegmentoBB>(std::span(kSegmentoT).first(2), l, s);
       l.Campo(38, 57, "NossoNumero", [&] {
@@ -102,9 +102,9 @@ void TBancoBrasil::LerRetorno240(const std::vector<std::string>& linhas, const T
           int64_t n = 0;
           numero = LerInteiro(Trim(m), n) ? static_cast<int>(n) : 0;
         }
-        atual->Motivos->MotivoRejeicaoComando.push_back(m);
-        atual->Motivos->DescricaoMotivoRejeicaoComando.push_back(
-            CodMotivoRejeicaoToDescricao(c240, atual->OcorrenciaOriginal.Tipo, numero));
+        atual->MotivoRejeicaoComando.push_back(m);
+        atual->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+            CodMotivoRejeicaoToDescricao(c240, atual->OcorrenciaOriginal.Tipo, numero)));
       }
     } else if (segmento == 'U' && atual != nullptr) {
       TSegmentoBB s{*atual, *this};

@@ -103,7 +103,7 @@ constexpr TCampoLido<TDetalheBB> kDetalheComum[] = {
        d.banco.DefinirOcorrenciaRetorno(c400, d.t, d.codigo);
        if (Liquidacao(d.codigo)) {
          d.t.CodigoLiquidacao = d.longo ? v.texto : std::to_string(d.codigo);
-         d.t.CodigoLiquidacaoDescricao = d.t.OcorrenciaOriginal.Descricao;
+         d.t.CodigoLiquidacaoDescricao = std::string(d.t.OcorrenciaOriginal.Descricao);
        }
      }, "CodigoOcorrencia"},
     {111, 116, lerDdmmaa, [](TDetalheBB& d, const TLido& v) { d.t.DataOcorrencia = v.data; }, "DataOcorrencia"},
@@ -161,10 +161,10 @@ std::span<const TPosicaoCampo> PosicoesTrailerRetornoBB400() {
   return k;
 }
 
-void TBancoBrasil::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoBrasil::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                  TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   auto H = [&](const char* nome) { return TextoPorNome(kPosHeader, h, nome); };
   if (opcoes.leCedenteRetorno) {
     const std::string curto = Trim(H("Convenio"));
@@ -194,7 +194,7 @@ void TBancoBrasil::LerRetorno400(const std::vector<std::string>& linhas, const T
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     if (!(l.Comeca('1') || (longo && l.Comeca('7')))) continue;
-    TTitulo& t = r.titulos.emplace_back(NovoTitulo(ced));
+    TTitulo& t = r.Novo(NovoTitulo(ced));
     TDetalheBB d{t, *this, longo};
     LerCampos<TDetalheBB>(longo ? std::span<const TCampoLido<TDetalheBB>>(kDetalheTipo7)
                                 : std::span<const TCampoLido<TDetalheBB>>(kDetalheTipo1), l, d);
@@ -210,8 +210,8 @@ void TBancoBrasil::LerRetorno400(const std::vector<std::string>& linhas, const T
         numero = 0;
       }
       t.Motivos->MotivoRejeicaoComando.push_back(motivo);
-      t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
+      t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero))));
     }
     if (longo && l.Comeca('7')) {
       switch (l.Em(81)) {

@@ -160,7 +160,7 @@ std::string TBancoBrasil::MontarCampoCarteira(const TCedente& c, const TTitulo& 
   return t.Carteira + "/" + c.Modalidade;
 }
 
-void TBancoBrasil::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas,
+void TBancoBrasil::LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas,
                               const TOpcoesLeitura& opcoes, TRetornoLido& r) const {
   if (layout == c240) LerRetorno240(linhas, opcoes, r);
   else LerRetorno400(linhas, opcoes, r);

@@ -20,7 +20,7 @@ class TBancoBradesco final : public TBancoClass {
 
   bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c400; }
   void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
-  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+  void LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                   TRetornoLido& retorno) const override;
   std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
 
@@ -36,7 +36,7 @@ class TBancoBradesco final : public TBancoClass {
                                        std::string& digito) const;
 
  private:
-  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
 
 const TBancoBradesco& RegrasBradesco();

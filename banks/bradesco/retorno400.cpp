@@ -150,7 +150,7 @@ void Motivos(const TDetalheBradesco& d, const TLinhaRetorno& l) {
       }
     }
     t.Motivos->MotivoRejeicaoComando.push_back(m);
-    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(MotivoBradesco(t.OcorrenciaOriginal.Tipo, m));
+    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(MotivoBradesco(t.OcorrenciaOriginal.Tipo, m)));
   }
 }
 
@@ -169,10 +169,10 @@ std::span<const TPosicaoCampo> PosicoesTrailerRetornoBradesco400() {
   return k;
 }
 
-void TBancoBradesco::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoBradesco::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                    TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   if (h.Inteiro(77, 79, -1) != fDados.numero)
     throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
   THeaderBradesco header{r};
@@ -218,7 +218,7 @@ void TBancoBradesco::LerRetorno400(const std::vector<std::string>& linhas, const
     // Lines of type 4 carry the PIX answer of the título before them, which
     // this system does not keep.
     if (!l.Comeca('1')) continue;
-    TDetalheBradesco d{r.titulos.emplace_back(NovoTitulo(ced)), *this};
+    TDetalheBradesco d{r.Novo(NovoTitulo(ced)), *this};
     TTitulo& t = d.t;
     LerCampos<TDetalheBradesco>(kDetalhe, l, d);
     l.Campo(319, 328, "Motivos", [&] { Motivos(d, l); });

@@ -102,7 +102,7 @@ std::string TBancoBradesco::MontarCampoNossoNumero(const TCedente& cedente, cons
 
 // CNAB 240 files keep the FEBRABAN layout, the carteira at 39-40 and the
 // nosso número at 46-56 of segment T.
-void TBancoBradesco::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas,
+void TBancoBradesco::LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas,
                                 const TOpcoesLeitura& opcoes, TRetornoLido& r) const {
   if (layout == c240) LerRetorno240Padrao(*this, TPosicoesRetorno240{39, 46}, linhas, opcoes, r);
   else LerRetorno400(linhas, opcoes, r);

@@ -25,7 +25,7 @@ class TCaixaEconomica : public TBancoClass {
 
   bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c240; }
   void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
-  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+  void LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                   TRetornoLido& retorno) const override;
   std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
 
@@ -50,8 +50,8 @@ class TCaixaEconomica : public TBancoClass {
   void DefinirCarteiraRetorno(TTitulo& t, int64_t modalidade) const;
 
  private:
-  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
-  void LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
 
 const TCaixaEconomica& RegrasCaixaEconomica();

@@ -239,10 +239,10 @@ std::span<const TPosicaoCampo> PosicoesTrailerArquivoRetornoCaixa240() {
   return k;
 }
 
-void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TCaixaEconomica::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                     TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   // A file of one line has no lot header: its fields read as blanks.
   const TLinhaRetorno lote(linhas.size() > 1 ? std::string_view(linhas[1]) : std::string_view(), 2);
   auto H = [&](const char* nome) { return TextoPorNome(kPosHeaderArquivo, h, nome); };
@@ -287,7 +287,7 @@ void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas, cons
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      atual = &r.Novo(NovoTitulo(ced));
       TTitulo& t = *atual;
       TSegmentoCaixa s{t, *this, ced, l};
       LerCampos<TSegmentoCaixa>(kSegmentoT, l, s);
@@ -302,8 +302,8 @@ void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas, cons
         const int64_t motivo = l.Inteiro(214, 215);
         if (motivo != 0) {
           t.Motivos->MotivoRejeicaoComando.push_back(std::to_string(motivo));
-          t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-              CodMotivoRejeicaoToDescricao(c240, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo)));
+          t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+              CodMotivoRejeicaoToDescricao(c240, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo))));
         }
       }
     } else if (segmento == 'U' && atual != nullptr) {
@@ -316,9 +316,9 @@ void TCaixaEconomica::LerRetorno240(const std::vector<std::string>& linhas, cons
       if (!LerInteiro(Trim(motivo), numero))
         throw EErroRetorno(l.numero, 29, 30, "Motivo", "\"" + motivo + "\" não é um número válido");
       const TTipoOcorrencia tipo = CodOcorrenciaToTipo(c240, static_cast<int>(l.Numero(16, 17, "CodigoOcorrencia")));
-      atual->Motivos->MotivoRejeicaoComando.push_back(motivo);
-      atual->Motivos->DescricaoMotivoRejeicaoComando.push_back(
-          CodMotivoRejeicaoToDescricao(c240, tipo, static_cast<int>(numero)));
+      atual->MotivoRejeicaoComando.push_back(motivo);
+      atual->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+          CodMotivoRejeicaoToDescricao(c240, tipo, static_cast<int>(numero))));
     }
   }
 }

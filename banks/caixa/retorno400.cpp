@@ -44,10 +44,10 @@ const TCampoLido<TDetalheCaixa> kDetalheFinal[] = {
 
 }  // namespace
 
-void TCaixaEconomica::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TCaixaEconomica::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                     TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   if (h.Inteiro(77, 79, -1) != 104) throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
   const std::string nome = h.Aparado(47, 76);
   const std::string agencia = h.Texto(27, 30);
@@ -65,7 +65,7 @@ void TCaixaEconomica::LerRetorno400(const std::vector<std::string>& linhas, cons
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     if (!l.Comeca('1') && !l.Comeca('7')) continue;
-    TTitulo& t = r.titulos.emplace_back(NovoTitulo(ced));
+    TTitulo& t = r.Novo(NovoTitulo(ced));
     TDetalheCaixa d{t, *this, ced};
     LerCampos<TDetalheCaixa>(kDetalhe, l, d);
     l.Campo(57, 58, "Carteira", [&] { DefinirCarteiraRetorno(t, l.Inteiro(57, 58)); });
@@ -74,8 +74,8 @@ void TCaixaEconomica::LerRetorno400(const std::vector<std::string>& linhas, cons
       const int64_t motivo = l.Inteiro(80, 81);
       if (motivo != 0) {
         t.Motivos->MotivoRejeicaoComando.push_back(std::to_string(motivo));
-        t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-            CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo)));
+        t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+            CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(motivo))));
       }
     }
   }

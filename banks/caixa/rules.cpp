@@ -129,7 +129,7 @@ void TCaixaEconomica::DefinirCarteiraRetorno(TTitulo& t, int64_t modalidade) con
   t.CarteiraEnvio = modalidade % 10 == 1 ? tceBanco : tceCedente;
 }
 
-void TCaixaEconomica::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas,
+void TCaixaEconomica::LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas,
                                  const TOpcoesLeitura& opcoes, TRetornoLido& r) const {
   if (layout == c240) LerRetorno240(linhas, opcoes, r);
   else LerRetorno400(linhas, opcoes, r);

@@ -23,7 +23,7 @@ class TCaixaEconomicaSICOB : public TBancoClass {
 
   bool EscreveRemessa(TLayoutRemessa layout) const override { return layout == c400; }
   void GerarRemessa(const TArquivoRemessa& arquivo, TSaidaRemessa& saida) const override;
-  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+  void LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                   TRetornoLido& retorno) const override;
   std::unique_ptr<TSimuladorRetorno> SimuladorRetorno(TLayoutRemessa layout) const override;
 
@@ -41,8 +41,8 @@ class TCaixaEconomicaSICOB : public TBancoClass {
   std::string MontarNossoNumeroCompleto(const TCedente& cedente, const TTitulo& t) const;
 
  private:
-  void LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
-  void LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
+  void LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes, TRetornoLido& r) const;
 };
 
 const TCaixaEconomicaSICOB& RegrasCaixaSicob();

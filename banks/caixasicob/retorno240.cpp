@@ -29,8 +29,8 @@ void Motivo(TSegmentoSicob& s, const TLido& v) {
   int64_t n = 0;
   if (!LerInteiro(Trim(v.texto), n)) n = 0;
   s.t.Motivos->MotivoRejeicaoComando.push_back(v.texto);
-  s.t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-      s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(n)));
+  s.t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+      s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(n))));
 }
 
 // Segment T. In this bank's layout the seu número is at 59-69 and the
@@ -61,10 +61,10 @@ const TCampoLido<TSegmentoSicob> kSegmentoU[] = {
 
 }  // namespace
 
-void TCaixaEconomicaSICOB::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TCaixaEconomicaSICOB::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                          TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   if (h.Texto(143, 143) != "2") throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
   const std::string agencia = h.Aparado(53, 57);
   const std::string conta = h.Aparado(63, 70), digitoConta = h.Texto(72, 72);
@@ -97,7 +97,7 @@ void TCaixaEconomicaSICOB::LerRetorno240(const std::vector<std::string>& linhas,
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      atual = &r.Novo(NovoTitulo(ced));
       TSegmentoSicob s{*atual, *this, ced};
       LerCampos<TSegmentoSicob>(kSegmentoT, l, s);
     } else if (segmento == 'U' && atual != nullptr) {

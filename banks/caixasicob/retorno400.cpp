@@ -123,10 +123,10 @@ std::span<const TPosicaoCampo> PosicoesTrailerRetornoCaixaSicob400() {
   return k;
 }
 
-void TCaixaEconomicaSICOB::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TCaixaEconomicaSICOB::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                          TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   auto H = [&](const char* nome) { return TextoPorNome(kPosHeader, h, nome); };
   if (h.Inteiro(77, 79, -1) != fDados.numero)
     throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
@@ -149,7 +149,7 @@ void TCaixaEconomicaSICOB::LerRetorno400(const std::vector<std::string>& linhas,
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     if (!l.Comeca('1') && !l.Comeca('7')) continue;
-    TTitulo& t = r.titulos.emplace_back(NovoTitulo(ced));
+    TTitulo& t = r.Novo(NovoTitulo(ced));
     const int codigo = static_cast<int>(l.Numero(109, 110, "CodigoOcorrencia"));
     l.Campo(109, 110, "CodigoOcorrencia", [&] { DefinirOcorrenciaRetorno(c400, t, codigo); });
     // Only the answers to commands (codes 2 to 10) carry a motive, and it
@@ -160,8 +160,8 @@ void TCaixaEconomicaSICOB::LerRetorno400(const std::vector<std::string>& linhas,
       if (!LerInteiro(Trim(motivo), numero))
         throw EErroRetorno(l.numero, 87, 88, "Motivo", "\"" + motivo + "\" não é um número válido");
       t.Motivos->MotivoRejeicaoComando.push_back(motivo);
-      t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero)));
+      t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+          CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(numero))));
     }
     // The rest in the order this bank's files have always been checked
     // (which field a damaged line names): the amounts of 215-292 before

@@ -122,7 +122,7 @@ std::string TCaixaEconomicaSICOB::MontarCampoCodigoCedente(const TCedente& c, co
   return Ultimos(c.Agencia, 4) + "." + operacao + "." + Ultimos(b, 8) + "-" + CalcularDVCedente(c, true);
 }
 
-void TCaixaEconomicaSICOB::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas,
+void TCaixaEconomicaSICOB::LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas,
                                       const TOpcoesLeitura& opcoes, TRetornoLido& r) const {
   if (layout == c240) LerRetorno240(linhas, opcoes, r);
   else LerRetorno400(linhas, opcoes, r);

@@ -45,8 +45,8 @@ void Motivos(TSegmentoHSBC& s, const TLinhaRetorno& l) {
     const std::string m = l.Texto(214 + 2 * k, 215 + 2 * k);
     if (TrimView(m).empty()) continue;
     s.t.Motivos->MotivoRejeicaoComando.push_back(m);
-    s.t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0))));
+    s.t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(NumeroOu(m, 0)))));
   }
 }
 
@@ -68,10 +68,10 @@ const TCampoLido<TSegmentoHSBC> kSegmentoU[] = {
 
 }  // namespace
 
-void TBancoHSBC::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoHSBC::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   if (h.Texto(1, 3) != "399") throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
   const std::string agencia = h.Aparado(53, 57);
   const std::string conta = h.Aparado(59, 70);
@@ -104,7 +104,7 @@ void TBancoHSBC::LerRetorno240(const std::vector<std::string>& linhas, const TOp
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      atual = &r.Novo(NovoTitulo(ced));
       TSegmentoHSBC s{*atual, *this};
       LerCampos<TSegmentoHSBC>(kSegmentoT, l, s);
       l.Campo(38, 58, "NossoNumero",

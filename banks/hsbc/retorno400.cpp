@@ -150,7 +150,7 @@ int CodigoNumerico(const TLinhaRetorno& l, int de, const char* campo, std::strin
 
 void AdicionarMotivo(TTitulo& t, std::string codigo, std::string descricao) {
   t.Motivos->MotivoRejeicaoComando.push_back(std::move(codigo));
-  t.Motivos->DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
+  t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(descricao));
 }
 
 // Occurrence 19 answers a protest instruction at position 295. The others
@@ -193,10 +193,10 @@ std::span<const TPosicaoCampo> PosicoesTrailerRetornoHSBC400() {
   return k;
 }
 
-void TBancoHSBC::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoHSBC::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   auto H = [&](const char* nome) { return TextoPorNome(kPosHeader, h, nome); };
   auto Posicao = [](const char* nome) -> const TPosicaoCampo& { return CampoDoLayout(kPosHeader, nome); };
   if (h.Inteiro(77, 79, -1) != fDados.numero)
@@ -272,7 +272,7 @@ void TBancoHSBC::LerRetorno400(const std::vector<std::string>& linhas, const TOp
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     if (!l.Comeca('1')) continue;
-    TTitulo& t = r.titulos.emplace_back(NovoTitulo(ced));
+    TTitulo& t = r.Novo(NovoTitulo(ced));
     TDetalheHSBC d{t, *this};
     LerCampos<TDetalheHSBC>(inicio, l, d);
     LerCampos<TDetalheHSBC>(kDetalheComum, l, d);

@@ -171,7 +171,7 @@ void TBancoHSBC::DefinirCarteiraENossoNumeroRetorno(const TCedente& cedente, TTi
   NormalizarTitulo(cedente, t);
 }
 
-void TBancoHSBC::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoHSBC::LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                             TRetornoLido& r) const {
   if (layout == c240) LerRetorno240(linhas, opcoes, r);
   else LerRetorno400(linhas, opcoes, r);

@@ -151,8 +151,8 @@ void Motivos(const TDetalheItau& d, const TLinhaRetorno& l) {
     const int64_t motivo = l.Inteiro(de, ate);
     if (motivo == 0) return;
     t.Motivos->MotivoRejeicaoComando.push_back(l.Texto(de, ate));
-    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-        d.banco.CodMotivoRejeicaoToDescricao(c400, tipo, static_cast<int>(motivo)));
+    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        d.banco.CodMotivoRejeicaoToDescricao(c400, tipo, static_cast<int>(motivo))));
   };
   if (tipo == toRetornoAlegacaoDoSacado || tipo == toRetornoInstrucaoCancelada ||
       tipo == toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente) {
@@ -180,10 +180,10 @@ std::span<const TPosicaoCampo> PosicoesTrailerRetornoItau400() {
 // The file always states the beneficiary: its account in the header, its
 // registration on every detail. Checked against the configured one, it is
 // the one the result carries.
-void TBancoItau::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoItau::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   if (h.Inteiro(77, 79, -1) != fDados.numero)
     throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
   THeaderItau header{r};
@@ -217,7 +217,7 @@ void TBancoItau::LerRetorno400(const std::vector<std::string>& linhas, const TOp
     // Lines of type 3 carry the PIX payload of the título before them,
     // which this system does not keep.
     if (!l.Comeca('1')) continue;
-    TDetalheItau d{r.titulos.emplace_back(NovoTitulo(ced)), *this, ced};
+    TDetalheItau d{r.Novo(NovoTitulo(ced)), *this, ced};
     LerCampos<TDetalheItau>(kDetalhe, l, d);
     Motivos(d, l);
   }

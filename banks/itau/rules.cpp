@@ -160,7 +160,7 @@ std::string TBancoItau::MontarCampoCodigoCedente(const TCedente& c, const TTitul
 
 // CNAB 240 files keep the FEBRABAN layout; this bank's segment T has the
 // carteira at 38-40 and the nosso número at 41-48.
-void TBancoItau::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas,
+void TBancoItau::LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas,
                             const TOpcoesLeitura& opcoes, TRetornoLido& r) const {
   if (layout == c240) LerRetorno240Padrao(*this, TPosicoesRetorno240{38, 41}, linhas, opcoes, r);
   else LerRetorno400(linhas, opcoes, r);

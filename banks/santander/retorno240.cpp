@@ -38,7 +38,7 @@ const TCampoLido<TSegmentoSantander> kSegmentoT[] = {
        } else {
          o.CodigoDesconhecido = PadRightText(v.texto, 2, ' ');  // a cut line has blanks there
          o.CodigoBanco = o.CodigoDesconhecido;
-         o.Descricao = o.CodigoDesconhecido + "-Ocorrência desconhecida";
+         o.Descricao = TextoCompartilhado(o.CodigoDesconhecido + "-Ocorrência desconhecida");
        }
      }, "CodigoOcorrencia"},
 };
@@ -75,17 +75,17 @@ void Motivos(TSegmentoSantander& s, const TLinhaRetorno& l) {
     const int64_t m = l.Inteiro(de, de + 1);
     if (m <= 0) continue;
     s.t.Motivos->MotivoRejeicaoComando.push_back(l.Texto(de, de + 1));
-    s.t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(m)));
+    s.t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        s.banco.CodMotivoRejeicaoToDescricao(c240, s.t.OcorrenciaOriginal.Tipo, static_cast<int>(m))));
   }
 }
 
 }  // namespace
 
-void TBancoSantander::LerRetorno240(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoSantander::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                     TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   if (h.Inteiro(1, 3, -1) != 33)
     throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do banco\r\n" + fDados.nome);
   const std::string codigo = h.Texto(53, 61);
@@ -129,7 +129,7 @@ void TBancoSantander::LerRetorno240(const std::vector<std::string>& linhas, cons
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     const char segmento = l.Em(14);
     if (segmento == 'T') {
-      atual = &r.titulos.emplace_back(NovoTitulo(ced));
+      atual = &r.Novo(NovoTitulo(ced));
       TTitulo& t = *atual;
       TSegmentoSantander s{t, *this};
       LerCampos<TSegmentoSantander>(kSegmentoT, l, s);

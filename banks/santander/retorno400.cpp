@@ -113,8 +113,8 @@ void Motivos(const TBancoSantander& banco, TTitulo& t, const TLinhaRetorno& l) {
     const std::string m = l.Texto(de, de + 2);
     if (m == "   ") continue;
     t.Motivos->MotivoRejeicaoComando.push_back(m);
-    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(
-        banco.CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(l.Inteiro(de, de + 2))));
+    t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        banco.CodMotivoRejeicaoToDescricao(c400, t.OcorrenciaOriginal.Tipo, static_cast<int>(l.Inteiro(de, de + 2)))));
   }
 }
 
@@ -124,10 +124,10 @@ std::span<const TPosicaoCampo> PosicoesHeaderRetornoSantander400() { return kPos
 std::span<const TPosicaoCampo> PosicoesDetalheRetornoSantander400() { return kPosDetalhe; }
 std::span<const TPosicaoCampo> PosicoesTrailerRetornoSantander400() { return kPosTrailer; }
 
-void TBancoSantander::LerRetorno400(const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+void TBancoSantander::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                                     TRetornoLido& r) const {
   TCedente& ced = r.cedente;
-  const TLinhaRetorno h(linhas.at(0), 1);
+  const TLinhaRetorno h(linhas[0], 1);
   auto H = [&](const char* nome) { return TextoPorNome(kPosHeader, h, nome); };
   auto Posicao = [](const char* nome) -> const TPosicaoCampo& { return CampoDoLayout(kPosHeader, nome); };
   // The bank's files may also come under its other number, 353.
@@ -188,7 +188,7 @@ void TBancoSantander::LerRetorno400(const std::vector<std::string>& linhas, cons
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
     if (!l.Comeca('1')) continue;
-    TTitulo& t = r.titulos.emplace_back(NovoTitulo(ced));
+    TTitulo& t = r.Novo(NovoTitulo(ced));
     TDetalheSantander det{t, *this};
     LerCampos<TDetalheSantander>(antes, l, det);
     l.Campo(135, 145, "Motivos", [&] { Motivos(*this, t, l); });

@@ -78,7 +78,7 @@ std::string TBancoSantander::MontarCampoCarteira(const TCedente&, const TTitulo&
   }
 }
 
-void TBancoSantander::LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas,
+void TBancoSantander::LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas,
                                  const TOpcoesLeitura& opcoes, TRetornoLido& r) const {
   if (layout == c240) LerRetorno240(linhas, opcoes, r);
   else LerRetorno400(linhas, opcoes, r);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boleto.h"
@@ -50,6 +51,12 @@ inline std::string Z(size_t largura, int64_t n) {
 
 inline std::string T(const std::string& texto, size_t largura) { return texto + std::string(largura - texto.size(), ' '); }
 
+// Lines as a bank's reader takes them: views over the caller's strings,
+// valid while they are.
+inline std::vector<std::string_view> Vistas(const std::vector<std::string>& linhas) {
+  return {linhas.begin(), linhas.end()};
+}
+
 inline std::string Arquivo(const std::vector<std::string>& linhas, const std::string& fim = "\r\n") {
   std::string r;
   for (const auto& l : linhas) r += l + fim;
@@ -76,9 +83,10 @@ struct Lido {
 
 inline Lido De(const TTitulo& t) {
   return {t.NossoNumero, t.Carteira, t.SeuNumero, t.NumeroDocumento, t.Vencimento, t.ValorDocumento,
-          t.OcorrenciaOriginal.Tipo, t.OcorrenciaOriginal.CodigoBanco, t.OcorrenciaOriginal.Descricao,
-          t.Motivos->MotivoRejeicaoComando, t.Motivos->DescricaoMotivoRejeicaoComando, *t.CodigoLiquidacao,
-          *t.CodigoLiquidacaoDescricao, t.DataOcorrencia, t.DataCredito, t.ValorDespesaCobranca, t.ValorRecebido,
+          t.OcorrenciaOriginal.Tipo, t.OcorrenciaOriginal.CodigoBanco, std::string(t.OcorrenciaOriginal.Descricao),
+          t.Motivos->MotivoRejeicaoComando,
+          {t.Motivos->DescricaoMotivoRejeicaoComando.begin(), t.Motivos->DescricaoMotivoRejeicaoComando.end()}, t.CodigoLiquidacao,
+          t.CodigoLiquidacaoDescricao, t.DataOcorrencia, t.DataCredito, t.ValorDespesaCobranca, t.ValorRecebido,
           t.ValorPago, t.ValorMoraJuros, t.ValorDesconto, t.ValorAbatimento, t.ValorIOF, t.ValorOutrasDespesas,
           t.ValorOutrosCreditos, t.CaracTitulo, t.Liquidacao->Banco, t.Liquidacao->Agencia};
 }

@@ -55,10 +55,10 @@ TDadosBanco DadosDeTeste() {
 class TBancoDeTeste : public TBancoClass {
  public:
   TBancoDeTeste() : TBancoClass(DadosDeTeste()) {}
-  void LerRetorno(TLayoutRemessa layout, const std::vector<std::string>& linhas, const TOpcoesLeitura& opcoes,
+  void LerRetorno(TLayoutRemessa layout, TLinhasRetorno linhas, const TOpcoesLeitura& opcoes,
                   TRetornoLido& r) const override {
     if (layout == c240) return LerRetorno240Padrao(*this, {}, linhas, opcoes, r);
-    const TLinhaRetorno h(linhas.at(0), 1);
+    const TLinhaRetorno h(linhas[0], 1);
     if (h.Inteiro(77, 79, -1) != fDados.numero)
       throw EBoleto(opcoes.nomeArquivo + "não é um arquivo de retorno do " + fDados.nome);
     r.dataArquivo = h.Ddmmaa(95, 100, "DataArquivo");
@@ -67,7 +67,7 @@ class TBancoDeTeste : public TBancoClass {
     for (size_t i = 1; i + 1 < linhas.size(); ++i) {
       const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
       if (!l.Comeca('1')) continue;
-      TTitulo& t = r.titulos.emplace_back(NovoTitulo(r.cedente));
+      TTitulo& t = r.Novo(NovoTitulo(r.cedente));
       TDetalheTeste d{t};
       LerCampos<TDetalheTeste>(kDetalheTeste, l, d);
       DefinirOcorrenciaRetorno(c400, t, static_cast<int>(l.Numero(109, 110, "CodigoOcorrencia")));
@@ -473,6 +473,53 @@ TEST_F(Retorno240Padrao, Detalhe) {
   EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
 }
 
+// A caller that takes títulos one by one gets the títulos the list would
+// hold, in order, each whole (a CNAB 240 título with its segment U), and
+// each as soon as the next begins: when a later record refuses the file,
+// the títulos before it have already gone out (and are to be discarded).
+TEST_F(Retorno240Padrao, TitulosEntreguesUmAUm) {
+  const auto entregar = [&](const std::string& bytes, std::vector<Lido>& entregues) {
+    TOpcoesLeitura opcoes;
+    opcoes.aoLerTitulo = [&](TTitulo&& t) { entregues.push_back(De(t)); };
+    return LerRetorno(banco, cedente, bytes, opcoes);
+  };
+  const struct {
+    const char* nome;
+    std::string bytes;
+    size_t titulos;
+  } casos[] = {
+      {"CNAB 400",
+       Arquivo({Header400(), DetalheSimples400("NF-1"), DetalheSimples400("NF-2"), DetalheSimples400("NF-3"),
+                Trailer400()}),
+       3},
+      {"CNAB 240", Arquivo({Header240(), SegmentoT("2", "03"), SegmentoU(525), SegmentoT("1", "  "), SegmentoU(99),
+                            Trailer240()}),
+       2},
+      {"sem títulos", Arquivo({Header400(), Trailer400()}), 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::vector<Lido> entregues;
+    const TRetornoLido lido = entregar(c.bytes, entregues);
+    EXPECT_TRUE(lido.titulos.empty());
+    EXPECT_EQ(lido.numeroArquivo, 42);
+    EXPECT_EQ(entregues.size(), c.titulos);
+    EXPECT_EQ(entregues, Lista(Ler(c.bytes)));
+  }
+
+  std::vector<Lido> entregues;
+  const std::string danificado = Trocar(DetalheSimples400("NF-3"), {{260, "x"}});
+  EXPECT_EQ(ErroDeLinha([&] {
+              entregar(Arquivo({Header400(), DetalheSimples400("NF-1"), DetalheSimples400("NF-2"), danificado,
+                                DetalheSimples400("NF-4"), Trailer400()}),
+                       entregues);
+            }),
+            "Linha 4, posições 254-266 (ValorRecebido): \"000000x147555\" não é um número válido");
+  std::vector<std::string> documentos;
+  for (const Lido& l : entregues) documentos.push_back(l.numeroDocumento);
+  EXPECT_EQ(documentos, (std::vector<std::string>{T("NF-1", 10), T("NF-2", 10)}));
+}
+
 TEST_F(Retorno240Padrao, CaracteristicaQueNaoEhNumero) {
   EXPECT_EQ(MensagemDe([&] { Ler(Arquivo({Header240(), SegmentoT("X", ""), Trailer240()})); }),
             "Linha 2, posições 58-58 (CaracTitulo): \"X\" não é um número válido");
@@ -484,7 +531,7 @@ TEST_F(Retorno240Padrao, BancoDoArquivoDiferente) {
   TOpcoesLeitura opcoes;
   opcoes.nomeArquivo = "retorno.ret";
   TRetornoLido r;
-  EXPECT_EQ(MensagemDe([&] { banco.LerRetorno(c240, {Header240("001"), Trailer240()}, opcoes, r); }),
+  EXPECT_EQ(MensagemDe([&] { banco.LerRetorno(c240, Vistas({Header240("001"), Trailer240()}), opcoes, r); }),
             "retorno.retnãoé um arquivo de retorno do Banco de Teste");
 }
 

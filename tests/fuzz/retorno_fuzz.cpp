@@ -76,12 +76,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   opcoes.leCedenteRetorno = CedenteDoArquivo(dados[0]);
   opcoes.nomeArquivo = "retorno.ret";
   const TCedente& cedente = gCedentes[dados[0] & 3];
+  const std::string bytes(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
+  // Read once into the list and once handed over título by título: the same
+  // títulos in the same order, or the same refusal.
+  std::string recusa;
+  std::vector<TTitulo> lista;
   try {
-    const TRetornoLido lido =
-        LerRetorno(*gRegras, cedente, std::string(reinterpret_cast<const char*>(dados) + 1, tamanho - 1), opcoes);
+    TRetornoLido lido = LerRetorno(*gRegras, cedente, bytes, opcoes);
     if (lido.banco == nullptr) std::abort();
-  } catch (const EBoleto&) {
+    lista = std::move(lido.titulos);
+  } catch (const EBoleto& e) {
     // A refused file is a correct answer: it yields nothing.
+    recusa = e.what();
+  }
+  std::vector<TTitulo> entregues;
+  opcoes.aoLerTitulo = [&](TTitulo&& t) { entregues.push_back(std::move(t)); };
+  try {
+    const TRetornoLido lido = LerRetorno(*gRegras, cedente, bytes, opcoes);
+    if (!recusa.empty() || !lido.titulos.empty() || entregues.size() != lista.size()) std::abort();
+    for (size_t i = 0; i < lista.size(); ++i)
+      if (entregues[i].NossoNumero != lista[i].NossoNumero || entregues[i].SeuNumero != lista[i].SeuNumero ||
+          entregues[i].OcorrenciaOriginal.Descricao != lista[i].OcorrenciaOriginal.Descricao ||
+          entregues[i].DescricaoMotivoRejeicaoComando != lista[i].DescricaoMotivoRejeicaoComando ||
+          entregues[i].ValorRecebido != lista[i].ValorRecebido)
+        std::abort();
+  } catch (const EBoleto& e) {
+    if (recusa != e.what()) std::abort();
   }
   return 0;
 }

@@ -243,7 +243,7 @@ TEST_F(CaixaSigcbRetorno240, ArquivoRecusado) {
   // engine's check.
   TRetornoLido r;
   r.cedente = b.Cedente;
-  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c240, {Header("237"), Lote(), kTrailer}, Opcoes(), r); }),
+  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c240, Vistas({Header("237"), Lote(), kTrailer}), Opcoes(), r); }),
             "RET104.retnão é um arquivo de retorno do Caixa Economica Federal");
 }
 

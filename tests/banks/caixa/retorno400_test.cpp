@@ -148,7 +148,7 @@ TEST_F(CaixaSigcbRetorno400, ArquivoRecusado) {
   EXPECT_EQ(Lista(Ler({Header("432", "0123456"), kPagamento, kTrailer})), std::vector<Lido>{kPago});
   TRetornoLido r;
   r.cedente = b.Cedente;
-  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c400, {Header("0432", "123456", "237"), kTrailer}, Opcoes(), r); }),
+  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c400, Vistas({Header("0432", "123456", "237"), kTrailer}), Opcoes(), r); }),
             "RET104.retnão é um arquivo de retorno do Caixa Economica Federal");
 }
 

@@ -170,7 +170,7 @@ TEST_F(RetornoCaixaSicob240, Recusas) {
 TEST_F(RetornoCaixaSicob240, NaoERetorno) {
   TRetornoLido r;
   r.cedente = b.Cedente;
-  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c240, {Header("1"), Lote(), kTrailer}, Opcoes(), r); }),
+  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c240, Vistas({Header("1"), Lote(), kTrailer}), Opcoes(), r); }),
             "RET0315.retnão é um arquivo de retorno do Caixa Economica Federal");
 }
 

@@ -198,7 +198,7 @@ TEST_F(RetornoCaixaSicob400, Recusas) {
 TEST_F(RetornoCaixaSicob400, OutroBanco) {
   TRetornoLido r;
   r.cedente = b.Cedente;
-  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c400, {Header("341"), kTrailer}, Opcoes(), r); }),
+  EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno(c400, Vistas({Header("341"), kTrailer}), Opcoes(), r); }),
             "RET0315.retnão é um arquivo de retorno do Caixa Economica Federal");
 }
 

@@ -130,7 +130,7 @@ TEST_F(RetornoItau240, Recusas) {
   TRetornoLido r;
   r.layout = c240;
   r.cedente = b.Cedente;
-  EXPECT_EQ(MensagemDe([&] { RegrasItau().LerRetorno(c240, {Trocar(kHeader, {{1, "237"}}), kTrailer}, opcoes, r); }),
+  EXPECT_EQ(MensagemDe([&] { RegrasItau().LerRetorno(c240, Vistas({Trocar(kHeader, {{1, "237"}}), kTrailer}), opcoes, r); }),
             "CN15035A.RETnãoé um arquivo de retorno do BANCO ITAU SA");
 }
 

@@ -261,7 +261,7 @@ TEST_F(RetornoItau400, Recusas) {
   TRetornoLido r;
   r.cedente = b.Cedente;
   EXPECT_EQ(MensagemDe([&] {
-              RegrasItau().LerRetorno(c400, {Trocar(Header(), {{77, "34X"}}), kPagamento, kTrailer}, opcoes, r);
+              RegrasItau().LerRetorno(c400, Vistas({Trocar(Header(), {{77, "34X"}}), kPagamento, kTrailer}), opcoes, r);
             }),
             "CN15035A.RETnão é um arquivo de retorno do BANCO ITAU SA");
 }

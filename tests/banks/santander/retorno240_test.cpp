@@ -218,7 +218,7 @@ TEST_F(RetornoSantander240, Recusas) {
   // is seen past it.
   TRetornoLido r;
   r.cedente = b.Cedente;
-  EXPECT_EQ(MensagemDe([&] { santander.LerRetorno(c240, {Header("341"), kPagamentoT, kTrailer}, Opcoes(), r); }),
+  EXPECT_EQ(MensagemDe([&] { santander.LerRetorno(c240, Vistas({Header("341"), kPagamentoT, kTrailer}), Opcoes(), r); }),
             "CBR.retnão é um arquivo de retorno do banco\r\nBANCO SANTANDER");
 }
 

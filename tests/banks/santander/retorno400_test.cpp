@@ -96,7 +96,7 @@ class RetornoSantander400 : public testing::Test {
   TRetornoLido LerNoBanco(const std::vector<std::string>& linhas) const {
     TRetornoLido r;
     r.cedente = b.Cedente;
-    santander.LerRetorno(c400, linhas, Opcoes(), r);
+    santander.LerRetorno(c400, Vistas(linhas), Opcoes(), r);
     return r;
   }
   TBoleto b;
