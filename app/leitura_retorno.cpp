@@ -11,6 +11,9 @@ TRetornoLido LerArquivoRetorno(const TContaConfigurada& conta, const QString& ca
   // lie.
   TOpcoesLeitura opcoes;
   opcoes.nomeArquivo = S(QFileInfo(caminho).absoluteFilePath());
+  // The program stays open for the day: a file cut short by another process
+  // while it is read must give a refusal, not end the program.
+  opcoes.lerCopia = true;
   return LerRetornoArquivo(RegrasDoTipo(conta.Tipo()), conta.cedente, opcoes.nomeArquivo, opcoes);
 }
 

@@ -88,6 +88,10 @@ struct TOpcoesLeitura {
   // large file never holds more than one. A file refused at any point is
   // refused whole: whatever was handed over must then be discarded.
   std::function<void(TTitulo&&)> aoLerTitulo;
+  // A file is read where it lies (mapped) unless told otherwise. A mapped
+  // file that another process cuts short while it is read kills the reading
+  // process; a long-running program that cannot afford that reads a copy.
+  bool lerCopia = false;
 };
 
 // A bank's rules: a constant object, one per bank, holding no state of a

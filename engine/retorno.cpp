@@ -194,9 +194,9 @@ TRetornoLido LerLinhas(const TBancoClass& configurado, const TCedente& cedente, 
 // that cannot be opened) is read as before.
 class TBytesArquivo {
  public:
-  explicit TBytesArquivo(const std::string& caminho) {
+  TBytesArquivo(const std::string& caminho, [[maybe_unused]] bool copiar) {
 #if BOLETO_MAPEIA
-    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = copiar ? -1 : ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
       struct stat st {};
       if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
@@ -262,7 +262,7 @@ TRetornoLido LerRetornoArquivo(const TBancoClass& banco, const TCedente& cedente
                                TOpcoesLeitura opcoes) {
   std::error_code erro;
   if (!fs::is_regular_file(caminho, erro)) throw EBoleto("Arquivo não encontrado:\r\n" + caminho);
-  const TBytesArquivo bytes(caminho);
+  const TBytesArquivo bytes(caminho, opcoes.lerCopia);
   if (opcoes.nomeArquivo.empty()) opcoes.nomeArquivo = caminho;
   const TLinhasArquivo l = Linhas(bytes.Vista());
   return LerLinhas(banco, cedente, l.linhas, opcoes);

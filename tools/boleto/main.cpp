@@ -53,13 +53,16 @@ const TSubcomando kSubcomandos[] = {
 
 #ifdef BOLETO_IMPRESSAO_SEPARADA
 int Impressao(char** argv) {
-  std::string caminho = "boleto-impressao";
+  // Only the program beside this one: never a file found by a relative name
+  // in whatever folder the tool was started from.
   char exe[4096];
   const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n > 0) {
-    const std::string proprio(exe, static_cast<size_t>(n));
-    caminho = proprio.substr(0, proprio.rfind('/') + 1) + caminho;
+  if (n <= 0) {
+    std::cerr << "Não foi possível encontrar a pasta do programa (" << RazaoDoSistema(errno) << ")\n";
+    return 2;
   }
+  const std::string proprio(exe, static_cast<size_t>(n));
+  const std::string caminho = proprio.substr(0, proprio.rfind('/') + 1) + "boleto-impressao";
   ::execv(caminho.c_str(), argv);
   std::cerr << "Não foi possível executar " << caminho << " (" << RazaoDoSistema(errno) << ")\n";
   return 2;
