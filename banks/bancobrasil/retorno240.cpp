@@ -102,8 +102,8 @@ void TBancoBrasil::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura& op
           int64_t n = 0;
           numero = LerInteiro(Trim(m), n) ? static_cast<int>(n) : 0;
         }
-        atual->MotivoRejeicaoComando.push_back(m);
-        atual->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+        atual->Motivos->MotivoRejeicaoComando.push_back(m);
+        atual->Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
             CodMotivoRejeicaoToDescricao(c240, atual->OcorrenciaOriginal.Tipo, numero)));
       }
     } else if (segmento == 'U' && atual != nullptr) {

@@ -316,8 +316,8 @@ void TCaixaEconomica::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura&
       if (!LerInteiro(Trim(motivo), numero))
         throw EErroRetorno(l.numero, 29, 30, "Motivo", "\"" + motivo + "\" não é um número válido");
       const TTipoOcorrencia tipo = CodOcorrenciaToTipo(c240, static_cast<int>(l.Numero(16, 17, "CodigoOcorrencia")));
-      atual->MotivoRejeicaoComando.push_back(motivo);
-      atual->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
+      atual->Motivos->MotivoRejeicaoComando.push_back(motivo);
+      atual->Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
           CodMotivoRejeicaoToDescricao(c240, tipo, static_cast<int>(numero))));
     }
   }

@@ -85,8 +85,8 @@ inline Lido De(const TTitulo& t) {
   return {t.NossoNumero, t.Carteira, t.SeuNumero, t.NumeroDocumento, t.Vencimento, t.ValorDocumento,
           t.OcorrenciaOriginal.Tipo, t.OcorrenciaOriginal.CodigoBanco, std::string(t.OcorrenciaOriginal.Descricao),
           t.Motivos->MotivoRejeicaoComando,
-          {t.Motivos->DescricaoMotivoRejeicaoComando.begin(), t.Motivos->DescricaoMotivoRejeicaoComando.end()}, t.CodigoLiquidacao,
-          t.CodigoLiquidacaoDescricao, t.DataOcorrencia, t.DataCredito, t.ValorDespesaCobranca, t.ValorRecebido,
+          {t.Motivos->DescricaoMotivoRejeicaoComando.begin(), t.Motivos->DescricaoMotivoRejeicaoComando.end()},
+          *t.CodigoLiquidacao, *t.CodigoLiquidacaoDescricao, t.DataOcorrencia, t.DataCredito, t.ValorDespesaCobranca, t.ValorRecebido,
           t.ValorPago, t.ValorMoraJuros, t.ValorDesconto, t.ValorAbatimento, t.ValorIOF, t.ValorOutrasDespesas,
           t.ValorOutrosCreditos, t.CaracTitulo, t.Liquidacao->Banco, t.Liquidacao->Agencia};
 }

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     for (size_t i = 0; i < lista.size(); ++i)
       if (entregues[i].NossoNumero != lista[i].NossoNumero || entregues[i].SeuNumero != lista[i].SeuNumero ||
           entregues[i].OcorrenciaOriginal.Descricao != lista[i].OcorrenciaOriginal.Descricao ||
-          entregues[i].DescricaoMotivoRejeicaoComando != lista[i].DescricaoMotivoRejeicaoComando ||
+          entregues[i].Motivos->DescricaoMotivoRejeicaoComando != lista[i].Motivos->DescricaoMotivoRejeicaoComando ||
           entregues[i].ValorRecebido != lista[i].ValorRecebido)
         std::abort();
   } catch (const EBoleto& e) {

@@ -16,7 +16,8 @@ void Data(TEscritorJson& j, std::string_view chave, TDateTime d) {
 
 void Valor(TEscritorJson& j, std::string_view chave, Dinheiro d) { j.Campo(chave, d.Texto()); }
 
-void Lista(TEscritorJson& j, std::string_view chave, const std::vector<std::string>& textos) {
+template <typename Texto>
+void Lista(TEscritorJson& j, std::string_view chave, const std::vector<Texto>& textos) {
   j.Chave(chave);
   j.AbrirLista();
   for (const auto& t : textos) j.Texto(t);
