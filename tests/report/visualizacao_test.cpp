@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,7 +43,12 @@ class TOperadorDeDialogos {
         static_cast<QDialog*>(d)->reject();
         return;
       }
-      d->selectFile(fArquivos.takeFirst());
+      // selectFile leaves the name field alone once it has the keyboard
+      // focus, which it gets whenever the window is activated first: the
+      // operator types the name instead.
+      const QString arquivo = fArquivos.takeFirst();
+      d->selectFile(arquivo);
+      if (auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nome->setText(arquivo);
       static_cast<QDialog*>(d)->accept();
     });
     fTimer.start(10);
