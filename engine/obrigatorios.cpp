@@ -2,18 +2,7 @@
 
 #include "campos.h"
 #include "erro.h"
-
-namespace {
-
-// The título as the operator knows it: its document number, else its
-// nosso número, else its place in the list.
-std::string IdentificacaoTitulo(const TTitulo& t, size_t indice) {
-  if (!TrimView(t.NumeroDocumento).empty()) return "\"" + Trim(t.NumeroDocumento) + "\"";
-  if (!TrimView(t.NossoNumero).empty()) return "de nosso número \"" + t.NossoNumero + "\"";
-  return std::to_string(indice + 1) + " da lista";
-}
-
-}  // namespace
+#include "identificacao_titulo.h"
 
 void EhObrigatorioNomeSacado(const TTitulo& titulo, size_t indice) {
   if (TrimView(titulo.Sacado.NomeSacado).empty())

@@ -31,6 +31,16 @@ struct TTituloExtras {
   std::string OrgaoNegativador;
 };
 
+// The PIX a bank returned for a registered boleto (the "boleto híbrido"):
+// the EMV text printed as a QR code and, where the bank sends them instead
+// of the text, the location and transaction id the code was built from.
+struct TQrCodePix {
+  std::string url;
+  std::string txId;
+  std::string emv;
+  bool empty() const { return url.empty() && txId.empty() && emv.empty(); }
+};
+
 // One boleto, as a plain value: what the caller gives and what a return
 // file states. Nothing here knows a bank. The bank's rules give the values
 // their widths (a nosso número zero-filled to the bank's size, a numeric
@@ -101,6 +111,7 @@ struct TTitulo {
   Dinheiro ValorPago;
   TCaracTitulo CaracTitulo = tcSimples;
   TForaDeLinha<TTituloExtras> Extras;
+  TForaDeLinha<TQrCodePix> QrCode;
 };
 
 // The date and the days of a protest or listing, each worked out from the
