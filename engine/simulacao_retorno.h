@@ -27,6 +27,9 @@ struct TOpcoesSimulacao {
   std::vector<TPagamentoSimulado> pagos;
   Dinheiro tarifa;        // charged on each paid título
   TDateTime dataArquivo;  // none: today
+  // Registrations answered with a PIX code, as the banks that register
+  // boletos híbridos answer them; refused for a bank whose return carries none.
+  bool pix = false;
   // The clock that says what today is; tests fix it.
   std::function<TDateTime()> Agora = [] { return Now(); };
 };
