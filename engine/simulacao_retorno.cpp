@@ -19,7 +19,7 @@ std::string Aspas(std::string_view t) { return "\"" + std::string(t) + "\""; }
 // Only a remittance is answered: its header says so, every line has the
 // layout's width, and a CNAB 400 file ends with its trailer (a cut file
 // would lose títulos without a word).
-std::unique_ptr<TSimuladorRetorno> EscolherSimulador(const std::vector<std::string>& linhas) {
+std::unique_ptr<TSimuladorRetorno> EscolherSimulador(const std::vector<std::string>& linhas, bool pix) {
   if (linhas.empty()) throw EBoleto("O arquivo de remessa está vazio.");
   const std::string& header = linhas.front();
   const size_t largura = Caracteres(header);
@@ -50,7 +50,11 @@ std::unique_ptr<TSimuladorRetorno> EscolherSimulador(const std::vector<std::stri
   for (const TBancoRegistrado& b : BancosRegistrados()) {
     if (std::find(b.numerosArquivo.begin(), b.numerosArquivo.end(), static_cast<int>(numero)) == b.numerosArquivo.end())
       continue;
-    if (auto simulador = b.regras.SimuladorRetorno(layout)) return simulador;
+    auto simulador = b.regras.SimuladorRetorno(layout);
+    if (!simulador) continue;
+    if (pix && !simulador->DevolvePix())
+      throw EBoleto("O retorno " + nomeLayout + " do banco " + Aspas(banco) + " não traz código PIX.");
+    return simulador;
   }
   throw EBoleto("Não há simulação de retorno " + nomeLayout + " para o banco " + Aspas(banco) + ".");
 }
@@ -166,14 +170,23 @@ TPagamentoSimulado LerPagamentoSimulado(std::string_view texto) {
   return p;
 }
 
+TPixSimulado PixSimulado(std::string_view banco, std::string_view conta, std::string_view nossoNumero) {
+  // The nosso número at the end is what tells títulos apart: a long
+  // account gives way first.
+  const std::string numeros = Ultimos(DigitsOnly(banco) + DigitsOnly(conta) + DigitsOnly(nossoNumero), 27);
+  const std::string txId = "SIMULADO" + std::string(numeros.size() < 18 ? 18 - numeros.size() : 0, '0') + numeros;
+  return {"qrpix.simulado.invalid/v2/cobv/" + txId, txId};
+}
+
 std::vector<std::string> SimularRetorno(const std::vector<std::string>& remessa, const TOpcoesSimulacao& opcoes) {
   if (opcoes.tarifa < Dinheiro()) throw EBoleto("A tarifa não pode ser negativa.");
-  std::unique_ptr<TSimuladorRetorno> simulador = EscolherSimulador(remessa);
+  std::unique_ptr<TSimuladorRetorno> simulador = EscolherSimulador(remessa, opcoes.pix);
   const std::vector<TTituloRemetido> titulos = simulador->LerRemessa(remessa);
   TRetornoSimulado r;
   r.dataArquivo = (opcoes.dataArquivo.Vazia() ? opcoes.Agora() : opcoes.dataArquivo).SoData();
   r.tarifa = opcoes.tarifa;
   r.liquidacoes = Liquidacoes(titulos, opcoes, r.dataArquivo);
+  r.pix = opcoes.pix;
   return simulador->MontarRetorno(r);
 }
 

@@ -62,7 +62,21 @@ struct TRetornoSimulado {
   Dinheiro tarifa;
   // One per título read, in the remittance's order; none: registered only.
   std::vector<std::optional<TLiquidacaoSimulada>> liquidacoes;
+  // Each registration answered with the título's PIX code.
+  bool pix = false;
 };
+
+// The PIX a simulated bank registers for a título: a txId of letters and
+// digits (26 to 35, as the arrangement asks) made of the bank's number, the
+// account and the nosso número, and a location on a host that cannot exist,
+// so that no simulated code can take a payer's money anywhere.
+struct TPixSimulado {
+  std::string url, txId;
+};
+TPixSimulado PixSimulado(std::string_view banco, std::string_view conta, std::string_view nossoNumero);
+// The remittance does not carry the beneficiary's city, which a PIX code
+// names: a simulated code names this one.
+inline constexpr std::string_view kCidadePixSimulado = "SAO PAULO";
 
 // One bank and layout. Reads the remittance first, then writes the return
 // records (text, one per line, as records are built) for what it read.
@@ -71,6 +85,8 @@ class TSimuladorRetorno {
   virtual ~TSimuladorRetorno() = default;
   virtual std::vector<TTituloRemetido> LerRemessa(const std::vector<std::string>& linhas) = 0;
   virtual std::vector<std::string> MontarRetorno(const TRetornoSimulado& retorno) = 0;
+  // Whether the bank's return can carry a PIX code in this layout.
+  virtual bool DevolvePix() const { return false; }
 };
 
 // The return's records for the remittance's lines.

@@ -12,4 +12,7 @@ std::span<const TPosicaoCampo> PosicoesDetalheRemessaBradesco400();
 
 std::span<const TPosicaoCampo> PosicoesHeaderRetornoBradesco400();
 std::span<const TPosicaoCampo> PosicoesDetalheRetornoBradesco400();
+// The line of type 4 that follows a detail with the título's PIX location
+// and txId.
+std::span<const TPosicaoCampo> PosicoesPixRetornoBradesco400();
 std::span<const TPosicaoCampo> PosicoesTrailerRetornoBradesco400();

@@ -5,6 +5,7 @@
 #include "erro.h"
 #include "layouts.h"
 #include "leitura.h"
+#include "pix.h"
 #include "retorno.h"
 #include "tabelas.h"
 
@@ -115,6 +116,21 @@ constexpr TCampoLido<TDetalheBradesco> kDetalhe[] = {
     {395, 400, lerInteiro, nullptr, "Sequencial"},
 };
 
+// The PIX answer to the título of the detail before: where the bank keeps
+// the charge (its location, without "https://") and its transaction id, from
+// which the dynamic code is built.
+struct TPixBradesco {
+  std::string url, txId;
+};
+constexpr TCampoLido<TPixBradesco> kPix[] = {
+    {1, 1, lerTexto, nullptr, "TipoRegistro"},
+    {2, 28, lerTexto, nullptr, "", kBrancos},
+    {29, 105, lerAparado, [](TPixBradesco& p, const TLido& v) { p.url = v.texto; }, "UrlPix"},
+    {106, 140, lerAparado, [](TPixBradesco& p, const TLido& v) { p.txId = v.texto; }, "TxId"},
+    {141, 394, lerTexto, nullptr, "", kBrancos},
+    {395, 400, lerInteiro, nullptr, "Sequencial"},
+};
+
 constexpr TCampoLido<TDetalheBradesco> kTrailer[] = {
     {1, 7, lerTexto, nullptr, "TipoRegistro"},
     {8, 394, lerTexto, nullptr, "", kBrancos},
@@ -122,7 +138,18 @@ constexpr TCampoLido<TDetalheBradesco> kTrailer[] = {
 };
 
 static_assert(CobreSemFalhasLido(kHeader, 1, 400) && CobreSemFalhasLido(kDetalhe, 1, 400) &&
-              CobreSemFalhasLido(kTrailer, 1, 400));
+              CobreSemFalhasLido(kPix, 1, 400) && CobreSemFalhasLido(kTrailer, 1, 400));
+
+// A location and a txId make the título's PIX code, in the beneficiary's
+// name, city and CEP; a line missing either gives none.
+void LerPix(const TLinhaRetorno& l, const TCedente& cedente, TTitulo& t) {
+  TPixBradesco pix;
+  LerCampos<TPixBradesco>(kPix, l, pix);
+  if (pix.url.empty() || pix.txId.empty()) return;
+  t.QrCode->url = pix.url;
+  t.QrCode->txId = pix.txId;
+  t.QrCode->emv = MontarEmvDinamico(pix.url, cedente.Nome, cedente.Cidade, cedente.CEP);
+}
 
 // Occurrence 19 answers a protest instruction with one letter; the others
 // carry five two-character motives, the first one kept only for the
@@ -164,6 +191,10 @@ std::span<const TPosicaoCampo> PosicoesDetalheRetornoBradesco400() {
   static constexpr auto k = PosicoesDe(kDetalhe);
   return k;
 }
+std::span<const TPosicaoCampo> PosicoesPixRetornoBradesco400() {
+  static constexpr auto k = PosicoesDe(kPix);
+  return k;
+}
 std::span<const TPosicaoCampo> PosicoesTrailerRetornoBradesco400() {
   static constexpr auto k = PosicoesDe(kTrailer);
   return k;
@@ -179,10 +210,11 @@ void TBancoBradesco::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& 
   LerCampos<THeaderBradesco>(kHeader, h, header);
 
   // The beneficiary's registration and account come from the first record
-  // after the header (an empty line in between is no record): the agência's
-  // last four digits and the conta's seven, then its digit.
+  // after the header (an empty line in between is no record, nor is a PIX
+  // line, which has no account): the agência's last four digits and the
+  // conta's seven, then its digit.
   size_t iSegunda = 1;
-  while (iSegunda < linhas.size() && linhas[iSegunda].empty()) ++iSegunda;
+  while (iSegunda < linhas.size() && (linhas[iSegunda].empty() || linhas[iSegunda][0] == '4')) ++iSegunda;
   const TLinhaRetorno segunda(iSegunda < linhas.size() ? std::string_view(linhas[iSegunda]) : std::string_view(),
                               static_cast<int>(iSegunda) + 1);
   const bool cpf = segunda.Inteiro(2, 3) == 11;
@@ -213,12 +245,15 @@ void TBancoBradesco::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& 
   // The whole field, check digit included, when so asked: one position
   // beyond the bank's size, which the bank's rules would refuse.
   const int tamanho = fDados.tamanhoMaximoNossoNum + (opcoes.lerNossoNumeroCompleto ? 1 : 0);
+  TTitulo* ultimo = nullptr;
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
-    // Lines of type 4 carry the PIX answer of the título before them, which
-    // this system does not keep.
+    // A line of type 4 carries the PIX answer of the título before it; one
+    // before any título has nobody to go to.
+    if (l.Comeca('4') && ultimo != nullptr) LerPix(l, ced, *ultimo);
     if (!l.Comeca('1')) continue;
     TDetalheBradesco d{r.Novo(NovoTitulo(ced)), *this};
+    ultimo = &d.t;
     TTitulo& t = d.t;
     LerCampos<TDetalheBradesco>(kDetalhe, l, d);
     l.Campo(319, 328, "Motivos", [&] { Motivos(d, l); });

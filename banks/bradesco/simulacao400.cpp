@@ -33,6 +33,7 @@ struct TOcorrenciaSimulada {
   bool liquidado = false;
   std::string dataCredito;  // "000000" when nothing was credited
   Dinheiro pago, tarifa;
+  bool pix = false;  // a registration with a PIX code (motive P1)
 };
 
 std::string Maiusculo(std::string r) {
@@ -80,6 +81,8 @@ class TSimuladorBradesco400 : public TSimuladorRetorno {
     return remetidos;
   }
 
+  bool DevolvePix() const override { return true; }
+
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
     const auto ocorrencias = OcorrenciasBradesco(c400);
     // The file's credit is the next working day's, when anything was paid.
@@ -110,7 +113,10 @@ class TSimuladorBradesco400 : public TSimuladorRetorno {
       o.codigo = CodDe(ocorrencias, toRetornoRegistroConfirmado);
       o.data = r.dataArquivo;
       o.dataCredito = "000000";
+      o.pix = r.pix;
       linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
+      if (r.pix) linhas.push_back(Pix(fTitulos[i], static_cast<int>(linhas.size()) + 1));
+      o.pix = false;
       const auto& liquidacao = r.liquidacoes.at(i);
       if (!liquidacao) continue;
       // The amount is credited on the next working day.
@@ -156,8 +162,22 @@ class TSimuladorBradesco400 : public TSimuladorRetorno {
                          .Com("ValorDespesaCobranca", o.tarifa)
                          .Com("ValorRecebido", o.pago)
                          .Com("DataCredito", o.dataCredito)
+                         .Com("Motivos", o.pix ? "P100000000" : "")
                          .Com("Sequencial", int64_t{sequencia})
                          .Montar());
+  }
+
+  // The location and txId of the título's PIX charge, as a line of type 4;
+  // the reader builds the code from them. Kept as written: a location's
+  // path is case-sensitive.
+  static std::string Pix(const TTituloBradesco& t, int sequencia) {
+    const TPixSimulado pix = PixSimulado("237", t.agencia + t.conta, t.carteira + t.nossoNumero);
+    return TRegistroPorNome(PosicoesPixRetornoBradesco400())
+        .Com("TipoRegistro", "4")
+        .Com("UrlPix", pix.url)
+        .Com("TxId", pix.txId)
+        .Com("Sequencial", int64_t{sequencia})
+        .Montar();
   }
 
   THeaderBradesco fHeader;

@@ -13,4 +13,6 @@ std::span<const TPosicaoCampo> PosicoesDetalheRemessaItau400(bool direta);
 
 std::span<const TPosicaoCampo> PosicoesHeaderRetornoItau400();
 std::span<const TPosicaoCampo> PosicoesDetalheRetornoItau400();
+// The line of type 3 that follows a detail with the título's PIX code.
+std::span<const TPosicaoCampo> PosicoesPixRetornoItau400();
 std::span<const TPosicaoCampo> PosicoesTrailerRetornoItau400();

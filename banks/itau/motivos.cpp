@@ -421,7 +421,23 @@ std::string OutrosMotivos(int motivo) {
   return n + " - Outros Motivos";
 }
 
+constexpr std::string_view kMotivosPix[] = {
+    "REGISTRADO COM QR CODE PIX",
+    "REGISTRADO SEM QR CODE PIX",
+    "CHAVE PIX INVÁLIDA",
+    "CHAVE PIX SEM CADASTRO NO DICT",
+    "CHAVE PIX NÃO COMPATÍVEL COM O CNPJ/CPF OU AGÊNCIA/CONTA INFORMADA",
+    "IDENTIFICADOR (TXID) EM DUPLICIDADE",
+    "IDENTIFICADOR (TXID) INVÁLIDO OU NÃO ENCONTRADO",
+    "ALTERAÇÃO NÃO PERMITIDA - QR CODE CONCLUÍDO, REMOVIDO PELO PSP OU PELO RECEBEDOR",
+};
+
 }  // namespace
+
+std::string_view MotivoPixItau(std::string_view motivo) {
+  if (motivo.size() != 2 || motivo[0] != 'P' || motivo[1] < '1' || motivo[1] > '8') return {};
+  return kMotivosPix[motivo[1] - '1'];
+}
 
 std::span<const TGrupoMotivosItau> GruposMotivosItau() { return kGrupos; }
 

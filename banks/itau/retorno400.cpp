@@ -4,6 +4,7 @@
 #include "layouts.h"
 #include "leitura.h"
 #include "retorno.h"
+#include "tabelas.h"
 
 namespace {
 
@@ -132,6 +133,15 @@ constexpr TCampoLido<TDetalheItau> kDetalhe[] = {
     {395, 400, lerInteiro, nullptr, "Sequencial"},
 };
 
+// The PIX code the bank registered for the título of the detail before:
+// the EMV text a payer's bank reads from the printed QR code.
+constexpr TCampoLido<TTitulo> kPix[] = {
+    {1, 1, lerTexto, nullptr, "TipoRegistro"},
+    {2, 391, lerAparado, [](TTitulo& t, const TLido& v) { if (!v.texto.empty()) t.QrCode->emv = v.texto; }, "Emv"},
+    {392, 394, lerTexto, nullptr, "", kBrancos},
+    {395, 400, lerInteiro, nullptr, "Sequencial"},
+};
+
 constexpr TCampoLido<TDetalheItau> kTrailer[] = {
     {1, 7, lerTexto, nullptr, "TipoRegistro"},
     {8, 394, lerTexto, nullptr, "", kBrancos},
@@ -139,7 +149,7 @@ constexpr TCampoLido<TDetalheItau> kTrailer[] = {
 };
 
 static_assert(CobreSemFalhasLido(kHeader, 1, 400) && CobreSemFalhasLido(kDetalhe, 1, 400) &&
-              CobreSemFalhasLido(kTrailer, 1, 400));
+              CobreSemFalhasLido(kPix, 1, 400) && CobreSemFalhasLido(kTrailer, 1, 400));
 
 // Claims of the payer and cancelled or protest instructions carry one
 // four-digit motive; the other occurrences up to four of two digits. Zeros
@@ -148,9 +158,16 @@ void Motivos(const TDetalheItau& d, const TLinhaRetorno& l) {
   TTitulo& t = d.t;
   const TTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
   auto tomar = [&](int de, int ate) {
+    const std::string texto = l.Texto(de, ate);
+    // The PIX motives (P1 to P8) answer a registration of a boleto híbrido.
+    if (const std::string_view pix = MotivoPixItau(texto); !pix.empty()) {
+      t.Motivos->MotivoRejeicaoComando.push_back(texto);
+      t.Motivos->DescricaoMotivoRejeicaoComando.push_back(pix);
+      return;
+    }
     const int64_t motivo = l.Inteiro(de, ate);
     if (motivo == 0) return;
-    t.Motivos->MotivoRejeicaoComando.push_back(l.Texto(de, ate));
+    t.Motivos->MotivoRejeicaoComando.push_back(texto);
     t.Motivos->DescricaoMotivoRejeicaoComando.push_back(TextoCompartilhado(
         d.banco.CodMotivoRejeicaoToDescricao(c400, tipo, static_cast<int>(motivo))));
   };
@@ -170,6 +187,10 @@ std::span<const TPosicaoCampo> PosicoesHeaderRetornoItau400() {
 }
 std::span<const TPosicaoCampo> PosicoesDetalheRetornoItau400() {
   static constexpr auto k = PosicoesDe(kDetalhe);
+  return k;
+}
+std::span<const TPosicaoCampo> PosicoesPixRetornoItau400() {
+  static constexpr auto k = PosicoesDe(kPix);
   return k;
 }
 std::span<const TPosicaoCampo> PosicoesTrailerRetornoItau400() {
@@ -212,12 +233,15 @@ void TBancoItau::LerRetorno400(TLinhasRetorno linhas, const TOpcoesLeitura& opco
   ced.ContaDigito = header.contaDigito;
   ced = NormalizarCedente(ced);
 
+  TTitulo* ultimo = nullptr;
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const TLinhaRetorno l(linhas[i], static_cast<int>(i) + 1);
-    // Lines of type 3 carry the PIX payload of the título before them,
-    // which this system does not keep.
+    // A line of type 3 carries the PIX code of the título before it; one
+    // before any título has nobody to go to.
+    if (l.Comeca('3') && ultimo != nullptr) LerCampos<TTitulo>(kPix, l, *ultimo);
     if (!l.Comeca('1')) continue;
     TDetalheItau d{r.Novo(NovoTitulo(ced)), *this, ced};
+    ultimo = &d.t;
     LerCampos<TDetalheItau>(kDetalhe, l, d);
     Motivos(d, l);
   }

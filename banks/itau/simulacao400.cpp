@@ -7,6 +7,7 @@
 #include "itau.h"
 #include "layouts.h"
 #include "leitura.h"
+#include "pix.h"
 #include "registro.h"
 #include "simulacao_retorno.h"
 #include "tabelas.h"
@@ -36,6 +37,7 @@ struct TOcorrenciaSimulada {
   bool liquidado = false;
   std::string dataCredito;  // "000000" when nothing was credited
   Dinheiro pago, tarifa;
+  bool pix = false;  // a registration with a PIX code (motive P1)
 };
 
 std::string Maiusculo(std::string r) {
@@ -100,6 +102,8 @@ class TSimuladorItau400 : public TSimuladorRetorno {
     return remetidos;
   }
 
+  bool DevolvePix() const override { return true; }
+
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
     const auto ocorrencias = OcorrenciasItau(c400);
     std::vector<std::string> linhas;
@@ -127,7 +131,10 @@ class TSimuladorItau400 : public TSimuladorRetorno {
       o.codigo = CodDe(ocorrencias, toRetornoRegistroConfirmado);
       o.data = r.dataArquivo;
       o.dataCredito = "000000";
+      o.pix = r.pix;
       linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
+      if (r.pix) linhas.push_back(Pix(fTitulos[i], static_cast<int>(linhas.size()) + 1));
+      o.pix = false;
       const auto& liquidacao = r.liquidacoes.at(i);
       if (!liquidacao) continue;
       // The amount is credited on the next working day.
@@ -175,8 +182,21 @@ class TSimuladorItau400 : public TSimuladorRetorno {
                          .Com("DataCredito", o.dataCredito)
                          .Com("NomeSacado", t.nomeSacado)
                          .Com("CodigoLiquidacao", o.liquidado ? kCanalLiquidacao : std::string_view())
+                         .Com("Motivos", o.pix ? "P1000000" : "")
                          .Com("Sequencial", int64_t{sequencia})
                          .Montar());
+  }
+
+  // The título's dynamic PIX code, as the text of a line of type 3; the
+  // code is case-sensitive (its CRC counts every letter), so this line is
+  // the one not put in capitals.
+  std::string Pix(const TTituloItau& t, int sequencia) const {
+    const TPixSimulado pix = PixSimulado("341", fHeader.agencia + fHeader.conta, t.carteira + t.nossoNumero);
+    return TRegistroPorNome(PosicoesPixRetornoItau400())
+        .Com("TipoRegistro", "3")
+        .Com("Emv", MontarEmvDinamico(pix.url, fHeader.nome, kCidadePixSimulado, ""))
+        .Com("Sequencial", int64_t{sequencia})
+        .Montar();
   }
 
   // The nosso número's digit, as the bank's rule gives it for the

@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "enumeracoes.h"
 #include "tabelas_ocorrencia.h"
@@ -11,6 +12,9 @@ std::span<const TCodOcorrencia> OcorrenciasItau(TLayoutRemessa layout);
 
 // The text of a motive of a return occurrence, the same in both layouts.
 std::string MotivoItau(TTipoOcorrencia tipo, int motivo);
+// The PIX motives "P1" to "P8" that answer a boleto híbrido, whatever the
+// occurrence; empty for any other text.
+std::string_view MotivoPixItau(std::string_view motivo);
 
 // The kinds whose motive texts the bank publishes, each with its table.
 struct TGrupoMotivosItau {

@@ -78,6 +78,7 @@ struct Lido {
   TCaracTitulo carac = tcSimples;
   int32_t bancoCobrador = 0;
   std::string agenciaCobradora;
+  std::string pixUrl, pixTxId, emv;
   bool operator==(const Lido&) const = default;
 };
 
@@ -88,7 +89,8 @@ inline Lido De(const TTitulo& t) {
           {t.Motivos->DescricaoMotivoRejeicaoComando.begin(), t.Motivos->DescricaoMotivoRejeicaoComando.end()},
           *t.CodigoLiquidacao, *t.CodigoLiquidacaoDescricao, t.DataOcorrencia, t.DataCredito, t.ValorDespesaCobranca, t.ValorRecebido,
           t.ValorPago, t.ValorMoraJuros, t.ValorDesconto, t.ValorAbatimento, t.ValorIOF, t.ValorOutrasDespesas,
-          t.ValorOutrosCreditos, t.CaracTitulo, t.Liquidacao->Banco, t.Liquidacao->Agencia};
+          t.ValorOutrosCreditos, t.CaracTitulo, t.Liquidacao->Banco, t.Liquidacao->Agencia,
+          t.QrCode->url, t.QrCode->txId, t.QrCode->emv};
 }
 
 inline std::vector<Lido> Lista(const TRetornoLido& lido) {
@@ -116,6 +118,8 @@ inline void PrintTo(const Lido& l, std::ostream* os) {
       << " iof=" << v(l.iof) << " outrasDespesas=" << v(l.outrasDespesas) << " outrosCreditos=" << v(l.outrosCreditos)
       << "\n  carac=" << NomeDe(l.carac) << " bancoCobrador=" << l.bancoCobrador
       << " agenciaCobradora=" << v(l.agenciaCobradora);
+  if (!l.pixUrl.empty() || !l.pixTxId.empty() || !l.emv.empty())
+    *os << "\n  pixUrl=" << v(l.pixUrl) << " pixTxId=" << v(l.pixTxId) << " emv=" << v(l.emv);
 }
 
 // A reading error must say where it happened; anything else escapes the

@@ -555,7 +555,7 @@ TEST(BoletoSimularRetorno, Recusas) {
   const std::string saida = " --dir '" + (pasta / "retornos").string() + "'";
   const std::string uso =
       "uso: boleto simular-retorno REMESSA [--pagar ID[=VALOR][@AAAA-MM-DD]]... [--tarifa VALOR] "
-      "[--data AAAA-MM-DD] (--out ARQUIVO | --dir PASTA)\n";
+      "[--data AAAA-MM-DD] [--pix] (--out ARQUIVO | --dir PASTA)\n";
   struct Caso {
     const char* nome;
     std::string args;
@@ -566,6 +566,8 @@ TEST(BoletoSimularRetorno, Recusas) {
       {"valor malformado", remessa + " --pagar 100301/1=1.2.3" + saida,
        "--pagar: Valor inválido: \"1.2.3\" (use, por exemplo, 150.75 ou 150,75).\n"},
       {"tarifa dada duas vezes", remessa + " --tarifa 1 --tarifa 2" + saida, "--tarifa indicada mais de uma vez\n"},
+      {"PIX de quem não tem", remessa + " --pix" + saida, "O retorno CNAB 400 do banco \"001\" não traz código PIX.\n"},
+      {"PIX duas vezes", remessa + " --pix --pix" + saida, "--pix indicada mais de uma vez\n"},
       {"sem destino", remessa, uso},
       {"dois destinos", remessa + saida + " --out x.ret", uso},
   };

@@ -14,7 +14,7 @@ namespace {
 
 const char kUso[] =
     "uso: boleto simular-retorno REMESSA [--pagar ID[=VALOR][@AAAA-MM-DD]]... [--tarifa VALOR] "
-    "[--data AAAA-MM-DD] (--out ARQUIVO | --dir PASTA)";
+    "[--data AAAA-MM-DD] [--pix] (--out ARQUIVO | --dir PASTA)";
 
 struct TArgumentos {
   std::string remessa, out, dir;
@@ -39,6 +39,11 @@ TArgumentos LerArgumentos(const std::vector<std::string>& args) {
     if (arg.rfind("--", 0) != 0) {
       if (!a.remessa.empty()) throw EDocumento(kUso);
       a.remessa = arg;
+      continue;
+    }
+    // The one option without a value.
+    if (arg == "--pix") {
+      if (std::exchange(a.opcoes.pix, true)) throw EDocumento("--pix indicada mais de uma vez");
       continue;
     }
     // "--opção VALOR" or "--opção=VALOR".

@@ -363,4 +363,14 @@ TEST(BancoBrasilSimulacao, ArquivoInteiroOuNada) {
   fs::remove_all(pasta);
 }
 
+// A bank whose return carries no PIX code is not made to pretend one.
+TEST(BancoBrasilSimulacao, SemPix) {
+  EXPECT_EQ(MensagemDe([&] {
+              TOpcoesSimulacao o;
+              o.pix = true;
+              SimularRetorno({Registro(400, {{1, "01REMESSA"}, {77, "001"}}), Registro(400, {{1, "9"}})}, o);
+            }),
+            "O retorno CNAB 400 do banco \"001\" não traz código PIX.");
+}
+
 }  // namespace

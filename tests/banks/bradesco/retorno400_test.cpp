@@ -7,6 +7,7 @@
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "pix.h"
 #include "retorno.h"
 #include "retorno_apoio.h"
 
@@ -96,6 +97,9 @@ class RetornoBradesco400 : public testing::Test {
     c.ContaDigito = "2";
     c.CNPJCPF = "07412553000109";
     c.CodigoCedente = "4030052";
+    c.Nome = "Velbor Comércio Ltda";
+    c.Cidade = "São Paulo";
+    c.CEP = "01310-100";
     b.Cedente = b.Banco().NormalizarCedente(c);
   }
   // Read as the program reads a file of that name.
@@ -147,11 +151,8 @@ TEST_F(RetornoBradesco400, Ocorrencias) {
   const Lido desconhecido = OutraLida(toRetornoOutrasOcorrencias, "04", "04-Ocorrência desconhecida", k5Zeros,
                                       {"Sem Motivo", "00 - Outros Motivos", "00 - Outros Motivos",
                                        "00 - Outros Motivos", "00 - Outros Motivos"});
-  // A PIX answer (a line "4") after a detail adds nothing to its título.
-  const std::string pix = Registro(400, {{1, "4"}, {29, "https://pix.exemplo/qr/1"}, {106, "TXID0001"}});
-
   const TRetornoLido lido =
-      Ler({Header(), kPagamento, pix, Outra("02", "0000000000"), Outra("02", "P100000000"),
+      Ler({Header(), kPagamento, Outra("02", "0000000000"), Outra("02", "P100000000"),
            Outra("03", "0900000000"), Outra("03", "          "), Outra("28", "12", {{176, Z(13, 175)}}),
            Outra("12", "P800000000"), Outra("19", "0000000000", {{295, "A"}}), Outra("19", "0000000000"),
            Outra("04", "0000000000"), kTrailer});
@@ -163,6 +164,30 @@ TEST_F(RetornoBradesco400, Ocorrencias) {
   EXPECT_EQ(lido.dataArquivo, Data(2025, 3, 15));
   EXPECT_EQ(lido.dataCreditoLanc, Data(2025, 3, 17));
   EXPECT_EQ(lido.cedente.TipoInscricao, pJuridica);
+}
+
+// A line "4" after a registration gives the título the location and txId of
+// its PIX charge and the dynamic code built from them for the configured
+// beneficiary; a line missing either, or one before any detail, gives none.
+TEST_F(RetornoBradesco400, Pix) {
+  auto pix = [](const std::string& url, const std::string& txId) {
+    return Registro(400, {{1, "4"}, {29, url}, {106, txId}, {395, "000003"}});
+  };
+  const std::string url = "qrpix.bradesco.com.br/qr/v2/9d36b84f-c70b-478f-b95c-12729b90ca25";
+  const TRetornoLido lido =
+      Ler({Header(), pix(url, "ANTES0001"), Outra("02", "P100000000"), pix(url, "BRADESCO0000000000000001"),
+           Outra("02", "P100000000"), pix(url, ""), Outra("02", "P100000000"), pix("", "BRADESCO0000000000000003"),
+           kTrailer});
+
+  Lido comPix = OutraLida(toRetornoRegistroConfirmado, "02", "02-Entrada Confirmada", {"P1", "00", "00", "00", "00"},
+                          {"P1-Registrado com QR CODE PIX", "00-Ocorrencia aceita", "00-Ocorrencia aceita",
+                           "00-Ocorrencia aceita", "00-Ocorrencia aceita"});
+  Lido semPix = comPix;
+  comPix.pixUrl = url;
+  comPix.pixTxId = "BRADESCO0000000000000001";
+  comPix.emv = MontarEmvDinamico(url, "Velbor Comércio Ltda", "São Paulo", "01310100");
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{comPix, semPix, semPix}));
+  EXPECT_EQ(ProblemaEmv(lido.titulos[0].QrCode->emv), "");
 }
 
 // The whole field, check digit included, when so asked; a file read

@@ -170,6 +170,40 @@ TEST(BradescoSimulacao, IdaEVolta) {
   EXPECT_EQ(r.b.Banco().MontarCampoNossoNumero(r.b.Cedente, r.b.ListadeBoletos[1]), emitidos[2]);
 }
 
+// Asked for PIX, the registration comes with the motive P1 and a line of
+// type 4 with the location and txId of a charge no bank serves; read back,
+// the título has them and the dynamic code built for the beneficiary.
+TEST(BradescoSimulacao, RegistroComPix) {
+  Remessa r;
+  r.Titulo("150", "100150/1", Data(2027, 1, 15), D("1386.19"));
+  TOpcoesSimulacao opcoes = Opcoes({});
+  opcoes.pix = true;
+  const std::string retorno = SimularRetornoBytes(r.Bytes(), opcoes);
+  const auto linhas = Linhas(retorno);
+  ASSERT_EQ(linhas.size(), 4u);
+  EXPECT_EQ(linhas[1], Trocar(Entrada("", "000000001506", "100150/1", "150127", 138619, "000002"),
+                              {{319, "P100000000"}}));
+  // The txId keeps the last 27 of the digits of bank, account and nosso
+  // número, as far as the arrangement's 35 characters go.
+  const std::string txId = "SIMULADO701172040300500900000000150";
+  const std::string url = "qrpix.simulado.invalid/v2/cobv/" + txId;
+  EXPECT_EQ(linhas[2], Registro(400, {{1, "4"}, {29, url}, {106, txId}, {395, "000003"}}));
+
+  TBoleto b;
+  Cedente(b);
+  b.Cedente.Cidade = "Osasco";
+  b.Cedente.CEP = "06029-900";
+  const TRetornoLido lido = Ler(b, retorno);
+  Lido entrada = EntradaLida("00000000150", "100150/1", Data(2027, 1, 15), D("1386.19"), "");
+  entrada.motivos[0] = "P1";
+  entrada.descricoesMotivos[0] = "P1-Registrado com QR CODE PIX";
+  entrada.pixUrl = url;
+  entrada.pixTxId = txId;
+  entrada.emv = "00020101021226880014br.gov.bcb.pix2566" + url +
+                "5204000053039865802BR5920VELBOR COMERCIO LTDA6006OSASCO61080602990062070503***63047090";
+  EXPECT_EQ(Lista(lido), std::vector<Lido>{entrada});
+}
+
 // A título is named by its número do documento first, then by its nosso
 // número, leading zeros optional; one the bank numbers has none to name.
 TEST(BradescoSimulacao, IdentificaOTituloPago) {

@@ -7,6 +7,7 @@
 #include "boleto.h"
 #include "engine/apoio.h"
 #include "erro.h"
+#include "pix.h"
 #include "itau/itau.h"
 #include "retorno.h"
 #include "retorno_apoio.h"
@@ -188,6 +189,8 @@ TEST_F(RetornoItau400, Motivos) {
       {"sem motivo", SemPagamento("03"), {}},
       {"instrução cancelada, quatro dígitos", SemPagamento("57", {{302, "1156"}}), {"1156"}},
       {"protesto pendente sem motivo", SemPagamento("24", {{302, "0000"}, {378, "0500"}}), {}},
+      {"PIX", SemPagamento("02", {{378, "P1P20000"}}), {"P1", "P2"}},
+      {"PIX que não existe", SemPagamento("02", {{378, "P9P00000"}}), {}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -196,6 +199,13 @@ TEST_F(RetornoItau400, Motivos) {
     EXPECT_EQ(lido.titulos[0].Motivos->MotivoRejeicaoComando, c.motivos);
     EXPECT_EQ(lido.titulos[0].Motivos->DescricaoMotivoRejeicaoComando.size(), c.motivos.size());
   }
+  const TRetornoLido alteracao = Ler({Header(), SemPagamento("14", {{378, "P8000000"}}), kTrailer});
+  EXPECT_EQ(alteracao.titulos[0].Motivos->DescricaoMotivoRejeicaoComando,
+            std::vector<std::string_view>{
+                "ALTERAÇÃO NÃO PERMITIDA - QR CODE CONCLUÍDO, REMOVIDO PELO PSP OU PELO RECEBEDOR"});
+  const TRetornoLido registro = Ler({Header(), SemPagamento("02", {{378, "P1P20000"}}), kTrailer});
+  EXPECT_EQ(registro.titulos[0].Motivos->DescricaoMotivoRejeicaoComando,
+            (std::vector<std::string_view>{"REGISTRADO COM QR CODE PIX", "REGISTRADO SEM QR CODE PIX"}));
 }
 
 // The file states the beneficiary, checked against the configured one
@@ -230,7 +240,9 @@ TEST_F(RetornoItau400, CedentePessoaFisica) {
 }
 
 // A file without títulos has no registration to check, and takes none; an
-// empty line or a PIX line is no título.
+// empty line or a PIX line is no título: a PIX line gives the título before
+// it its code, as the bank wrote it (it is checked before it is used), and
+// one before any título is passed over.
 TEST_F(RetornoItau400, SemTitulosELinhasQueNaoSaoTitulos) {
   const TRetornoLido vazio = Ler({Header(), kTrailer});
   EXPECT_TRUE(vazio.titulos.empty());
@@ -238,8 +250,16 @@ TEST_F(RetornoItau400, SemTitulosELinhasQueNaoSaoTitulos) {
   EXPECT_EQ(vazio.dataArquivo, Data(2025, 3, 15));
   EXPECT_EQ(vazio.cedente.CNPJCPF, "07.412.553/0001-09");
 
-  const std::string pix = Registro(400, {{1, "3"}, {2, "00020101021226870014BR.GOV.BCB.PIX"}, {395, "000003"}});
-  EXPECT_EQ(Lista(Ler({Header(), pix, "", kPagamento, pix, kTrailer})), std::vector<Lido>{kPagamentoLido});
+  const std::string emv =
+      "00020101021226850014br.gov.bcb.pix2563spi-qrcode.itau.com.br/qr/v2/cobv/"
+      "8d1c0a9f2b3e4d5c6a7b8c9d0e1f25204000053039865802BR5920VELBOR COMERCIO LTDA6009SAO PAULO62070503***6304E693";
+  const std::string antes = Registro(400, {{1, "3"}, {2, "00020101021226870014BR.GOV.BCB.PIX"}, {395, "000002"}});
+  const std::string pix = Registro(400, {{1, "3"}, {2, emv}, {395, "000004"}});
+  Lido comPix = kPagamentoLido;
+  comPix.emv = emv;
+  EXPECT_EQ(Lista(Ler({Header(), antes, "", kPagamento, pix, kPagamento, kTrailer})),
+            (std::vector<Lido>{comPix, kPagamentoLido}));
+  EXPECT_EQ(ProblemaEmv(emv), "");
 }
 
 TEST_F(RetornoItau400, Recusas) {

@@ -167,6 +167,44 @@ TEST(ItauSimulacao, IdaEVolta) {
   EXPECT_EQ(lido.dataCreditoLanc, Data(2027, 1, 12));
 }
 
+// Asked for PIX, each registration comes with the motive P1 and a line of
+// type 3 carrying a dynamic code for a location no bank serves; the
+// settlement that follows carries none. Read back, the code is the
+// título's.
+TEST(ItauSimulacao, RegistroComPix) {
+  Remessa r;
+  r.Titulo("109", "301", "100301/1", Data(2027, 1, 15), D("1386.19"));
+  TOpcoesSimulacao opcoes = Opcoes({"301"});
+  opcoes.pix = true;
+  const std::string retorno = SimularRetornoBytes(r.Bytes(), opcoes);
+  const auto linhas = Linhas(retorno);
+  ASSERT_EQ(linhas.size(), 5u);
+  const std::string emv =
+      "00020101021226840014br.gov.bcb.pix2562qrpix.simulado.invalid/v2/cobv/SIMULADO34100571234510900000301"
+      "5204000053039865802BR5920VELBOR COMERCIO LTDA6009SAO PAULO62070503***6304EF71";
+  const std::string entradaPix =
+      Registro(400, {{1, "10207412553000109005700123456"}, {63, "00000301"}, {83, "109000003010"},
+                     {108, "I02110127100301/1  00000301"}, {147, "150127"}, {153, Z(13, 138619)},
+                     {166, "0000000"}, {174, "01"}, {176, Z(13, 0)}, {215, Z(13, 0)}, {228, Z(13, 0)},
+                     {241, Z(13, 0)}, {254, Z(13, 0)}, {267, Z(13, 0)}, {280, Z(13, 0)}, {296, "0000000000"},
+                     {312, Z(13, 0)}, {325, "JOSE DA CONCEICAO"}, {378, "P1000000"}, {395, "000002"}});
+  EXPECT_EQ(linhas[1], entradaPix);
+  EXPECT_EQ(linhas[2], Registro(400, {{1, "3"}, {2, emv}, {395, "000003"}}));
+  EXPECT_EQ(linhas[3], Trocar(entradaPix, {{109, "06110127"}, {166, "3410057"}, {176, Z(13, 250)},
+                                           {254, Z(13, 138619)}, {296, "120127"}, {378, "00000000"}, {393, "CP"},
+                                           {395, "000004"}}));
+
+  TBoleto leitor;
+  Cedente(leitor);
+  const TRetornoLido lido = Ler(leitor, retorno);
+  Lido entrada = Entrada("00000301", "109", "", "100301/1", Data(2027, 1, 15), D("1386.19"));
+  const Lido pago = Pago(entrada, D("1386.19"), kDataRetorno, Data(2027, 1, 12));
+  entrada.motivos = {"P1"};
+  entrada.descricoesMotivos = {"REGISTRADO COM QR CODE PIX"};
+  entrada.emv = emv;
+  EXPECT_EQ(Lista(lido), (std::vector<Lido>{entrada, pago}));
+}
+
 // An account held at ten digits (the beneficiary as the program kept it
 // before its bank was known): the remittance, the return and the reading
 // still agree.
