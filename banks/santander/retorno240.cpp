@@ -147,7 +147,9 @@ void TBancoSantander::LerRetorno240(TLinhasRetorno linhas, const TOpcoesLeitura&
       TSegmentoSantander s{*atual, *this};
       LerCampos<TSegmentoSantander>(kSegmentoU, l, s);
     }
-    // A segment Y carries PIX data, which the títulos here have no place
-    // for; any other segment is no título's.
+    // A segment Y of kind 03 carries the PIX location and txId of the
+    // título before it; Santander's boletos híbridos are not taken yet (the
+    // program keeps and prints the code only of the banks that build it).
+    // Any other segment is no título's.
   }
 }
