@@ -13,6 +13,7 @@
 #include "leitura_retorno.h"
 #include "mensagens_operacao.h"
 #include "permissoes_arquivos.h"
+#include "pix_retorno.h"
 #include "titulo.h"
 #include "valores_erp.h"
 
@@ -28,7 +29,8 @@ const TColunaRetorno kColunas[TAbaRetorno::colQuantidade] = {
     {"Valor do documento", 138, true}, {"Valor Pago", 84, true},  {"Data do pagamento", 122, false},
     {"Mora juros", 87, true},         {"Descrição", 135, false}, {"Tarifa", 83, true},
     {"Total de parcelas", 114, true}, {"Parcela", 71, true},     {"Espécie", 81, false},
-    {"Desconto", 74, true},           {"Percentual de multa", 122, true}, {"Valor Abatimento", 101, true}};
+    {"Desconto", 74, true},           {"Percentual de multa", 122, true}, {"Valor Abatimento", 101, true},
+    {"PIX", 60, false}};
 
 // Beyond this the description is cut on screen and read whole in its tip:
 // the columns after it stay within reach.
@@ -46,6 +48,20 @@ QString NossoNumeroImpresso(const TBancoClass& banco, const TCedente& cedente, c
 }
 
 QString Descricao(const TTitulo& t) { return Q(std::string(t.OcorrenciaOriginal.Descricao)); }
+
+// The cell "PIX" of a título reported in these occurrences, and its tip:
+// the last code given counts, as it is the one kept.
+std::pair<QString, QString> CelulaPix(const std::vector<TTitulo>& lista, const std::vector<int>& ocorrencias) {
+  for (auto i = ocorrencias.rbegin(); i != ocorrencias.rend(); ++i) {
+    const TTitulo& t = lista[static_cast<size_t>(*i)];
+    switch (SituacaoPix(t)) {
+      case TSituacaoPix::Nenhum: continue;
+      case TSituacaoPix::Valido: return {QStringLiteral("Sim"), Q(t.QrCode->emv)};
+      case TSituacaoPix::Invalido: return {QStringLiteral("Inválido"), ProblemaPix(t)};
+    }
+  }
+  return {};
+}
 
 QString Lista(const QStringList& nossosNumeros) {
   const int kMostrados = 20;
@@ -132,6 +148,7 @@ void TAbaRetorno::Mostrar(const TRetornoLido& lido, const TCedente& configurado)
       todas << (DataBr(lista[i].DataOcorrencia) + u' ' + Descricao(lista[i])).trimmed();
     }
     if (!outras.isEmpty()) descricao += QStringLiteral(" (também: %1)").arg(outras.join(QStringLiteral("; ")));
+    const auto pix = CelulaPix(lista, ocorrencias);
 
     const QString celulas[colQuantidade] = {NossoNumeroImpresso(*lido.banco, configurado, t),
                                             Q(t.Carteira),
@@ -147,11 +164,13 @@ void TAbaRetorno::Mostrar(const TRetornoLido& lido, const TCedente& configurado)
                                             Q(t.EspecieDoc),
                                             DinheiroBr(t.ValorDesconto),
                                             DinheiroBr(t.PercentualMulta),
-                                            DinheiroBr(t.ValorAbatimento)};
+                                            DinheiroBr(t.ValorAbatimento),
+                                            pix.first};
     for (int c = 0; c < colQuantidade; ++c) {
       auto* item = new QTableWidgetItem(celulas[c]);
       if (kColunas[c].valor) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c == colDescricao) item->setToolTip(todas.join(u'\n'));
+      if (c == colPix) item->setToolTip(pix.second);
       g->setItem(static_cast<int>(linha), c, item);
     }
   }
@@ -201,12 +220,12 @@ void TAbaRetorno::bntGravarClick() {
   }
   if (!fDialogos.Perguntar(QStringLiteral("Baixa de títulos."), QStringLiteral("Confirmar baixa dos títulos ?"))) return;
   const TResultadoBaixa r =
-      BaixarTitulos(fDm, *fLido, fConta.cedente, fAgora, fProgresso, [this](int i) { LimparLinha(i); });
+      BaixarTitulos(fDm, *fLido, NomeArquivoRetorno, fConta.cedente, fAgora, fProgresso, [this](int i) { LimparLinha(i); });
 
   QStringList avisos;
   // A file with títulos still to post keeps its name: it has not been
   // processed yet.
-  if (r.emConflito.isEmpty() && !ArquivoRetorno.isEmpty() && QFileInfo::exists(ArquivoRetorno)) {
+  if (r.emConflito.isEmpty() && r.pixEmConflito.isEmpty() && !ArquivoRetorno.isEmpty() && QFileInfo::exists(ArquivoRetorno)) {
     const QString novo = NomeRetornoBaixado(ArquivoRetorno, fAgora());
     QFile arquivo(ArquivoRetorno);
     if (!arquivo.rename(novo))
@@ -228,6 +247,17 @@ void TAbaRetorno::bntGravarClick() {
                              "o nome; pressione \"Baixa\" de novo para baixá-los. Nosso número: %2")
                   .arg(r.emConflito.size())
                   .arg(Lista(r.emConflito));
+  if (!r.pixInvalidos.isEmpty())
+    avisos << QStringLiteral("%1 código(s) PIX inválido(s) no arquivo, não guardado(s): os boletos seguem sem PIX. "
+                             "Nosso número: %2")
+                  .arg(r.pixInvalidos.size())
+                  .arg(Lista(r.pixInvalidos));
+  if (!r.pixEmConflito.isEmpty())
+    avisos << QStringLiteral("%1 código(s) PIX não guardado(s): outro usuário alterava os mesmos registros ao mesmo "
+                             "tempo, e o arquivo de retorno manteve o nome; pressione \"Baixa\" de novo para "
+                             "guardá-los. Nosso número: %2")
+                  .arg(r.pixEmConflito.size())
+                  .arg(Lista(r.pixEmConflito));
   const QString baixados = QStringLiteral("%1 título(s), total recebido de %2.").arg(r.baixados).arg(Reais(r.recebido));
   if (avisos.isEmpty()) {
     fDialogos.Informar(QStringLiteral("Títulos baixados com sucesso: ") + baixados);

@@ -24,7 +24,7 @@ class TAbaRetorno : public TAba {
   enum TColuna {
     colNossoNumero, colCarteira, colVencimento, colValorDocumento, colValorPago, colDataPagamento, colMoraJuros,
     colDescricao, colTarifa, colTotalParcelas, colParcela, colEspecie, colDesconto, colPercentualMulta,
-    colValorAbatimento, colQuantidade
+    colValorAbatimento, colPix, colQuantidade
   };
 
   QTableWidget* gridTitulosRecebidos;
@@ -48,7 +48,10 @@ class TAbaRetorno : public TAba {
   // the file has one, else its last occurrence, with the nosso número as
   // the configured beneficiary's boleto printed it and a payment date only
   // for a payment; the description names the título's other occurrences,
-  // and its tip lists them all, with their dates, in the file's order.
+  // and its tip lists them all, with their dates, in the file's order. The
+  // column "PIX" tells whether the título came back with a PIX code: "Sim",
+  // "Inválido" (one a payer's bank could not read; its tip says why) or
+  // nothing; the last code the file gives for the título counts.
   void Mostrar(const TRetornoLido& lido, const TCedente& configurado);
   // Empties the row of the título at index i of the return.
   void LimparLinha(int i);

@@ -4,6 +4,7 @@
 
 #include "erro.h"
 #include "erro_erp.h"
+#include "pix_retorno.h"
 #include "transacao.h"
 #include "travamento.h"
 #include "valores_erp.h"
@@ -117,25 +118,29 @@ namespace {
 
 enum class TDesfecho { Baixado, JaBaixado, SemTitulo };
 
+// The receivable's row in Titar_Cad, locked for the rest of the open unit
+// and read again; -1 when none carries that stored nosso número.
+int RecebivelTravado(TDm_Boleto& dm, const QString& guardado) {
+  int linhaTar = Recebivel(dm.Titar_Cad, guardado);
+  if (linhaTar < 0) return -1;
+  const QVariant id = dm.Titar_Cad.Campo(linhaTar, QStringLiteral("TAR_ID"));
+  // Read again once locked: the row is now as the last writer left it.
+  if (!TravarLinha(dm.Dm(), QStringLiteral("FIN_TITAR"), QStringLiteral("TAR_ID"), id)) return -1;
+  return Recebivel(dm.Titar_Cad, guardado);
+}
+
 // One paid título as one unit. Two operators may post the same file at
 // once: the unit first locks the receivable (or, when no receivable
 // matches, the settings row), so the second one waits for the first to
 // commit and then, reading committed data, finds the return record and the
 // posting already there.
 TDesfecho BaixarTitulo(TDm_Boleto& dm, const TBancoClass& banco, const TCedente& configurado, TDateTime agora,
-                       const TTitulo& t) {
+                       const TTitulo& t, const QString& arquivo, bool& pixGuardado) {
   const QString nossoNumero = Q(t.NossoNumero);
   TTransacaoErp unidade(dm.Dm());
   const QString guardado = NossoNumeroGuardado(banco, configurado, t);
-  int linhaTar = Recebivel(dm.Titar_Cad, guardado);
-  if (linhaTar >= 0) {
-    const QVariant id = dm.Titar_Cad.Campo(linhaTar, QStringLiteral("TAR_ID"));
-    // Read again once locked: the row is now as the last writer left it.
-    if (TravarLinha(dm.Dm(), QStringLiteral("FIN_TITAR"), QStringLiteral("TAR_ID"), id))
-      linhaTar = Recebivel(dm.Titar_Cad, guardado);
-    else
-      linhaTar = -1;
-  } else {
+  const int linhaTar = RecebivelTravado(dm, guardado);
+  if (linhaTar < 0) {
     TCadeia& conf = dm.BoletoConf_Cad;
     conf.Reabrir();
     if (conf.Count() > 0)
@@ -163,46 +168,86 @@ TDesfecho BaixarTitulo(TDm_Boleto& dm, const TBancoClass& banco, const TCedente&
       baixou = true;
     }
     desfecho = baixou ? TDesfecho::Baixado : TDesfecho::JaBaixado;
+    if (SituacaoPix(t) == TSituacaoPix::Valido) {
+      GuardarPix(dm.Dm(), dm.Titar_Cad.Campo(linhaTar, QStringLiteral("TAR_ID")), guardado, t, agora, arquivo);
+      pixGuardado = true;
+    }
   }
   unidade.Confirmar();
   return desfecho;
 }
 
+// The PIX code of a título only registered, which is when banks send it:
+// nothing is posted, and the code is its own unit. The receivable is locked
+// as for a posting, so that two operators keep one code after the other.
+// False when no receivable carries the título's stored nosso número.
+bool GuardarPixRegistrado(TDm_Boleto& dm, const TBancoClass& banco, const TCedente& configurado, TDateTime agora,
+                          const TTitulo& t, const QString& arquivo) {
+  TTransacaoErp unidade(dm.Dm());
+  const QString guardado = NossoNumeroGuardado(banco, configurado, t);
+  const int linhaTar = RecebivelTravado(dm, guardado);
+  if (linhaTar < 0) return false;
+  GuardarPix(dm.Dm(), dm.Titar_Cad.Campo(linhaTar, QStringLiteral("TAR_ID")), guardado, t, agora, arquivo);
+  unidade.Confirmar();
+  return true;
+}
+
+// Runs the unit `fazer` again while other units keep changing the same rows
+// (a conflict left behind means another unit changed them meanwhile; the
+// next attempt sees what it committed; with a snapshot isolation every wait
+// ends that way, so a few attempts are normal). False when it never got
+// through.
+template <typename F>
+bool ComTentativas(F&& fazer) {
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      fazer();
+      return true;
+    } catch (const EConflitoErp&) {
+      if (tentativa >= kTentativasConflito) return false;
+      QThread::msleep(static_cast<unsigned long>(100 * tentativa));
+    }
+  }
+}
+
 }  // namespace
 
-TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, const TRetornoLido& retorno, const TCedente& configurado,
-                              const std::function<TDateTime()>& agora, TProgresso& progresso,
-                              const std::function<void(int)>& aoTratar) {
+TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, const TRetornoLido& retorno, const QString& arquivo,
+                              const TCedente& configurado, const std::function<TDateTime()>& agora,
+                              TProgresso& progresso, const std::function<void(int)>& aoTratar) {
   TResultadoBaixa r;
   TEtapaProgresso etapa(progresso, QStringLiteral("Baixando títulos"), static_cast<int>(retorno.titulos.size()));
   int i = 0;
   for (const TTitulo& t : retorno.titulos) {
+    const QString nossoNumero = Q(t.NossoNumero);
+    const TSituacaoPix pix = SituacaoPix(t);
+    if (pix == TSituacaoPix::Invalido) r.pixInvalidos << nossoNumero;
     if (t.ValorRecebido > Dinheiro()) {
       ++r.pagos;
-      const QString nossoNumero = Q(t.NossoNumero);
-      // A conflict left behind means another unit changed the same rows
-      // meanwhile; the next attempt sees what it committed. With a snapshot
-      // isolation every wait ends that way, so a few attempts are normal.
-      for (int tentativa = 1;; ++tentativa) {
-        try {
-          switch (BaixarTitulo(dm, *retorno.banco, configurado, agora(), t)) {
-            case TDesfecho::Baixado:
-              ++r.baixados;
-              r.recebido += t.ValorRecebido;
-              break;
-            case TDesfecho::JaBaixado: r.jaBaixados << nossoNumero; break;
-            case TDesfecho::SemTitulo: r.semTitulo << nossoNumero; break;
-          }
-          break;
-        } catch (const EConflitoErp&) {
-          if (tentativa < kTentativasConflito) {
-            QThread::msleep(static_cast<unsigned long>(100 * tentativa));
-            continue;
-          }
-          r.emConflito << nossoNumero;
-          break;
+      TDesfecho desfecho{};
+      bool pixGuardado = false;
+      if (!ComTentativas([&] {
+            pixGuardado = false;
+            desfecho = BaixarTitulo(dm, *retorno.banco, configurado, agora(), t, arquivo, pixGuardado);
+          })) {
+        r.emConflito << nossoNumero;
+      } else {
+        switch (desfecho) {
+          case TDesfecho::Baixado:
+            ++r.baixados;
+            r.recebido += t.ValorRecebido;
+            break;
+          case TDesfecho::JaBaixado: r.jaBaixados << nossoNumero; break;
+          case TDesfecho::SemTitulo: r.semTitulo << nossoNumero; break;
         }
+        if (pixGuardado) ++r.pixGuardados;
       }
+    } else if (pix == TSituacaoPix::Valido) {
+      bool guardado = false;
+      if (!ComTentativas([&] { guardado = GuardarPixRegistrado(dm, *retorno.banco, configurado, agora(), t, arquivo); }))
+        r.pixEmConflito << nossoNumero;
+      else if (guardado)
+        ++r.pixGuardados;
     }
     etapa.Avancar(t.ValorRecebido);
     if (aoTratar) aoTratar(i);

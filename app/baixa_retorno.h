@@ -2,8 +2,6 @@
 #include <QStringList>
 #include <functional>
 
-#include <functional>
-
 #include "datas.h"
 #include "retorno.h"
 #include "dm_boleto.h"
@@ -16,6 +14,9 @@ struct TResultadoBaixa {
   QStringList semTitulo;  // paid nosso números no receivable of the ERP carries
   QStringList jaBaixados;  // paid nosso números whose receivable was posted before (or meanwhile, by another operator)
   QStringList emConflito;  // paid nosso números left unposted: other units kept changing the same rows
+  int pixGuardados = 0;        // PIX codes kept now, for títulos paid or only registered
+  QStringList pixInvalidos;    // nosso números whose returned PIX code a payer's bank could not read: not kept
+  QStringList pixEmConflito;   // nosso números of registered títulos whose PIX code other units kept from being kept
 };
 
 // The form in which this program stored a título's nosso número in its
@@ -31,7 +32,14 @@ QString NossoNumeroGuardado(const TBancoClass& banco, const TCedente& cedente, c
 // same file at the same time. The receivable is found by its stored nosso
 // número, compared with the same field rebuilt from the returned título
 // with the configured beneficiary. A posting is dated by `agora`.
+//
+// A título that came back with a PIX code (a boleto híbrido) gets it kept
+// for its receivable's boleto (FIN_BOLETOPIX), so that later prints carry
+// it: a paid título in the unit of its posting, one only registered (when
+// banks send the code) in a unit of its own. A code a payer's bank could
+// not read is not kept; one read later in the file, or in a later file,
+// replaces the one kept. `arquivo` names the return file in what is kept.
 // `aoTratar(i)` runs after the título at index i of the return, paid or not.
-TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, const TRetornoLido& retorno, const TCedente& configurado,
-                              const std::function<TDateTime()>& agora, TProgresso& progresso,
-                              const std::function<void(int)>& aoTratar);
+TResultadoBaixa BaixarTitulos(TDm_Boleto& dm, const TRetornoLido& retorno, const QString& arquivo,
+                              const TCedente& configurado, const std::function<TDateTime()>& agora,
+                              TProgresso& progresso, const std::function<void(int)>& aoTratar);

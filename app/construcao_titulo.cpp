@@ -1,6 +1,8 @@
 #include "construcao_titulo.h"
 
+#include "baixa_retorno.h"
 #include "erro_erp.h"
+#include "pix.h"
 #include "valores_erp.h"
 
 std::vector<std::string> LinhasDaMensagem(const QString& texto) {
@@ -62,7 +64,22 @@ TTitulo& ConstruirTitulo(TBoleto& boleto, const TCadeia& linha, const TDadosGera
   t.Instrucao1 = "0";
   t.Instrucao2 = "0";
   boleto.Banco().NormalizarTitulo(boleto.Cedente, t);
+  if (paraBoleto) CarregarPixGuardado(boleto, linha, t);
   return t;
+}
+
+void CarregarPixGuardado(const TBoleto& boleto, const TCadeia& linha, TTitulo& t) {
+  const QString emv = linha.Texto(QStringLiteral("PIX_EMV"));
+  if (emv.isEmpty()) return;
+  // The code pays the boleto it came with: a título printed under another
+  // nosso número now (another carteira, another account's rules) would
+  // show a code of a boleto the payer no longer has.
+  const QString guardado = linha.Texto(QStringLiteral("PIX_NOSSO_NUM")).trimmed();
+  if (guardado != NossoNumeroGuardado(boleto.Banco(), boleto.Cedente, t)) return;
+  // Kept codes passed the check when they arrived; one changed since in the
+  // database would stop the whole print, so the boleto goes without it.
+  if (!ProblemaEmv(S(emv)).empty()) return;
+  t.QrCode = TQrCodePix{S(linha.Texto(QStringLiteral("PIX_URL"))), S(linha.Texto(QStringLiteral("PIX_TXID"))), S(emv)};
 }
 
 int IdDoTitulo(const TTitulo& t) {

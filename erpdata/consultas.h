@@ -74,6 +74,11 @@ inline constexpr const char* SQL_Titulo_Grid_Cad =
   " where rem.rem_id = tr.tar_fkbolremessa_id"                                                  \
   " and (rem.rem_status is null or rem.rem_status <> 'Cancelado'))"
 
+// The PIX code a bank returned for the boleto the receivable carries now:
+// one kept for an earlier nosso número stays out.
+#define PIX_DO_BOLETO \
+  L("left join FIN_BOLETOPIX pix on(pix.pix_fktar_id = tr.tar_id and pix.pix_nosso_num = tr.tar_bolnossono)")
+
 // The fields a título is built from, and what decides whether it may have a
 // boleto or go into a remittance: open or closed in the ERP, its stored
 // nosso número and account, the active remittance that already holds it.
@@ -102,8 +107,13 @@ inline constexpr const char* SQL_Titulo_Grid_Cad =
   L("       tr.tar_statustitaberto AS ABERTO,")              \
   L("       tr.tar_bolnossono AS NS,")                       \
   L("       tr.tar_bolcc AS CONTA,")                         \
-  L("       " REMESSA_ATIVA " AS REMESSA_ATIVA")              \
-  JUNCAO_TITULO
+  L("       " REMESSA_ATIVA " AS REMESSA_ATIVA,")             \
+  L("       pix.pix_nosso_num AS PIX_NOSSO_NUM,")            \
+  L("       pix.pix_emv AS PIX_EMV,")                        \
+  L("       pix.pix_url AS PIX_URL,")                        \
+  L("       pix.pix_txid AS PIX_TXID")                       \
+  JUNCAO_TITULO                                              \
+  PIX_DO_BOLETO
 
 inline constexpr const char* SQL_Titulo_Cad =
     TITULO_CONSTRUCAO
@@ -254,6 +264,31 @@ inline constexpr const char* SQL_GridTitArquivo_Cad =
     L(TITULO_ABERTO)
     "and ((tr.tar_bolnossono is not null) and (tr.tar_bolnossono <> '')) and tr.tar_fkbolremessa_id =:FKARQUIVO";
 
+// The program's own table of the PIX codes banks return (FIN_BOLETOPIX).
+// A real ERP database may lack it: the program creates it on first use.
+inline constexpr const char* SQL_BoletoPix_Existe =
+    "select count(*) from rdb$relations where rdb$relation_name = 'FIN_BOLETOPIX'";
+
+inline constexpr const char* SQL_BoletoPix_Criar =
+    L("CREATE TABLE FIN_BOLETOPIX (")
+    L("  PIX_FKTAR_ID   INTEGER NOT NULL,")
+    L("  PIX_NOSSO_NUM  VARCHAR(20) NOT NULL,")
+    L("  PIX_EMV        VARCHAR(1024) NOT NULL,")
+    L("  PIX_URL        VARCHAR(512),")
+    L("  PIX_TXID       VARCHAR(100),")
+    L("  PIX_DTHR       TIMESTAMP NOT NULL,")
+    L("  PIX_ARQUIVO    VARCHAR(255),")
+    L("  CONSTRAINT pk_fin_boletopix PRIMARY KEY (PIX_FKTAR_ID, PIX_NOSSO_NUM)")
+    ")";
+
+// The newest code received replaces the one kept for that boleto.
+inline constexpr const char* SQL_BoletoPix_Guardar =
+    L("update or insert into FIN_BOLETOPIX")
+    L("  (PIX_FKTAR_ID, PIX_NOSSO_NUM, PIX_EMV, PIX_URL, PIX_TXID, PIX_DTHR, PIX_ARQUIVO)")
+    L("values (:FKTAR, :NOSSONUM, :EMV, :URL, :TXID, :DTHR, :ARQUIVO)")
+    "matching (PIX_FKTAR_ID, PIX_NOSSO_NUM)";
+
+#undef PIX_DO_BOLETO
 #undef REMESSA_ATIVA
 #undef TITULO_CONSTRUCAO
 #undef L

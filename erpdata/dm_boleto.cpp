@@ -2,6 +2,7 @@
 
 #include "consultas.h"
 #include "erro_erp.h"
+#include "tabela_boleto_pix.h"
 
 namespace {
 
@@ -91,6 +92,12 @@ std::optional<QString> TDm_Boleto::DataModuleCreate() {
                       &GridRemessa_Cad,  &BoletoConf_Cad,     &BancoGrid_Cad,      &LikeGridTit_Cad,
                       &LikeGridRemessa_Cad, &ArqRemessa_Cad,  &TabRemessa_Cad,     &GridArqRemessa_Cad,
                       &GridTitArquivo_Cad};
+  try {
+    // The título statements read the kept PIX codes.
+    GarantirTabelaBoletoPix(fDm);
+  } catch (const EErp& e) {
+    return e.Mensagem();
+  }
   for (TCadeia* c : ordem) {
     try {
       c->Reabrir();

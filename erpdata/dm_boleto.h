@@ -30,8 +30,9 @@ class TDm_Boleto {
   TCadeia GridArqRemessa_Cad;
   TCadeia GridTitArquivo_Cad;
 
-  // Opens every chain but AtualizarCheckGrid_Cad, in the module's order (the
-  // first opening connects). On the first failure the rest stay closed and
+  // Creates the program's table of returned PIX codes when the database
+  // lacks it, then opens every chain but AtualizarCheckGrid_Cad, in the
+  // module's order (the first step connects). On the first failure the rest stay closed and
   // the error is returned; each later re-query tries again.
   std::optional<QString> DataModuleCreate();
 

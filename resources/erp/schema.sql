@@ -256,4 +256,24 @@ CREATE TABLE FIN_TITAR_BX (
 CREATE INDEX ix_fin_titar_bx_nosso_numero ON FIN_TITAR_BX (TARBX_NOSSO_NUMERO);
 CREATE INDEX ix_fin_titar_bx_fktar ON FIN_TITAR_BX (TARBX_FKTAR_ID);
 
+/*
+  The boleto program's own table, not the ERP's: the PIX code a bank
+  returned for a boleto (boleto híbrido), kept so that every later print of
+  the boleto carries it. One row per receivable and nosso número, in the
+  form stored in tar_bolnossono: a boleto issued again under another nosso
+  número does not take the old code. The newest code received replaces the
+  one before. The program also creates it, with this same definition, on a
+  database that lacks it.
+*/
+CREATE TABLE FIN_BOLETOPIX (
+  PIX_FKTAR_ID   INTEGER NOT NULL,
+  PIX_NOSSO_NUM  VARCHAR(20) NOT NULL,
+  PIX_EMV        VARCHAR(1024) NOT NULL,
+  PIX_URL        VARCHAR(512),
+  PIX_TXID       VARCHAR(100),
+  PIX_DTHR       TIMESTAMP NOT NULL,
+  PIX_ARQUIVO    VARCHAR(255),
+  CONSTRAINT pk_fin_boletopix PRIMARY KEY (PIX_FKTAR_ID, PIX_NOSSO_NUM)
+);
+
 COMMIT;

@@ -40,7 +40,8 @@ class CadeiasTeste : public QObject {
                                                "UF",          "EMAIL",          "CEP",         "VALOR_MORA",
                                                "PERC_MULTA",  "VALOR_DESCONTO", "VALOR_MULTA", "VALOR_ABATIMENTO",
                                                "REMGERADO",   "ABERTO",         "NS",          "CONTA",
-                                               "REMESSA_ATIVA"}
+                                               "REMESSA_ATIVA", "PIX_NOSSO_NUM", "PIX_EMV",     "PIX_URL",
+                                               "PIX_TXID"}
                                 << 6;
     QTest::newRow("Cedente_Cad") << "Cedente_Cad" << QVariantList{}
                                  << QStringList{"NOME",   "CNPJ", "LOGRADOURO", "NUMERO_RES", "COMPLEMENTO",

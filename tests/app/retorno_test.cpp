@@ -57,12 +57,12 @@ class RetornoTeste : public QObject {
     const QString registro = QStringLiteral("02-Confirmação de Entrada de Título");
     QCOMPARE(linhas, (QStringList{
                          QStringLiteral("12345670000000003|17|09/05/2027|287,57|287,57|21/12/2026|0,00|06-Liquidação Normal "
-                                        "(também: %1)|2,50|0|0|DM|0,00|0,00|0,00")
+                                        "(também: %1)|2,50|0|0|DM|0,00|0,00|0,00|")
                              .arg(registro),
                          QStringLiteral("12345670000000007|17|07/12/2027|604,33|100,00|21/12/2026|0,00|06-Liquidação Normal "
-                                        "(também: %1)|2,50|0|0|DM|0,00|0,00|0,00")
+                                        "(também: %1)|2,50|0|0|DM|0,00|0,00|0,00|")
                              .arg(registro),
-                         QStringLiteral("12345670000000150|17|20/01/2027|1.928,50|0,00||0,00|%1|0,00|0|0|DM|0,00|0,00|0,00")
+                         QStringLiteral("12345670000000150|17|20/01/2027|1.928,50|0,00||0,00|%1|0,00|0|0|DM|0,00|0,00|0,00|")
                              .arg(registro),
                      }));
     // Amounts line up to the right; every occurrence is in the tip.
