@@ -16,6 +16,7 @@ struct TObjetoRelatorio {
   int linhaModelo = 0;  // where it was declared, for messages
   QString nome;         // pictures are filled by name (Logo_1, ImgEmvQrcode); texts are named in messages
   QString se;           // "Tabela.Campo": drawn only when that field has a value
+  QString sem;          // "Tabela.Campo": drawn only when that field has none
   double x = 0, y = 0, l = 0, a = 0;  // box: left, top, width, height
   double x2 = 0, y2 = 0;              // end of a line
   QString conteudo;                   // text with [Tabela.Campo:formato] references

@@ -56,6 +56,7 @@ QString TRenderizador::Titulo(int linha) const {
 bool TRenderizador::Diagramar(const TObjetoRelatorio& o, double dy, int linha, TItem& item) const {
   const QString& tabela = fModelo.banda.tabela;
   if (!o.se.isEmpty() && !TemValor(ValorReferido(o.se, fTabelas, tabela, linha))) return false;
+  if (!o.sem.isEmpty() && TemValor(ValorReferido(o.sem, fTabelas, tabela, linha))) return false;
   item = TItem{};
   item.objeto = &o;
   item.caixa = QRectF(o.x, o.y + dy, o.l, o.a);
