@@ -54,5 +54,9 @@ struct TModeloRelatorio {
   TBandaRelatorio banda;
 };
 
+// The picture object that shows the título's PIX code (its field "EMV") as a
+// QR code.
+inline constexpr char16_t kObjetoQrCodePix[] = u"ImgEmvQrcode";
+
 // Reads a template; raises std::runtime_error naming the line of a fault.
 TModeloRelatorio LerModeloRelatorio(const QString& texto);
