@@ -11,6 +11,7 @@
 #include "boleto.h"
 #include "erro.h"
 #include "exportacao.h"
+#include "pix.h"
 #include "renderizador.h"
 #include "visualizacao.h"
 
@@ -61,9 +62,6 @@ QImage TBoletoRelatorio::Figura(const TObjetoRelatorio& o, const QString& arquiv
       return QFileInfo(logo).isFile() ? QImage(logo) : QImage();
     });
   }
-  // The PIX code is shown only for a título that has one; no bank of this
-  // program issues them.
-  if (o.nome == u"ImgEmvQrcode") return {};
   if (arquivo.isEmpty()) return {};
   return carregar(arquivo, [&] { return QImage(arquivo); });
 }
@@ -84,6 +82,11 @@ void TBoletoRelatorio::ImprimirNaImpressora(const TRenderizador& r) {
 
 void TBoletoRelatorio::Imprimir() {
   ChecarImpressao();
+  // A wrong PIX code on a slip sends the payer's money nowhere: the whole
+  // output is refused before anything is drawn.
+  const TListadeBoletos& lista = Boleto()->ListadeBoletos;
+  for (int i = 0; i < lista.Count(); ++i)
+    if (IndiceImprimirIndividual < 0 || i == IndiceImprimirIndividual) ChecarEmv(lista[i], static_cast<size_t>(i));
   fTabelas = TTabelasRelatorio();
   fFiguras.clear();
   // Outside unattended use the template is read again at every output.

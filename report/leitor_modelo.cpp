@@ -74,11 +74,11 @@ void Atributo(TObjetoRelatorio& o, const QString& chave, const QString& valor, i
   else if (chave == u"x2") o.x2 = Numero(valor, n, chave);
   else if (chave == u"y2") o.y2 = Numero(valor, n, chave);
   else if (chave == u"nome") o.nome = valor;
-  else if (chave == u"se") {
+  else if (chave == u"se" || chave == u"sem") {
     const qsizetype ponto = valor.indexOf(u'.');
     if (ponto <= 0 || ponto == valor.size() - 1 || valor.contains(u'[') || valor.contains(u']'))
-      Falha(n, QStringLiteral("condição inválida em se: \"%1\" (escreva Tabela.Campo)").arg(valor));
-    o.se = valor;
+      Falha(n, QStringLiteral("condição inválida em %1: \"%2\" (escreva Tabela.Campo)").arg(chave, valor));
+    (chave == u"se" ? o.se : o.sem) = valor;
   }
   else if (chave == u"fonte") o.fonte = valor;
   else if (chave == u"tamanho") o.tamanho = Numero(valor, n, chave);

@@ -16,6 +16,7 @@ struct TObjetoRelatorio {
   int linhaModelo = 0;  // where it was declared, for messages
   QString nome;         // pictures are filled by name (Logo_1, ImgEmvQrcode); texts are named in messages
   QString se;           // "Tabela.Campo": drawn only when that field has a value
+  QString sem;          // "Tabela.Campo": drawn only when that field has none
   double x = 0, y = 0, l = 0, a = 0;  // box: left, top, width, height
   double x2 = 0, y2 = 0;              // end of a line
   QString conteudo;                   // text with [Tabela.Campo:formato] references
@@ -52,6 +53,10 @@ struct TModeloRelatorio {
   std::vector<TObjetoRelatorio> pagina;
   TBandaRelatorio banda;
 };
+
+// The picture object that shows the título's PIX code (its field "EMV") as a
+// QR code.
+inline constexpr char16_t kObjetoQrCodePix[] = u"ImgEmvQrcode";
 
 // Reads a template; raises std::runtime_error naming the line of a fault.
 TModeloRelatorio LerModeloRelatorio(const QString& texto);

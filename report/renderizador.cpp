@@ -4,6 +4,7 @@
 
 #include "codigo_barras_itf.h"
 #include "expressao.h"
+#include "qrcode.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ QString TRenderizador::Titulo(int linha) const {
 bool TRenderizador::Diagramar(const TObjetoRelatorio& o, double dy, int linha, TItem& item) const {
   const QString& tabela = fModelo.banda.tabela;
   if (!o.se.isEmpty() && !TemValor(ValorReferido(o.se, fTabelas, tabela, linha))) return false;
+  if (!o.sem.isEmpty() && TemValor(ValorReferido(o.sem, fTabelas, tabela, linha))) return false;
   item = TItem{};
   item.objeto = &o;
   item.caixa = QRectF(o.x, o.y + dy, o.l, o.a);
@@ -80,9 +82,24 @@ bool TRenderizador::Diagramar(const TObjetoRelatorio& o, double dy, int linha, T
       return true;
     case TTipoObjeto::Caixa:
       return true;
-    case TTipoObjeto::Figura:
-      item.arquivo = ExpandirConteudo(o.conteudo, fTabelas, tabela, linha);
+    case TTipoObjeto::Figura: {
+      if (o.nome != QStringView(kObjetoQrCodePix)) {
+        item.arquivo = ExpandirConteudo(o.conteudo, fTabelas, tabela, linha);
+        return true;
+      }
+      // Shown only for a título that has a code; drawn as vectors, so that
+      // its modules stay sharp at any resolution.
+      const QString emv = FormatarValor(ValorReferido(tabela + QStringLiteral(".EMV"), fTabelas, tabela, linha), {});
+      if (emv.trimmed().isEmpty()) return false;
+      try {
+        item.barras = ModulosQrCode(CodificarQrCode(emv.toUtf8()), item.caixa);
+      } catch (const std::runtime_error& e) {
+        throw std::runtime_error(QStringLiteral("%1 %2").arg(QString::fromUtf8(e.what()), Titulo(linha)).toStdString());
+      }
+      const double lado = qMin(item.caixa.width(), item.caixa.height());
+      item.caixa = QRectF(item.caixa.center() - QPointF(lado / 2, lado / 2), QSizeF(lado, lado));
       return true;
+    }
     case TTipoObjeto::Barras: {
       const QString digitos = ExpandirConteudo(o.conteudo, fTabelas, tabela, linha);
       if (digitos.isEmpty()) return false;
@@ -125,6 +142,10 @@ void TRenderizador::Desenhar(int pagina, TSaidaDesenho& saida) const {
         saida.Retangulo(i.caixa, o.espessura, o.cor, o.preenchimento);
         break;
       case TTipoObjeto::Figura: {
+        if (o.nome == QStringView(kObjetoQrCodePix)) {
+          saida.QrCode(i.caixa, i.barras);
+          break;
+        }
         const QImage img = fFigura ? fFigura(o, i.arquivo) : QImage();
         if (!img.isNull()) saida.Imagem(i.caixa, img, o.manterProporcao);
         break;

@@ -24,6 +24,9 @@ class TSaidaDesenho {
   // first bar's left edge to the last bar's right edge, bars' height).
   virtual void CodigoBarras(const QRectF& simbolo, const std::vector<QRectF>& barras) = 0;
   virtual void Imagem(const QRectF& caixa, const QImage& imagem, bool manterProporcao) = 0;
+  // A QR code: its dark modules as solid black rectangles inside `simbolo`
+  // (the square with its quiet zone).
+  virtual void QrCode(const QRectF& simbolo, const std::vector<QRectF>& modulos) = 0;
 };
 
 // Lays the template's band once per row of its table, as many per page as
@@ -31,7 +34,8 @@ class TSaidaDesenho {
 class TRenderizador {
  public:
   // `figura` answers the picture objects by name (the bank logos) and by
-  // file name; an empty image draws nothing.
+  // file name; an empty image draws nothing. The PIX code's object is not
+  // asked for: it is drawn from the row's EMV.
   using TFornecedorFigura = std::function<QImage(const TObjetoRelatorio& objeto, const QString& arquivo)>;
 
   // A page is laid out when it is drawn and forgotten afterwards, so that
@@ -56,7 +60,7 @@ class TRenderizador {
     QPointF de, ate;                // a line
     TTextoDiagramado texto;         // a text
     QString arquivo;                // a picture's file name
-    std::vector<QRectF> barras;     // a barcode
+    std::vector<QRectF> barras;     // a barcode's bars, a QR code's modules
   };
   bool Diagramar(const TObjetoRelatorio& o, double dy, int linha, TItem& item) const;
   std::vector<TItem> Diagramar(int pagina) const;

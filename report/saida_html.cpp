@@ -90,6 +90,20 @@ void TSaidaHtml::CodigoBarras(const QRectF& s, const std::vector<QRectF>& barras
                      QString::number(s.height(), 'f', 3), caminho);
 }
 
+// A drawing too, in millimetres, its modules' edges kept sharp.
+void TSaidaHtml::QrCode(const QRectF& s, const std::vector<QRectF>& modulos) {
+  QString caminho;
+  for (const QRectF& m : modulos)
+    caminho += QStringLiteral("M%1 %2h%3v%4h-%3z")
+                   .arg(QString::number(m.left() - s.left(), 'f', 4), QString::number(m.top() - s.top(), 'f', 4),
+                        QString::number(m.width(), 'f', 4), QString::number(m.height(), 'f', 4));
+  fPagina += QStringLiteral(
+                "<svg class=\"qrcode\" style=\"%1\" width=\"%2\" height=\"%3\" viewBox=\"0 0 %4 %5\" "
+                "shape-rendering=\"crispEdges\"><path fill=\"#000\" d=\"%6\"/></svg>\n")
+                .arg(Caixa(s), Mm(s.width()), Mm(s.height()), QString::number(s.width(), 'f', 4),
+                     QString::number(s.height(), 'f', 4), caminho);
+}
+
 void TSaidaHtml::Imagem(const QRectF& c, const QImage& imagem, bool manterProporcao) {
   auto figura = fFiguras.constFind(imagem.cacheKey());
   if (figura == fFiguras.cend()) {

@@ -24,6 +24,7 @@ class TSaidaHtml : public TSaidaDesenho {
   void Retangulo(const QRectF& caixa, double espessura, const QColor& cor, const QColor& preenchimento) override;
   void CodigoBarras(const QRectF& simbolo, const std::vector<QRectF>& barras) override;
   void Imagem(const QRectF& caixa, const QImage& imagem, bool manterProporcao) override;
+  void QrCode(const QRectF& simbolo, const std::vector<QRectF>& modulos) override;
   void Concluir();
 
  private:

@@ -1,5 +1,7 @@
 #include "saida_painter.h"
 
+#include <QPainterPath>
+
 TSaidaPainter::TSaidaPainter(QPainter& painter, double dpi, std::function<void()> novaPagina)
     : fPainter(painter), fDpi(dpi), fEscala(dpi / 25.4), fNovaPagina(std::move(novaPagina)) {}
 
@@ -68,4 +70,17 @@ void TSaidaPainter::Imagem(const QRectF& caixa, const QImage& imagem, bool mante
     alvo = QRectF(alvo.center() - QPointF(s.width() / 2, s.height() / 2), s);
   }
   fPainter.drawImage(alvo, imagem);
+}
+
+// One shape for the whole symbol: a reader sees no hairline between two
+// modules, as separate fills may leave where they meet. On pictures the
+// edges fall on whole pixels, with no grey a reader must guess about.
+void TSaidaPainter::QrCode(const QRectF&, const std::vector<QRectF>& modulos) {
+  QPainterPath forma;
+  forma.setFillRule(Qt::WindingFill);
+  for (const QRectF& m : modulos) forma.addRect(Px(m));
+  fPainter.save();
+  fPainter.setRenderHint(QPainter::Antialiasing, false);
+  fPainter.fillPath(forma, Qt::black);
+  fPainter.restore();
 }

@@ -18,6 +18,7 @@ class TSaidaPainter : public TSaidaDesenho {
   void Retangulo(const QRectF& caixa, double espessura, const QColor& cor, const QColor& preenchimento) override;
   void CodigoBarras(const QRectF& simbolo, const std::vector<QRectF>& barras) override;
   void Imagem(const QRectF& caixa, const QImage& imagem, bool manterProporcao) override;
+  void QrCode(const QRectF& simbolo, const std::vector<QRectF>& modulos) override;
 
  private:
   QRectF Px(const QRectF& mm) const;

@@ -165,7 +165,8 @@ TTabelasRelatorio PreencherTabelas(const TBoleto& b, int indice, const QString& 
     m.Campo("Instrucao3", Texto(t.Extras->Instrucao3, 300));
     m.Campo("TextoLivre", Texto(t.Extras->TextoLivre, 2000));
     m.Campo("Asbace", QString());  // only bank 21 fills it; none of ours
-    m.Campo("EMV", QString());     // none of our banks issues PIX codes
+    // Not cut either: a code cut short would be a wrong code.
+    m.Campo("EMV", Q(t.QrCode->emv));
     m.Campo("ArquivoLogoEmp", Texto(t.Extras->ArquivoLogoEmp, 300));
     m.Campo("Sacado_NomeSacado", Texto(s.NomeSacado, 100));
     m.Campo("Sacado_CNPJCPF", Texto(CPFCNPJImpresso(s.CNPJCPF), 18));

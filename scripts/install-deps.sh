@@ -6,7 +6,7 @@ set -euo pipefail
 pacotes=(
   build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n libqt6sql6-ibase fonts-dejavu-core fonts-liberation2 libqpdf-dev
+  qt6-base-dev qt6-translations-l10n libqt6sql6-ibase fonts-dejavu-core fonts-liberation2 libqpdf-dev libqrencode-dev
   zbar-tools poppler-utils qpdf time
   firebird3.0-server-core firebird3.0-utils firebird3.0-server firebird-dev
 )

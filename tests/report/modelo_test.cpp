@@ -79,6 +79,9 @@ class ModeloTeste : public QObject {
     QTest::newRow("condição sem campo")
         << kCabecalho + QStringLiteral("texto x=1 y=1 l=1 a=1 se=TotalParcelas \"A\"\n")
         << QStringLiteral("Modelo de relatório, linha 3: condição inválida em se: \"TotalParcelas\" (escreva Tabela.Campo)");
+    QTest::newRow("condição sem campo, ao contrário")
+        << kCabecalho + QStringLiteral("texto x=1 y=1 l=1 a=1 sem=[Titulo.EMV] \"A\"\n")
+        << QStringLiteral("Modelo de relatório, linha 3: condição inválida em sem: \"[Titulo.EMV]\" (escreva Tabela.Campo)");
     QTest::newRow("ajustar sem largura")
         << kCabecalho + QStringLiteral("texto x=1 y=1 a=4 ajustar \"[Titulo.Mensagem]\"\n")
         << QStringLiteral("Modelo de relatório, linha 3: texto com ajustar precisa de largura (l) e altura (a)");

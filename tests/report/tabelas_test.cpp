@@ -274,6 +274,18 @@ class TabelasTeste : public QObject {
     QCOMPARE(Campo(t.Titulo, 0, "LocalPagamento"), Esperado("LocalPagamento", QString(120, u'b')));
   }
 
+  // The título's PIX code, as the bank gave it; none for a título without.
+  void EmvDoTitulo() {
+    TCenarioBB s;
+    const std::string emv =
+        "00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR5913Fulano de "
+        "Tal6008BRASILIA62070503***63041D3D";
+    s.Titulo(1).QrCode->emv = emv;
+    const TTabelasRelatorio t = PreencherTabelas(s.boleto, -1, QString());
+    QCOMPARE(Campo(t.Titulo, 0, "EMV"), Esperado("EMV", QString()));
+    QCOMPARE(Campo(t.Titulo, 1, "EMV"), Esperado("EMV", Q(emv)));
+  }
+
   // The engine turned off standard messages: only the título's own lines.
   void SemMensagensPadrao() {
     TCenarioBB s;

@@ -15,46 +15,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boleto_executado.h"
 #include "linha_posicional.h"
 #include "registro_bancos.h"
 
 namespace {
-
-struct Resultado {
-  int status = -1;
-  std::string saida, erro;
-};
-
-std::string Ler(const std::string& caminho) {
-  std::ifstream f(caminho, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// `saidaPadrao`: where stdout goes instead of a file read back (then the
-// output read is empty).
-Resultado Executar(const std::string& args, const std::string& entrada, const std::string& saidaPadrao = "") {
-  std::string modelo = (std::filesystem::temp_directory_path() / "boleto_cli_XXXXXX").string();
-  std::string dir = mkdtemp(modelo.data());
-  std::ofstream(dir + "/in") << entrada;
-  // The print subcommands start Qt, which wants a runtime folder of its own
-  // (mode 0700, as this one) and complains on stderr without it.
-  std::string cmd = "XDG_RUNTIME_DIR='" + dir + "' '" + BOLETO_EXE + "' " + args + " <'" + dir + "/in' >'" +
-                    (saidaPadrao.empty() ? dir + "/out" : saidaPadrao) + "' 2>'" + dir + "/err'";
-  Resultado r;
-  int s = std::system(cmd.c_str());
-  r.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  r.saida = Ler(dir + "/out");
-  r.erro = Ler(dir + "/err");
-  std::system(("rm -rf '" + dir + "'").c_str());
-  return r;
-}
-
-// A bank's example document, in its folder.
-std::string Exemplo(std::string_view pasta) {
-  return Ler(std::string(BANCOS_DIR) + "/" + std::string(pasta) + "/exemplo.json");
-}
 
 const char* kCedente = R"("Cedente": {"Nome": "Cedente", "Agencia": "1234", "AgenciaDigito": "5",
   "Conta": "123456", "ContaDigito": "6", "Convenio": "1234567", "CNPJCPF": "11.222.333/0001-81"})";
@@ -162,12 +127,6 @@ const char* kDocRemessa = R"({"TipoCobranca": "cobBancoDoBrasil", "LayoutRemessa
     {"Carteira": "17", "NossoNumero": "0000302", "Vencimento": "2027-01-20", "ValorDocumento": "50.00",
      "OcorrenciaOriginal": "toRemessaBaixar", "Instrucao1": "0", "Instrucao2": "0",
      "Sacado": {"Pessoa": "pJuridica", "NomeSacado": "Oficina Modelo Ltda", "CNPJCPF": "11222333000181"}}]})";
-
-std::filesystem::path PastaTemporaria(const std::string& nome) {
-  auto p = std::filesystem::temp_directory_path() / ("boleto_cli_" + nome + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(p);
-  return p;
-}
 
 TEST(BoletoRemessa, GravaEImprimeOCaminho) {
   const auto pasta = PastaTemporaria("remessa");

@@ -3,6 +3,7 @@
 #include "documento.h"
 #include "retorno.h"
 #include "saida_json.h"
+#include "titulo_retornado.h"
 
 #include <filesystem>
 
@@ -12,58 +13,6 @@ void Data(TEscritorJson& j, std::string_view chave, TDateTime d) {
   j.Chave(chave);
   if (d.Vazia()) j.Nulo();
   else j.Texto(DataISO(d));
-}
-
-void Valor(TEscritorJson& j, std::string_view chave, Dinheiro d) { j.Campo(chave, d.Texto()); }
-
-template <typename Texto>
-void Lista(TEscritorJson& j, std::string_view chave, const std::vector<Texto>& textos) {
-  j.Chave(chave);
-  j.AbrirLista();
-  for (const auto& t : textos) j.Texto(t);
-  j.FecharLista();
-}
-
-void TituloLido(TEscritorJson& j, const TTitulo& t) {
-  j.AbrirObjeto();
-  j.Campo("NossoNumero", t.NossoNumero);
-  j.Campo("Carteira", t.Carteira);
-  j.Campo("SeuNumero", t.SeuNumero);
-  j.Campo("NumeroDocumento", t.NumeroDocumento);
-  j.Campo("EspecieDoc", t.EspecieDoc);
-  j.Campo("CaracTitulo", NomeDe(t.CaracTitulo));
-  Data(j, "Vencimento", t.Vencimento);
-  Data(j, "DataOcorrencia", t.DataOcorrencia);
-  Data(j, "DataCredito", t.DataCredito);
-  Valor(j, "ValorDocumento", t.ValorDocumento);
-  Valor(j, "ValorRecebido", t.ValorRecebido);
-  Valor(j, "ValorPago", t.ValorPago);
-  Valor(j, "ValorMoraJuros", t.ValorMoraJuros);
-  Valor(j, "ValorDesconto", t.ValorDesconto);
-  Valor(j, "ValorAbatimento", t.ValorAbatimento);
-  Valor(j, "ValorIOF", t.ValorIOF);
-  Valor(j, "ValorDespesaCobranca", t.ValorDespesaCobranca);
-  Valor(j, "ValorOutrasDespesas", t.ValorOutrasDespesas);
-  Valor(j, "ValorOutrosCreditos", t.ValorOutrosCreditos);
-  j.Campo("TotalParcelas", t.TotalParcelas);
-  j.Campo("Parcela", t.Parcela);
-  Valor(j, "PercentualMulta", t.PercentualMulta);
-  j.Campo("CodigoLiquidacao", *t.CodigoLiquidacao);
-  j.Campo("CodigoLiquidacaoDescricao", *t.CodigoLiquidacaoDescricao);
-  j.Chave("Liquidacao");
-  j.AbrirObjeto();
-  j.Campo("Banco", t.Liquidacao->Banco);
-  j.Campo("Agencia", t.Liquidacao->Agencia);
-  j.FecharObjeto();
-  j.Chave("OcorrenciaOriginal");
-  j.AbrirObjeto();
-  j.Campo("Tipo", NomeDe(t.OcorrenciaOriginal.Tipo));
-  j.Campo("CodigoBanco", t.OcorrenciaOriginal.CodigoBanco);
-  j.Campo("Descricao", t.OcorrenciaOriginal.Descricao);
-  j.FecharObjeto();
-  Lista(j, "MotivoRejeicaoComando", t.Motivos->MotivoRejeicaoComando);
-  Lista(j, "DescricaoMotivoRejeicaoComando", t.Motivos->DescricaoMotivoRejeicaoComando);
-  j.FecharObjeto();
 }
 
 }  // namespace
@@ -92,7 +41,7 @@ void ComandoRetorno(const std::vector<std::string>& args, TFonteBytes& entrada, 
   opcoes.nomeArquivo = boleto.NomeArqRetorno;
   opcoes.aoLerTitulo = [&](TTitulo&& t) {
     titulos.Escrever(lidos++ == 0 ? std::string_view("\n    ") : std::string_view(",\n    "));
-    TituloLido(json, t);
+    EscreverTituloRetornado(json, t);
   };
   std::error_code erro;
   const std::string caminho =

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pix.h"
+
 namespace {
 
 template <typename Alvo>
@@ -154,6 +156,11 @@ const TTabela<TTitulo>& ChavesTitulo() {
       TEXTO_EXTRA(TextoLivre), ENUM(CarteiraEnvio, TCarteiraEnvio), ENUM(CodigoNegativacao, TCodigoNegativacao),
       ENUM(CodigoDesconto, TCodigoDesconto), ENUM(CodigoMoraJuros, TCodigoJuros), ENUM(CodigoMulta, TCodigoMulta),
       ENUM(CaracTitulo, TCaracTitulo),
+      // A título without a PIX code keeps no group for it.
+      {"EMV",
+       [](TTitulo& o, TValorJson v, const TCaminho& c) {
+         if (std::string emv = LerTexto(v, c); !emv.empty()) o.QrCode->emv = std::move(emv);
+       }},
   });
   return t;
 }
@@ -251,6 +258,9 @@ void TLeitorDocumento::Construir(TValorJson v) {
   Aplicar(ChavesTitulo(), fAtual, v, TCaminho{nullptr, fRotulo}, fRotulo);
   try {
     fBoleto.Banco().NormalizarTitulo(fBoleto.Cedente, fAtual);
+    // Refused here, whatever the subcommand: a code that no payer's bank
+    // reads is not to be printed, registered or passed on.
+    ChecarEmv(fAtual, static_cast<size_t>(fIndice));
   } catch (const EBoleto& e) {
     throw EDocumento(fRotulo + ": " + e.what());
   }
