@@ -8,8 +8,11 @@
 
 TQrCode CodificarQrCode(const QByteArray& texto) {
   // Byte mode where letters need it, the denser modes where the text allows.
+  // A short code would give a small symbol with coarse modules in the
+  // templates' square: version 6 at the least keeps the symbol itself, its
+  // quiet zone aside, at 25 mm or more in a 30 mm square (41 of 49 modules).
   const std::unique_ptr<QRcode, decltype(&QRcode_free)> qr(
-      QRcode_encodeString(texto.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), &QRcode_free);
+      QRcode_encodeString(texto.constData(), kVersaoMinimaQrCode, QR_ECLEVEL_M, QR_MODE_8, 1), &QRcode_free);
   if (!qr) throw std::runtime_error("O código PIX não cabe em um QR code");
   TQrCode r;
   r.lado = qr->width + 2 * kMargemQrCode;

@@ -13,8 +13,10 @@ struct TQrCode {
 };
 
 inline constexpr int kMargemQrCode = 4;
+inline constexpr int kVersaoMinimaQrCode = 6;
 
-// The smallest symbol that holds `texto`, error correction level M (the
+// The smallest symbol of version 6 or above that holds `texto`, error
+// correction level M (the
 // level a PIX code is printed with: a smudged or folded slip still reads).
 // Raises std::runtime_error when no symbol holds it.
 TQrCode CodificarQrCode(const QByteArray& texto);

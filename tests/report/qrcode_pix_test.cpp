@@ -6,6 +6,7 @@
 #include "apoio_relatorio.h"
 #include "erro.h"
 #include "pix.h"
+#include "qrcode.h"
 #include "visualizacao.h"
 
 namespace {
@@ -163,6 +164,11 @@ class QrCodePixTeste : public QObject {
       if (p->nome == QStringView(kObjetoQrCodePix)) {
         ++achados;
         QVERIFY2(p->l >= 25 && p->a >= 25, qPrintable(QStringLiteral("linha %1").arg(p->linhaModelo)));
+        // The symbol itself, quiet zone aside, also for the shortest text.
+        QRectF simbolo;
+        for (const QRectF& r : ModulosQrCode(CodificarQrCode("000201"), QRectF(p->x, p->y, p->l, p->a))) simbolo |= r;
+        QVERIFY2(simbolo.width() >= 25 && simbolo.height() >= 25,
+                 qPrintable(QStringLiteral("linha %1: %2 mm").arg(p->linhaModelo).arg(simbolo.width())));
       }
       for (const TObjetoRelatorio* o : outros)
         QVERIFY2(!cruzam(*p, *o),
