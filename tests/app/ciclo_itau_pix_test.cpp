@@ -3,6 +3,8 @@
 // a PIX code each (and paying one), read and posted in the program, the
 // codes kept, and the second copy of the boletos carrying the code the
 // bank returned, in the preview and in the PDF.
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
@@ -78,6 +80,29 @@ class CicloItauPixTeste : public QObject {
     const QStringList pdfs = QDir(s.Pasta() + QStringLiteral("/Arquivos Boleto/Pdfs Gerados/BANCO ITAÚ S.A."))
                                  .entryList({QStringLiteral("*_segunda_via.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
+
+    // What a payer's bank app reads from the reprinted pages: every boleto's
+    // QR code (receipt and compensation slip) gives the code the bank
+    // returned for it.
+    QTemporaryDir paginas;
+    const QString pdf = s.Pasta() + QStringLiteral("/Arquivos Boleto/Pdfs Gerados/BANCO ITAÚ S.A./") + pdfs.first();
+    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                               {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf,
+                                paginas.filePath(QStringLiteral("p"))}),
+             0);
+    QStringList lidos;
+    for (const QString& png : QDir(paginas.path()).entryList({QStringLiteral("*.png")}, QDir::Files)) {
+      QProcess zbar;
+      zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
+                                             QStringLiteral("-Sqrcode.enable"), paginas.filePath(png)});
+      QVERIFY(zbar.waitForFinished(60000));
+      lidos << QString::fromUtf8(zbar.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    lidos.sort();
+    QStringList codigos;
+    for (const auto& [id, emv] : retornados) codigos << Q(emv) << Q(emv);
+    codigos.sort();
+    QCOMPARE(lidos, codigos);
   }
 };
 

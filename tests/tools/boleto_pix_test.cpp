@@ -86,6 +86,70 @@ TEST(BoletoPix, PdfComQrCodeLidoPorLeitorReal) {
   fs::remove_all(pasta);
 }
 
+// Itaú and Bradesco end to end without a bank: the remittance, the return
+// that registers each título with a PIX code, `retorno` listing the codes
+// (Itaú's as sent, Bradesco's built for the beneficiary), and the boletos
+// printed again with them, the QR codes read back from the pages.
+TEST(BoletoPix, DoRetornoDoBancoAoPdf) {
+  if (!TemImpressao()) GTEST_SKIP() << "sem a camada de relatórios";
+  namespace fs = std::filesystem;
+  for (const char* banco : {"itau", "bradesco"}) {
+    SCOPED_TRACE(banco);
+    const auto pasta = PastaTemporaria(std::string("pix_ciclo_") + banco);
+    fs::create_directories(pasta);
+    JsonDoc doc = JsonDoc::parse(Exemplo(banco));
+    doc["NumeroRemessa"] = 7;
+    doc["Cedente"]["Cidade"] = "Niterói";
+    doc["Cedente"]["CEP"] = "24020-000";
+    Resultado r = Executar("remessa --dir '" + pasta.string() + "'", doc.dump());
+    ASSERT_EQ(r.status, 0) << r.erro;
+    const std::string remessa = JsonDoc::parse(r.saida)["Arquivo"];
+    doc.erase("NumeroRemessa");
+    r = Executar("simular-retorno '" + remessa + "' --pix --out '" +
+                     (pasta / "retorno.ret").string() + "'",
+                 "");
+    ASSERT_EQ(r.status, 0) << r.erro;
+    JsonDoc cedente = doc;
+    cedente.erase("Titulos");
+    r = Executar("retorno '" + (pasta / "retorno.ret").string() + "'", cedente.dump());
+    ASSERT_EQ(r.status, 0) << r.erro;
+    const JsonDoc lidos = JsonDoc::parse(r.saida)["Titulos"];
+    ASSERT_EQ(lidos.size(), doc["Titulos"].size());
+    for (size_t i = 0; i < lidos.size(); ++i) {
+      const std::string emv = lidos[i].value("EMV", "");
+      EXPECT_EQ(ProblemaEmv(emv), "") << emv;
+      EXPECT_EQ(lidos[i]["MotivoRejeicaoComando"][0], "P1");
+      // Bradesco sends the location and txId, and the code names the
+      // beneficiary's city; Itaú sends the code itself.
+      EXPECT_EQ(lidos[i].contains("PixTxId"), std::string(banco) == "bradesco");
+      if (std::string(banco) == "bradesco") EXPECT_NE(emv.find("6007NITEROI"), std::string::npos) << emv;
+      doc["Titulos"][i]["EMV"] = emv;
+    }
+
+    JsonDoc impressao = JsonDoc::object();
+    impressao["Template"] = MODELO_BOLETO;
+    for (auto& [k, v] : doc.items()) impressao[k] = v;
+    r = Executar("pdf --out '" + (pasta / "pix.pdf").string() + "'", impressao.dump());
+    ASSERT_EQ(r.status, 0) << r.erro;
+    ASSERT_EQ(std::system(("pdftoppm -r 150 -png '" + (pasta / "pix.pdf").string() + "' '" +
+                           (pasta / "pagina").string() + "' 2>/dev/null")
+                              .c_str()),
+              0);
+    for (size_t i = 0; i < lidos.size(); ++i) {
+      SCOPED_TRACE(i);
+      const auto lidosDaPagina = pasta / "lidos.txt";
+      ASSERT_EQ(std::system(("zbarimg --raw -q -Sdisable -Sqrcode.enable '" +
+                             (pasta / ("pagina-" + std::to_string(i + 1) + ".png")).string() + "' > '" +
+                             lidosDaPagina.string() + "' 2>/dev/null")
+                                .c_str()),
+                0);
+      const std::string emv = lidos[i]["EMV"];
+      EXPECT_EQ(Linhas(Ler(lidosDaPagina.string())), (std::vector<std::string>{emv, emv}));
+    }
+    fs::remove_all(pasta);
+  }
+}
+
 // A code that no payer's bank would read is refused by every subcommand,
 // with the título named, before anything is written.
 TEST(BoletoPix, EmvInvalidoRecusado) {
