@@ -12,6 +12,7 @@
 
 #include "leitor_json.h"
 #include "saida_json.h"
+#include "texto_da_saida.h"
 
 namespace {
 
@@ -182,15 +183,7 @@ std::string Saida(const Json& v) {
   TSaidaProvisoria s;
   TEscritorJson e(s);
   Escrever(e, v);
-  std::string modelo = (std::filesystem::temp_directory_path() / "json_fluxo_XXXXXX").string();
-  const int fd = mkstemp(modelo.data());
-  unlink(modelo.c_str());
-  int erro = 0;
-  EXPECT_TRUE(s.Enviar(fd, erro));
-  std::string r(static_cast<size_t>(lseek(fd, 0, SEEK_END)), '\0');
-  EXPECT_EQ(pread(fd, r.data(), r.size(), 0), static_cast<ssize_t>(r.size()));
-  close(fd);
-  return r;
+  return TextoEnviado(s);
 }
 
 TEST(EscritorJson, OsMesmosBytesQueABiblioteca) {

@@ -10,6 +10,7 @@
 
 #include "pix.h"
 #include "saida_json.h"
+#include "texto_da_saida.h"
 #include "titulo_retornado.h"
 
 namespace {
@@ -20,15 +21,7 @@ std::string Saida(const TTitulo& t) {
   TSaidaProvisoria s;
   TEscritorJson e(s);
   EscreverTituloRetornado(e, t);
-  std::string modelo = (std::filesystem::temp_directory_path() / "titulo_retornado_XXXXXX").string();
-  const int fd = mkstemp(modelo.data());
-  unlink(modelo.c_str());
-  int erro = 0;
-  EXPECT_TRUE(s.Enviar(fd, erro));
-  std::string r(static_cast<size_t>(lseek(fd, 0, SEEK_END)), '\0');
-  EXPECT_EQ(pread(fd, r.data(), r.size(), 0), static_cast<ssize_t>(r.size()));
-  close(fd);
-  return r;
+  return TextoEnviado(s);
 }
 
 TTitulo Registrado() {
