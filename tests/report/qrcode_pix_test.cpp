@@ -40,18 +40,25 @@ class QrCodePixTeste : public QObject {
 
  private slots:
   // The first título carries a code, the second none: its page keeps only
-  // the barcode, and no caption.
+  // the barcode, and no caption. The carnê prints both títulos on one page
+  // and the code only in the compensation slip, not in the stub.
   void LidoDoPdf_data() {
     QTest::addColumn<QString>("modelo");
     QTest::addColumn<QString>("emv");
+    QTest::addColumn<int>("qrcodes");
+    QTest::addColumn<bool>("umaPagina");
     const QString pasta = QStringLiteral(PROJETO_DIR "/resources/Report/");
-    QTest::newRow("padrao, dinâmico") << pasta + QStringLiteral("BoletoFR.fr3") << Q(Dinamico());
-    QTest::newRow("padrao, estático") << pasta + QStringLiteral("BoletoFR.fr3") << Q(kEstatico);
-    QTest::newRow("fatura, dinâmico") << pasta + QStringLiteral("BoletoFatura.fr3") << Q(Dinamico());
+    QTest::newRow("padrao, dinâmico") << pasta + QStringLiteral("BoletoFR.fr3") << Q(Dinamico()) << 2 << false;
+    QTest::newRow("padrao, estático") << pasta + QStringLiteral("BoletoFR.fr3") << Q(kEstatico) << 2 << false;
+    QTest::newRow("fatura, dinâmico") << pasta + QStringLiteral("BoletoFatura.fr3") << Q(Dinamico()) << 2 << false;
+    QTest::newRow("carnê, dinâmico") << pasta + QStringLiteral("BoletoCarne.fr3") << Q(Dinamico()) << 1 << true;
+    QTest::newRow("carnê, estático") << pasta + QStringLiteral("BoletoCarne.fr3") << Q(kEstatico) << 1 << true;
   }
   void LidoDoPdf() {
     QFETCH(QString, modelo);
     QFETCH(QString, emv);
+    QFETCH(int, qrcodes);
+    QFETCH(bool, umaPagina);
     QTemporaryDir pasta;
     TCenarioBB s;
     s.Titulo(0).QrCode->emv = emv.toStdString();
@@ -64,12 +71,18 @@ class QrCodePixTeste : public QObject {
                                                                          QStringLiteral("-png"), pdf,
                                                                          pasta.filePath(QStringLiteral("pagina"))});
     QVERIFY2(ppm.codigo == 0, qPrintable(ppm.erros));
-    // On the receipt and on the compensation slip.
-    QCOMPARE(Lidos(pasta.filePath(QStringLiteral("pagina-1.png"))), Ordenados({emv, emv, s.CodigoBarras(0)}));
-    QCOMPARE(Lidos(pasta.filePath(QStringLiteral("pagina-2.png"))), QStringList{s.CodigoBarras(1)});
+    QStringList primeira(qrcodes, emv);
+    primeira << s.CodigoBarras(0);
+    if (umaPagina) {
+      QCOMPARE(Lidos(pasta.filePath(QStringLiteral("pagina-1.png"))), Ordenados(primeira << s.CodigoBarras(1)));
+      QVERIFY(!QFileInfo::exists(pasta.filePath(QStringLiteral("pagina-2.png"))));
+    } else {
+      QCOMPARE(Lidos(pasta.filePath(QStringLiteral("pagina-1.png"))), Ordenados(primeira));
+      QCOMPARE(Lidos(pasta.filePath(QStringLiteral("pagina-2.png"))), QStringList{s.CodigoBarras(1)});
+    }
 
     const QString texto = TextoDoPdf(pdf);
-    QCOMPARE(texto.count(QStringLiteral("Pix Copia e Cola")), 2);
+    QCOMPARE(texto.count(QStringLiteral("Pix Copia e Cola")), qrcodes);
   }
 
   // The pictures and the HTML show it as well: the picture decodes, and
@@ -126,6 +139,7 @@ class QrCodePixTeste : public QObject {
     QTest::addColumn<int>("qrcodes");
     QTest::newRow("padrao") << QStringLiteral("BoletoFR.fr3") << 2;
     QTest::newRow("fatura") << QStringLiteral("BoletoFatura.fr3") << 2;
+    QTest::newRow("carnê") << QStringLiteral("BoletoCarne.fr3") << 1;
   }
   void LugarDoPixNosModelos() {
     QFETCH(QString, arquivo);
@@ -148,7 +162,20 @@ class QrCodePixTeste : public QObject {
                              traco(c.topLeft(), c.bottomLeft()), traco(c.topRight(), c.bottomRight())};
       return QList<QRectF>{c};
     };
+    // A rule at right angles to another goes through it when it runs on past
+    // both its sides; one that stops on it meets it at a corner or a T, as a
+    // rule split around the QR code meets the frame.
+    auto passaPor = [](const TObjetoRelatorio& a, const TObjetoRelatorio& b) {
+      const double e = b.espessura / 2;
+      if (a.y == a.y2) return qMin(a.x, a.x2) < b.x - e && qMax(a.x, a.x2) > b.x + e;
+      return qMin(a.y, a.y2) < b.y - e && qMax(a.y, a.y2) > b.y + e;
+    };
+    auto emAngulo = [](const TObjetoRelatorio& a, const TObjetoRelatorio& b) {
+      return a.tipo == TTipoObjeto::Linha && b.tipo == TTipoObjeto::Linha &&
+             ((a.y == a.y2 && b.x == b.x2) || (a.x == a.x2 && b.y == b.y2));
+    };
     auto cruzam = [&](const TObjetoRelatorio& a, const TObjetoRelatorio& b) {
+      if (emAngulo(a, b) && !(passaPor(a, b) && passaPor(b, a))) return false;
       for (const QRectF& x : cobre(a))
         for (const QRectF& y : cobre(b))
           if (x.intersects(y)) return true;
