@@ -170,6 +170,25 @@ TPagamentoSimulado LerPagamentoSimulado(std::string_view texto) {
   return p;
 }
 
+std::vector<TOcorrenciaSimulada> OcorrenciasSimuladas(const TRetornoSimulado& r, size_t i) {
+  std::vector<TOcorrenciaSimulada> o(1);
+  o[0].data = r.dataArquivo;
+  o[0].pix = r.pix;
+  const auto& liquidacao = r.liquidacoes.at(i);
+  if (!liquidacao) return o;
+  TOcorrenciaSimulada& pago = o.emplace_back();
+  pago.tipo = toRetornoLiquidado;
+  pago.data = liquidacao->data;
+  pago.credito = AddWorkingDays(1, liquidacao->data);
+  pago.pago = liquidacao->valor;
+  pago.tarifa = r.tarifa;
+  return o;
+}
+
+std::string DataOuZeros(TDateTime d, std::string_view padrao) {
+  return d.Vazia() ? std::string(padrao.size(), '0') : FormatDateTime(padrao, d);
+}
+
 TPixSimulado PixSimulado(std::string_view banco, std::string_view conta, std::string_view nossoNumero) {
   // The nosso número at the end is what tells títulos apart: a long
   // account gives way first.

@@ -66,6 +66,25 @@ struct TRetornoSimulado {
   bool pix = false;
 };
 
+// One event the return reports of a título, as every bank's simulator
+// tells it: its registration, or its settlement.
+struct TOcorrenciaSimulada {
+  TTipoOcorrencia tipo = toRetornoRegistroConfirmado;  // or toRetornoLiquidado
+  TDateTime data;
+  TDateTime credito;  // none for a registration
+  Dinheiro pago, tarifa;
+  bool pix = false;  // a registration answered with a PIX code
+  bool Liquidado() const { return tipo == toRetornoLiquidado; }
+};
+// The events of the remittance's título `i`, in the return's order: its
+// registration on the file date, then, when it was paid, its settlement on
+// the day paid, credited on the next working day, with the amount paid and
+// the tariff.
+std::vector<TOcorrenciaSimulada> OcorrenciasSimuladas(const TRetornoSimulado& r, size_t i);
+// A date in the return's pattern ("ddmmyy", "ddmmyyyy"), or as many zeros
+// when there is none.
+std::string DataOuZeros(TDateTime d, std::string_view padrao);
+
 // The PIX a simulated bank registers for a título: a txId of letters and
 // digits (26 to 35, as the arrangement asks) made of the bank's number, the
 // account and the nosso número, and a location on a host that cannot exist,

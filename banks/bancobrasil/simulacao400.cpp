@@ -43,16 +43,6 @@ std::string_view TipoCobranca(const std::string& remessa) {
 constexpr std::string_view kMotivoEntrada = "00";
 constexpr std::string_view kMotivoLiquidacaoNormal = "01";
 
-// One return detail, registration or settlement, of one título.
-struct TOcorrenciaSimulada {
-  std::string codigo;
-  std::string_view motivo;
-  TDateTime data;
-  bool liquidado = false;
-  std::string dataCredito;  // "000000" when nothing was credited
-  Dinheiro pago, tarifa;
-};
-
 std::string Maiusculo(std::string r) {
   UpperCaseAsciiInPlace(r);
   return r;
@@ -109,7 +99,6 @@ class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
   }
 
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
-    const auto ocorrencias = OcorrenciasBancoBrasil(c400);
     std::vector<std::string> linhas;
     linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoBB400())
                                    .Com("Literal", "02RETORNO")
@@ -128,25 +117,9 @@ class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
                                    .Com("ConvenioLongo", fHeader.convenio7)
                                    .Com("Sequencial", "000001")
                                    .Montar()));
-    for (size_t i = 0; i < fTitulos.size(); ++i) {
-      TOcorrenciaSimulada o;
-      o.codigo = CodDe(ocorrencias, toRetornoRegistroConfirmado);
-      o.motivo = kMotivoEntrada;
-      o.data = r.dataArquivo;
-      o.dataCredito = "000000";
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-      const auto& liquidacao = r.liquidacoes.at(i);
-      if (!liquidacao) continue;
-      // The amount is credited on the next working day.
-      o.codigo = CodDe(ocorrencias, toRetornoLiquidado);
-      o.motivo = kMotivoLiquidacaoNormal;
-      o.data = liquidacao->data;
-      o.liquidado = true;
-      o.dataCredito = FormatDateTime("ddmmyy", AddWorkingDays(1, liquidacao->data));
-      o.pago = liquidacao->valor;
-      o.tarifa = r.tarifa;
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    }
+    for (size_t i = 0; i < fTitulos.size(); ++i)
+      for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i))
+        linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
     linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoBB400())
                                    .Com("TipoRegistro", "9201001")
                                    .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
@@ -168,24 +141,24 @@ class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
         .Com("SeuNumero", t.seuNumero)
         .Com("NossoNumero", t.nossoNumero)
         .Com("TipoCobranca", TipoCobranca(t.cobranca))
-        .Com("NaturezaRecebimento", o.motivo)
+        .Com("NaturezaRecebimento", o.Liquidado() ? kMotivoLiquidacaoNormal : kMotivoEntrada)
         .Com("VariacaoCarteira", t.modalidade);
     if (!fLongo) d.Com("DigitoNossoNumero", t.digito);
     // What happened to the título, with the amounts the reader takes; a
     // settlement names this bank and the beneficiary's agency as collector.
     const std::string comum = TRegistroPorNome(PosicoesDetalheComumRetornoBB400())
                                   .Com("Carteira", t.carteira)
-                                  .Com("CodigoOcorrencia", NumeroOu(o.codigo, 0))
+                                  .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasBancoBrasil(c400), o.tipo), 0))
                                   .Com("DataOcorrencia", o.data)
                                   .Com("NumeroDocumento", t.numeroDocumento)
                                   .Com("Vencimento", t.vencimento)
                                   .Com("ValorDocumento", t.valor)
-                                  .Com("BancoRecebedor", o.liquidado ? "001" : "000")
-                                  .Com("AgenciaRecebedora", o.liquidado ? std::string_view(fHeader.agencia) : "0000")
+                                  .Com("BancoRecebedor", o.Liquidado() ? "001" : "000")
+                                  .Com("AgenciaRecebedora", o.Liquidado() ? std::string_view(fHeader.agencia) : "0000")
                                   .Com("AgenciaRecebedoraDigito",
-                                       o.liquidado ? std::string_view(fHeader.agenciaDigito) : std::string_view())
+                                       o.Liquidado() ? std::string_view(fHeader.agenciaDigito) : std::string_view())
                                   .Com("EspecieDoc", t.especie)
-                                  .Com("DataCredito", o.dataCredito)
+                                  .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
                                   .Com("ValorTarifa", o.tarifa)
                                   .Com("ValorRecebido", o.pago)
                                   .Com("Sequencial", int64_t{sequencia})

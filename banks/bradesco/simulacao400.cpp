@@ -26,22 +26,11 @@ struct TTituloBradesco {
   Dinheiro valor;
 };
 
-// One return detail, registration or settlement, of one título.
-struct TOcorrenciaSimulada {
-  std::string codigo;
-  TDateTime data;
-  bool liquidado = false;
-  std::string dataCredito;  // "000000" when nothing was credited
-  Dinheiro pago, tarifa;
-  bool pix = false;  // a registration with a PIX code (motive P1)
-};
-
 std::string Maiusculo(std::string r) {
   UpperCaseAsciiInPlace(r);
   return r;
 }
 
-std::string DataOuZeros(TDateTime d) { return d.Vazia() ? std::string("000000") : FormatDateTime("ddmmyy", d); }
 
 // Reads the remittance with the remittance writer's own layouts and writes
 // the return with the return reader's, field by field.
@@ -84,7 +73,6 @@ class TSimuladorBradesco400 : public TSimuladorRetorno {
   bool DevolvePix() const override { return true; }
 
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
-    const auto ocorrencias = OcorrenciasBradesco(c400);
     // The file's credit is the next working day's, when anything was paid.
     TDateTime creditoArquivo;
     for (const auto& l : r.liquidacoes)
@@ -105,29 +93,14 @@ class TSimuladorBradesco400 : public TSimuladorRetorno {
                                    .Com("DataArquivo", r.dataArquivo)
                                    .Com("Densidade", "01600000")
                                    .Com("NumeroArquivo", aviso)
-                                   .Com("DataCreditoLanc", DataOuZeros(creditoArquivo))
+                                   .Com("DataCreditoLanc", DataOuZeros(creditoArquivo, "ddmmyy"))
                                    .Com("Sequencial", "000001")
                                    .Montar()));
-    for (size_t i = 0; i < fTitulos.size(); ++i) {
-      TOcorrenciaSimulada o;
-      o.codigo = CodDe(ocorrencias, toRetornoRegistroConfirmado);
-      o.data = r.dataArquivo;
-      o.dataCredito = "000000";
-      o.pix = r.pix;
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-      if (r.pix) linhas.push_back(Pix(fTitulos[i], static_cast<int>(linhas.size()) + 1));
-      o.pix = false;
-      const auto& liquidacao = r.liquidacoes.at(i);
-      if (!liquidacao) continue;
-      // The amount is credited on the next working day.
-      o.codigo = CodDe(ocorrencias, toRetornoLiquidado);
-      o.data = liquidacao->data;
-      o.liquidado = true;
-      o.dataCredito = DataOuZeros(AddWorkingDays(1, liquidacao->data));
-      o.pago = liquidacao->valor;
-      o.tarifa = r.tarifa;
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    }
+    for (size_t i = 0; i < fTitulos.size(); ++i)
+      for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i)) {
+        linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
+        if (o.pix) linhas.push_back(Pix(fTitulos[i], static_cast<int>(linhas.size()) + 1));
+      }
     linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoBradesco400())
                                    .Com("TipoRegistro", "9201237")
                                    .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
@@ -151,17 +124,17 @@ class TSimuladorBradesco400 : public TSimuladorRetorno {
                          .Com("SeuNumero", t.seuNumero)
                          .Com("NossoNumero", t.nossoNumero)
                          .Com("DigitoNossoNumero", t.digito)
-                         .Com("CodigoOcorrencia", NumeroOu(o.codigo, 0))
+                         .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasBradesco(c400), o.tipo), 0))
                          .Com("DataOcorrencia", o.data)
                          .Com("NumeroDocumento", t.numeroDocumento)
                          .Com("IdentificacaoTitulo", t.nossoNumero + t.digito)
                          .Com("Vencimento", t.vencimento)
                          .Com("ValorDocumento", t.valor)
-                         .Com("BancoCobrador", o.liquidado ? "237" : "000")
-                         .Com("AgenciaCobradora", o.liquidado ? std::string_view(t.agencia) : "00000")
+                         .Com("BancoCobrador", o.Liquidado() ? "237" : "000")
+                         .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(t.agencia) : "00000")
                          .Com("ValorDespesaCobranca", o.tarifa)
                          .Com("ValorRecebido", o.pago)
-                         .Com("DataCredito", o.dataCredito)
+                         .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
                          .Com("Motivos", o.pix ? "P100000000" : "")
                          .Com("Sequencial", int64_t{sequencia})
                          .Montar());

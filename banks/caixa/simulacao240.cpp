@@ -33,17 +33,6 @@ constexpr std::string_view kDinheiro = "01";
 constexpr std::string_view kSemMotivo = "00";
 constexpr std::string_view kSemForma = "00";
 
-// One event of one título, registration or settlement, as its segments T
-// and U tell it.
-struct TOcorrenciaSimulada {
-  int64_t codigo = 0;
-  std::string_view motivo, forma;
-  bool liquidado = false;
-  TDateTime data;
-  std::string dataCredito;  // "00000000" when nothing was credited
-  Dinheiro pago, tarifa;
-};
-
 // Reads the remittance with the remittance writer's own layouts and writes
 // the return with the return reader's, field by field.
 class TSimuladorCaixa240 : public TSimuladorRetorno {
@@ -98,7 +87,6 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
   }
 
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
-    const auto ocorrencias = OcorrenciasCaixaSigcb(c240);
     std::vector<std::string> linhas;
     linhas.push_back(TRegistroPorNome(PosicoesHeaderArquivoRetornoCaixa240())
                          .Com("NumeroBanco", "104")
@@ -137,26 +125,8 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
     int sequencia = 0;
     Dinheiro total;
     for (size_t i = 0; i < fTitulos.size(); ++i) {
-      TOcorrenciaSimulada o;
-      o.codigo = NumeroOu(CodDe(ocorrencias, toRetornoRegistroConfirmado), 0);
-      o.motivo = kSemMotivo;
-      o.forma = kSemForma;
-      o.data = r.dataArquivo;
-      o.dataCredito = "00000000";
-      Segmentos(fTitulos[i], o, sequencia, linhas);
+      for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i)) Segmentos(fTitulos[i], o, sequencia, linhas);
       total += fTitulos[i].valor;
-      const auto& liquidacao = r.liquidacoes.at(i);
-      if (!liquidacao) continue;
-      // The amount is credited on the next working day.
-      o.codigo = NumeroOu(CodDe(ocorrencias, toRetornoLiquidado), 0);
-      o.motivo = kCanalAgencia;
-      o.forma = kDinheiro;
-      o.liquidado = true;
-      o.data = liquidacao->data;
-      o.dataCredito = FormatDateTime("ddmmyyyy", AddWorkingDays(1, liquidacao->data));
-      o.pago = liquidacao->valor;
-      o.tarifa = r.tarifa;
-      Segmentos(fTitulos[i], o, sequencia, linhas);
     }
     linhas.push_back(TRegistroPorNome(PosicoesTrailerLoteRetornoCaixa240())
                          .Com("NumeroBanco", "104")
@@ -180,6 +150,8 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
   // Segments T and U of one event: the título as remitted, what happened to
   // it and, for a payment, this bank at the beneficiary's agency as the
   // collector, the tariff and the amounts.
+  static int64_t Codigo(const TOcorrenciaSimulada& o) { return NumeroOu(CodDe(OcorrenciasCaixaSigcb(c240), o.tipo), 0); }
+
   void Segmentos(const TTituloCaixa& t, const TOcorrenciaSimulada& o, int& sequencia,
                  std::vector<std::string>& linhas) const {
     const std::string_view nada;
@@ -189,7 +161,7 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
                          .Com("TipoRegistro", "3")
                          .Com("SequencialLote", int64_t{++sequencia})
                          .Com("Segmento", "T")
-                         .Com("CodigoOcorrencia", o.codigo)
+                         .Com("CodigoOcorrencia", Codigo(o))
                          .Com("Agencia", fHeader.agencia)
                          .Com("AgenciaDigito", fHeader.agenciaDigito)
                          .Com("CodigoCedente", fHeader.codigo7)
@@ -199,17 +171,17 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
                          .Com("NumeroDocumento", t.numeroDocumento)
                          .Com("Vencimento", t.vencimento)
                          .Com("ValorDocumento", t.valor)
-                         .Com("BancoCobrador", o.liquidado ? "104" : "000")
-                         .Com("AgenciaCobradora", o.liquidado ? std::string_view(fHeader.agencia) : nada)
-                         .Com("AgenciaCobradoraDigito", o.liquidado ? std::string_view(fHeader.agenciaDigito) : nada)
+                         .Com("BancoCobrador", o.Liquidado() ? "104" : "000")
+                         .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(fHeader.agencia) : nada)
+                         .Com("AgenciaCobradoraDigito", o.Liquidado() ? std::string_view(fHeader.agenciaDigito) : nada)
                          .Com("SeuNumero", t.seuNumero)
                          .Com("Moeda", "09")
                          .Com("TipoInscricaoSacado", t.pessoaSacado)
                          .Com("CNPJCPFSacado", t.cnpjSacado)
                          .Com("NomeSacado", t.nomeSacado)
                          .Com("ValorDespesaCobranca", o.tarifa)
-                         .Com("Motivo", o.motivo)
-                         .Com("FormaPagamento", o.forma)
+                         .Com("Motivo", o.Liquidado() ? kCanalAgencia : kSemMotivo)
+                         .Com("FormaPagamento", o.Liquidado() ? kDinheiro : kSemForma)
                          .Montar());
     // The tariff is debited on its own: the whole amount is credited.
     linhas.push_back(TRegistroPorNome(PosicoesSegmentoURetornoCaixa240())
@@ -218,11 +190,11 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
                          .Com("TipoRegistro", "3")
                          .Com("SequencialLote", int64_t{++sequencia})
                          .Com("Segmento", "U")
-                         .Com("CodigoOcorrencia", ZeroFillNumber(o.codigo, 2))
+                         .Com("CodigoOcorrencia", ZeroFillNumber(Codigo(o), 2))
                          .Com("ValorPago", o.pago)
                          .Com("ValorRecebido", o.pago)
                          .Com("DataOcorrencia", o.data)
-                         .Com("DataCredito", o.dataCredito)
+                         .Com("DataCredito", DataOuZeros(o.credito, "ddmmyyyy"))
                          .Montar());
   }
 

@@ -26,15 +26,6 @@ struct TTituloSicob {
   Dinheiro valor;
 };
 
-// One return detail, registration or settlement, of one título.
-struct TOcorrenciaSimulada {
-  int64_t codigo = 0;
-  TDateTime data;
-  bool liquidado = false;
-  std::string dataCredito;  // "000000" when nothing was credited
-  Dinheiro pago, tarifa;
-};
-
 std::string Maiusculo(std::string r) {
   UpperCaseAsciiInPlace(r);
   return r;
@@ -78,7 +69,6 @@ class TSimuladorCaixaSicob400 : public TSimuladorRetorno {
   }
 
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
-    const auto ocorrencias = OcorrenciasCaixaSicob(c400);
     std::vector<std::string> linhas;
     // The header names the account where the return's reader looks for it;
     // the remittance carries no agency digit, and of the beneficiary code
@@ -99,23 +89,9 @@ class TSimuladorCaixaSicob400 : public TSimuladorRetorno {
                                    .Com("CodigoCedente", SubTexto(fHeader.conta, 1, 7))
                                    .Com("Sequencial", "000001")
                                    .Montar()));
-    for (size_t i = 0; i < fTitulos.size(); ++i) {
-      TOcorrenciaSimulada o;
-      o.codigo = NumeroOu(CodDe(ocorrencias, toRetornoRegistroConfirmado), 0);
-      o.data = r.dataArquivo;
-      o.dataCredito = "000000";
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-      const auto& liquidacao = r.liquidacoes.at(i);
-      if (!liquidacao) continue;
-      // The amount is credited on the next working day.
-      o.codigo = NumeroOu(CodDe(ocorrencias, toRetornoLiquidado), 0);
-      o.data = liquidacao->data;
-      o.liquidado = true;
-      o.dataCredito = FormatDateTime("ddmmyy", AddWorkingDays(1, liquidacao->data));
-      o.pago = liquidacao->valor;
-      o.tarifa = r.tarifa;
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    }
+    for (size_t i = 0; i < fTitulos.size(); ++i)
+      for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i))
+        linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
     linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoCaixaSicob400())
                                    .Com("TipoRegistro", "9201104")
                                    .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
@@ -138,15 +114,15 @@ class TSimuladorCaixaSicob400 : public TSimuladorRetorno {
                          .Com("DigitoNossoNumero", t.digito)
                          .Com("Motivo", "00")
                          .Com("Carteira", t.carteira)
-                         .Com("CodigoOcorrencia", o.codigo)
+                         .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasCaixaSicob(c400), o.tipo), 0))
                          .Com("DataOcorrencia", o.data)
                          .Com("NumeroDocumento", t.numeroDocumento)
                          .Com("Vencimento", t.vencimento)
                          .Com("ValorDocumento", t.valor)
-                         .Com("BancoCobrador", o.liquidado ? "104" : "000")
-                         .Com("AgenciaCobradora", o.liquidado ? std::string_view(fHeader.agencia) : std::string_view())
+                         .Com("BancoCobrador", o.Liquidado() ? "104" : "000")
+                         .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(fHeader.agencia) : std::string_view())
                          .Com("EspecieDoc", t.especie)
-                         .Com("DataCredito", o.dataCredito)
+                         .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
                          .Com("ValorDespesaCobranca", o.tarifa)
                          .Com("ValorRecebido", o.pago)
                          .Com("Sequencial", int64_t{sequencia})

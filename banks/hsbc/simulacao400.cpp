@@ -45,14 +45,6 @@ std::string TipoInscricao(const std::string& documento) {
   return "14";
 }
 
-// One return detail, registration or settlement, of one título.
-struct TOcorrenciaSimulada {
-  int codigo = 0;
-  TDateTime data;
-  bool liquidado = false;
-  Dinheiro pago, tarifa;
-};
-
 std::string Maiusculo(std::string r) {
   UpperCaseAsciiInPlace(r);
   return r;
@@ -98,7 +90,6 @@ class TSimuladorHSBC400 : public TSimuladorRetorno {
   // blank and names the beneficiary by agency, account and registration.
   // What the file settles is credited on the next working day.
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
-    const auto ocorrencias = OcorrenciasHSBC();
     std::vector<std::string> linhas;
     linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoHSBC400())
                                    .Com("Literal", "02RETORNO")
@@ -117,20 +108,9 @@ class TSimuladorHSBC400 : public TSimuladorRetorno {
                                    .Com("NumeroArquivo", 1)
                                    .Com("Sequencial", "000001")
                                    .Montar()));
-    for (size_t i = 0; i < fTitulos.size(); ++i) {
-      TOcorrenciaSimulada o;
-      o.codigo = AcharTipo(ocorrencias, toRetornoRegistroConfirmado)->codigo;
-      o.data = r.dataArquivo;
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-      const auto& liquidacao = r.liquidacoes.at(i);
-      if (!liquidacao) continue;
-      o.codigo = AcharTipo(ocorrencias, toRetornoLiquidado)->codigo;
-      o.data = liquidacao->data;
-      o.liquidado = true;
-      o.pago = liquidacao->valor;
-      o.tarifa = r.tarifa;
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    }
+    for (size_t i = 0; i < fTitulos.size(); ++i)
+      for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i))
+        linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
     linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoHSBC400())
                                    .Com("TipoRegistro", "902399")
                                    .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
@@ -154,7 +134,7 @@ class TSimuladorHSBC400 : public TSimuladorRetorno {
                                    .Com("Conta", t.conta)
                                    .Com("SeuNumero", t.seuNumero)
                                    .Com("Carteira", "1")
-                                   .Com("CodigoOcorrencia", o.codigo)
+                                   .Com("CodigoOcorrencia", AcharTipo(OcorrenciasHSBC(), o.tipo)->codigo)
                                    .Com("DataOcorrencia", o.data)
                                    .Com("NumeroDocumento", t.numeroDocumento)
                                    .Com("NossoNumero", t.nossoNumero)
@@ -163,8 +143,8 @@ class TSimuladorHSBC400 : public TSimuladorRetorno {
         TRegistroPorNome(PosicoesDetalheComumRetornoHSBC400())
             .Com("Vencimento", t.vencimento)
             .Com("ValorDocumento", t.valor)
-            .Com("BancoCobrador", o.liquidado ? "399" : "000")
-            .Com("AgenciaCobradora", o.liquidado ? std::string_view(fHeader.agencia) : std::string_view("0"))
+            .Com("BancoCobrador", o.Liquidado() ? "399" : "000")
+            .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(fHeader.agencia) : std::string_view("0"))
             .Com("EspecieDoc", t.especie)
             .Com("ValorDespesaCobranca", o.tarifa)
             .Com("ValorRecebido", o.pago)

@@ -30,16 +30,6 @@ struct TTituloItau {
 // A payment is reported as made at the beneficiary's own agência.
 constexpr std::string_view kCanalLiquidacao = "CP";
 
-// One return detail, registration or settlement, of one título.
-struct TOcorrenciaSimulada {
-  std::string codigo;
-  TDateTime data;
-  bool liquidado = false;
-  std::string dataCredito;  // "000000" when nothing was credited
-  Dinheiro pago, tarifa;
-  bool pix = false;  // a registration with a PIX code (motive P1)
-};
-
 std::string Maiusculo(std::string r) {
   UpperCaseAsciiInPlace(r);
   return r;
@@ -105,7 +95,6 @@ class TSimuladorItau400 : public TSimuladorRetorno {
   bool DevolvePix() const override { return true; }
 
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
-    const auto ocorrencias = OcorrenciasItau(c400);
     std::vector<std::string> linhas;
     // The remittance carries no number to answer: the return is the day's
     // first.
@@ -126,26 +115,11 @@ class TSimuladorItau400 : public TSimuladorRetorno {
                                    .Com("DataCreditoLanc", AddWorkingDays(1, r.dataArquivo))
                                    .Com("Sequencial", "000001")
                                    .Montar()));
-    for (size_t i = 0; i < fTitulos.size(); ++i) {
-      TOcorrenciaSimulada o;
-      o.codigo = CodDe(ocorrencias, toRetornoRegistroConfirmado);
-      o.data = r.dataArquivo;
-      o.dataCredito = "000000";
-      o.pix = r.pix;
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-      if (r.pix) linhas.push_back(Pix(fTitulos[i], static_cast<int>(linhas.size()) + 1));
-      o.pix = false;
-      const auto& liquidacao = r.liquidacoes.at(i);
-      if (!liquidacao) continue;
-      // The amount is credited on the next working day.
-      o.codigo = CodDe(ocorrencias, toRetornoLiquidado);
-      o.data = liquidacao->data;
-      o.liquidado = true;
-      o.dataCredito = FormatDateTime("ddmmyy", AddWorkingDays(1, liquidacao->data));
-      o.pago = liquidacao->valor;
-      o.tarifa = r.tarifa;
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    }
+    for (size_t i = 0; i < fTitulos.size(); ++i)
+      for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i)) {
+        linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
+        if (o.pix) linhas.push_back(Pix(fTitulos[i], static_cast<int>(linhas.size()) + 1));
+      }
     linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoItau400())
                                    .Com("TipoRegistro", "9201341")
                                    .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
@@ -169,19 +143,19 @@ class TSimuladorItau400 : public TSimuladorRetorno {
                          .Com("Carteira", t.carteira)
                          .Com("DigitoNossoNumero", t.digito)
                          .Com("CodigoCarteira", "I")
-                         .Com("CodigoOcorrencia", NumeroOu(o.codigo, 0))
+                         .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasItau(c400), o.tipo), 0))
                          .Com("DataOcorrencia", o.data)
                          .Com("NumeroDocumento", t.numeroDocumento)
                          .Com("Vencimento", t.vencimento)
                          .Com("ValorDocumento", t.valor)
-                         .Com("BancoCobrador", o.liquidado ? "341" : "000")
-                         .Com("AgenciaCobradora", o.liquidado ? std::string_view(fHeader.agencia) : "0000")
+                         .Com("BancoCobrador", o.Liquidado() ? "341" : "000")
+                         .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(fHeader.agencia) : "0000")
                          .Com("EspecieDoc", t.especie)
                          .Com("ValorDespesaCobranca", o.tarifa)
                          .Com("ValorRecebido", o.pago)
-                         .Com("DataCredito", o.dataCredito)
+                         .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
                          .Com("NomeSacado", t.nomeSacado)
-                         .Com("CodigoLiquidacao", o.liquidado ? kCanalLiquidacao : std::string_view())
+                         .Com("CodigoLiquidacao", o.Liquidado() ? kCanalLiquidacao : std::string_view())
                          .Com("Motivos", o.pix ? "P1000000" : "")
                          .Com("Sequencial", int64_t{sequencia})
                          .Montar());

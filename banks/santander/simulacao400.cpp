@@ -33,14 +33,6 @@ std::string Agencia(const TTituloSantander& t) {
   return Posicoes(t.transmissao, 1, 4);
 }
 
-// One return detail, registration or settlement, of one título.
-struct TOcorrenciaSimulada {
-  int codigo = 0;
-  TDateTime data;
-  std::string dataCredito;  // "000000" when nothing was credited
-  Dinheiro pago, tarifa;
-};
-
 std::string Maiusculo(std::string r) {
   UpperCaseAsciiInPlace(r);
   return r;
@@ -108,22 +100,9 @@ class TSimuladorSantander400 : public TSimuladorRetorno {
                                    .Com("NumeroArquivo", fHeader.numero)
                                    .Com("Sequencial", "000001")
                                    .Montar()));
-    for (size_t i = 0; i < fTitulos.size(); ++i) {
-      TOcorrenciaSimulada o;
-      o.codigo = Codigo(toRetornoRegistroConfirmado);
-      o.data = r.dataArquivo;
-      o.dataCredito = "000000";
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-      const auto& liquidacao = r.liquidacoes.at(i);
-      if (!liquidacao) continue;
-      // The amount is credited on the next working day.
-      o.codigo = Codigo(toRetornoLiquidado);
-      o.data = liquidacao->data;
-      o.dataCredito = FormatDateTime("ddmmyy", AddWorkingDays(1, liquidacao->data));
-      o.pago = liquidacao->valor;
-      o.tarifa = r.tarifa;
-      linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    }
+    for (size_t i = 0; i < fTitulos.size(); ++i)
+      for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i))
+        linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
     linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoSantander400())
                                    .Com("TipoRegistro", "902033")
                                    .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
@@ -145,7 +124,7 @@ class TSimuladorSantander400 : public TSimuladorRetorno {
                          .Com("NossoNumero", t.nossoNumero)
                          .Com("DigitoNossoNumero", t.digito)
                          .Com("Carteira", t.carteira)
-                         .Com("CodigoOcorrencia", o.codigo)
+                         .Com("CodigoOcorrencia", Codigo(o.tipo))
                          .Com("DataOcorrencia", o.data)
                          .Com("NumeroDocumento", t.numeroDocumento)
                          .Com("Vencimento", t.vencimento)
@@ -154,7 +133,7 @@ class TSimuladorSantander400 : public TSimuladorRetorno {
                          .Com("ValorDespesaCobranca", o.tarifa)
                          .Com("ValorRecebido", o.pago)
                          .Com("Aceite", t.aceite)
-                         .Com("DataCredito", o.dataCredito)
+                         .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
                          .Com("NomeSacado", t.nomeSacado)
                          .Com("ContaUltimoDigito", t.conta)
                          .Com("ContaDigito", t.contaDigito)
