@@ -43,11 +43,6 @@ std::string_view TipoCobranca(const std::string& remessa) {
 constexpr std::string_view kMotivoEntrada = "00";
 constexpr std::string_view kMotivoLiquidacaoNormal = "01";
 
-std::string Maiusculo(std::string r) {
-  UpperCaseAsciiInPlace(r);
-  return r;
-}
-
 // Reads the remittance with the remittance writer's own layout and writes
 // the return with the return reader's, field by field.
 class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
@@ -100,30 +95,30 @@ class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
 
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
     std::vector<std::string> linhas;
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoBB400())
-                                   .Com("Literal", "02RETORNO")
-                                   .Com("CodigoServico", "01")
-                                   .Com("Servico", "COBRANCA")
-                                   .Com("Agencia", fHeader.agencia)
-                                   .Com("AgenciaDigito", fHeader.agenciaDigito)
-                                   .Com("Conta", fHeader.conta)
-                                   .Com("ContaDigito", fHeader.contaDigito)
-                                   .Com("Convenio", fHeader.convenio6)
-                                   .Com("NomeCedente", fHeader.nome)
-                                   .Com("NumeroBanco", "001")
-                                   .Com("NomeBanco", "BANCO DO BRASIL")
-                                   .Com("DataGravacao", r.dataArquivo)
-                                   .Com("SequencialRetorno", fHeader.numeroRemessa)
-                                   .Com("ConvenioLongo", fHeader.convenio7)
-                                   .Com("Sequencial", "000001")
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesHeaderRetornoBB400())
+                                        .Com("Literal", "02RETORNO")
+                                        .Com("CodigoServico", "01")
+                                        .Com("Servico", "COBRANCA")
+                                        .Com("Agencia", fHeader.agencia)
+                                        .Com("AgenciaDigito", fHeader.agenciaDigito)
+                                        .Com("Conta", fHeader.conta)
+                                        .Com("ContaDigito", fHeader.contaDigito)
+                                        .Com("Convenio", fHeader.convenio6)
+                                        .Com("NomeCedente", fHeader.nome)
+                                        .Com("NumeroBanco", "001")
+                                        .Com("NomeBanco", "BANCO DO BRASIL")
+                                        .Com("DataGravacao", r.dataArquivo)
+                                        .Com("SequencialRetorno", fHeader.numeroRemessa)
+                                        .Com("ConvenioLongo", fHeader.convenio7)
+                                        .Com("Sequencial", "000001")
+                                        .Montar()));
     for (size_t i = 0; i < fTitulos.size(); ++i)
       for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i))
         linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoBB400())
-                                   .Com("TipoRegistro", "9201001")
-                                   .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesTrailerRetornoBB400())
+                                        .Com("TipoRegistro", "9201001")
+                                        .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
+                                        .Montar()));
     return linhas;
   }
 
@@ -163,7 +158,7 @@ class TSimuladorBancoBrasil400 : public TSimuladorRetorno {
                                   .Com("ValorRecebido", o.pago)
                                   .Com("Sequencial", int64_t{sequencia})
                                   .Montar();
-    return Maiusculo(d.Montar() + comum);
+    return UpperCaseAscii(d.Montar() + comum);
   }
 
   // The composed number, and the título's own part as the return reader

@@ -26,11 +26,6 @@ struct TTituloBradesco {
   Dinheiro valor;
 };
 
-std::string Maiusculo(std::string r) {
-  UpperCaseAsciiInPlace(r);
-  return r;
-}
-
 
 // Reads the remittance with the remittance writer's own layouts and writes
 // the return with the return reader's, field by field.
@@ -82,29 +77,29 @@ class TSimuladorBradesco400 : public TSimuladorRetorno {
     int64_t aviso = 0, numero = 0;
     if (LerInteiro(Trim(fHeader.numeroRemessa), numero)) aviso = numero % 100000;
     std::vector<std::string> linhas;
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoBradesco400())
-                                   .Com("Literal", "02RETORNO")
-                                   .Com("CodigoServico", "01")
-                                   .Com("Servico", "COBRANCA")
-                                   .Com("CodigoEmpresa", fHeader.codigoEmpresa)
-                                   .Com("NomeCedente", fHeader.nome)
-                                   .Com("NumeroBanco", "237")
-                                   .Com("NomeBanco", "BRADESCO")
-                                   .Com("DataArquivo", r.dataArquivo)
-                                   .Com("Densidade", "01600000")
-                                   .Com("NumeroArquivo", aviso)
-                                   .Com("DataCreditoLanc", DataOuZeros(creditoArquivo, "ddmmyy"))
-                                   .Com("Sequencial", "000001")
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesHeaderRetornoBradesco400())
+                                        .Com("Literal", "02RETORNO")
+                                        .Com("CodigoServico", "01")
+                                        .Com("Servico", "COBRANCA")
+                                        .Com("CodigoEmpresa", fHeader.codigoEmpresa)
+                                        .Com("NomeCedente", fHeader.nome)
+                                        .Com("NumeroBanco", "237")
+                                        .Com("NomeBanco", "BRADESCO")
+                                        .Com("DataArquivo", r.dataArquivo)
+                                        .Com("Densidade", "01600000")
+                                        .Com("NumeroArquivo", aviso)
+                                        .Com("DataCreditoLanc", DataOuZeros(creditoArquivo, "ddmmyy"))
+                                        .Com("Sequencial", "000001")
+                                        .Montar()));
     for (size_t i = 0; i < fTitulos.size(); ++i)
       for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i)) {
         linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
         if (o.pix) linhas.push_back(Pix(fTitulos[i], static_cast<int>(linhas.size()) + 1));
       }
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoBradesco400())
-                                   .Com("TipoRegistro", "9201237")
-                                   .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesTrailerRetornoBradesco400())
+                                        .Com("TipoRegistro", "9201237")
+                                        .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
+                                        .Montar()));
     return linhas;
   }
 
@@ -114,30 +109,30 @@ class TSimuladorBradesco400 : public TSimuladorRetorno {
   // reads "00"; a settlement names this bank and the beneficiary's agency
   // as collector.
   static std::string Detalhe(const TTituloBradesco& t, const TOcorrenciaSimulada& o, int sequencia) {
-    return Maiusculo(TRegistroPorNome(PosicoesDetalheRetornoBradesco400())
-                         .Com("TipoRegistro", "1")
-                         .Com("TipoInscricao", "02")
-                         .Com("Carteira", t.carteira)
-                         .Com("Agencia", t.agencia)
-                         .Com("Conta", t.conta)
-                         .Com("ContaDigito", t.contaDigito)
-                         .Com("SeuNumero", t.seuNumero)
-                         .Com("NossoNumero", t.nossoNumero)
-                         .Com("DigitoNossoNumero", t.digito)
-                         .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasBradesco(c400), o.tipo), 0))
-                         .Com("DataOcorrencia", o.data)
-                         .Com("NumeroDocumento", t.numeroDocumento)
-                         .Com("IdentificacaoTitulo", t.nossoNumero + t.digito)
-                         .Com("Vencimento", t.vencimento)
-                         .Com("ValorDocumento", t.valor)
-                         .Com("BancoCobrador", o.Liquidado() ? "237" : "000")
-                         .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(t.agencia) : "00000")
-                         .Com("ValorDespesaCobranca", o.tarifa)
-                         .Com("ValorRecebido", o.pago)
-                         .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
-                         .Com("Motivos", o.pix ? "P100000000" : "")
-                         .Com("Sequencial", int64_t{sequencia})
-                         .Montar());
+    return UpperCaseAscii(TRegistroPorNome(PosicoesDetalheRetornoBradesco400())
+                              .Com("TipoRegistro", "1")
+                              .Com("TipoInscricao", "02")
+                              .Com("Carteira", t.carteira)
+                              .Com("Agencia", t.agencia)
+                              .Com("Conta", t.conta)
+                              .Com("ContaDigito", t.contaDigito)
+                              .Com("SeuNumero", t.seuNumero)
+                              .Com("NossoNumero", t.nossoNumero)
+                              .Com("DigitoNossoNumero", t.digito)
+                              .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasBradesco(c400), o.tipo), 0))
+                              .Com("DataOcorrencia", o.data)
+                              .Com("NumeroDocumento", t.numeroDocumento)
+                              .Com("IdentificacaoTitulo", t.nossoNumero + t.digito)
+                              .Com("Vencimento", t.vencimento)
+                              .Com("ValorDocumento", t.valor)
+                              .Com("BancoCobrador", o.Liquidado() ? "237" : "000")
+                              .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(t.agencia) : "00000")
+                              .Com("ValorDespesaCobranca", o.tarifa)
+                              .Com("ValorRecebido", o.pago)
+                              .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
+                              .Com("Motivos", o.pix ? "P100000000" : "")
+                              .Com("Sequencial", int64_t{sequencia})
+                              .Montar());
   }
 
   // The location and txId of the título's PIX charge, as a line of type 4;

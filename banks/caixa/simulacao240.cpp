@@ -150,7 +150,9 @@ class TSimuladorCaixa240 : public TSimuladorRetorno {
   // Segments T and U of one event: the título as remitted, what happened to
   // it and, for a payment, this bank at the beneficiary's agency as the
   // collector, the tariff and the amounts.
-  static int64_t Codigo(const TOcorrenciaSimulada& o) { return NumeroOu(CodDe(OcorrenciasCaixaSigcb(c240), o.tipo), 0); }
+  static int64_t Codigo(const TOcorrenciaSimulada& o) {
+    return NumeroOu(CodDe(OcorrenciasCaixaSigcb(c240), o.tipo), 0);
+  }
 
   void Segmentos(const TTituloCaixa& t, const TOcorrenciaSimulada& o, int& sequencia,
                  std::vector<std::string>& linhas) const {

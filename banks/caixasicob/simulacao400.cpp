@@ -26,11 +26,6 @@ struct TTituloSicob {
   Dinheiro valor;
 };
 
-std::string Maiusculo(std::string r) {
-  UpperCaseAsciiInPlace(r);
-  return r;
-}
-
 // Reads the remittance with the remittance writer's own layout and writes
 // the return with the return reader's, field by field.
 class TSimuladorCaixaSicob400 : public TSimuladorRetorno {
@@ -73,29 +68,29 @@ class TSimuladorCaixaSicob400 : public TSimuladorRetorno {
     // The header names the account where the return's reader looks for it;
     // the remittance carries no agency digit, and of the beneficiary code
     // the seven positions at 150 hold the account's last seven digits.
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoCaixaSicob400())
-                                   .Com("Literal", "02RETORNO")
-                                   .Com("CodigoServico", "01")
-                                   .Com("Servico", "COBRANCA")
-                                   .Com("Agencia", fHeader.agencia)
-                                   .Com("AgenciaDigito", "0")
-                                   .Com("Conta", fHeader.conta)
-                                   .Com("ContaDigito", fHeader.digito)
-                                   .Com("NomeCedente", fHeader.nome)
-                                   .Com("NumeroBanco", "104")
-                                   .Com("NomeBanco", "C ECON FEDERAL")
-                                   .Com("DataArquivo", r.dataArquivo)
-                                   .Com("NumeroArquivo", fHeader.numeroRemessa)
-                                   .Com("CodigoCedente", SubTexto(fHeader.conta, 1, 7))
-                                   .Com("Sequencial", "000001")
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesHeaderRetornoCaixaSicob400())
+                                        .Com("Literal", "02RETORNO")
+                                        .Com("CodigoServico", "01")
+                                        .Com("Servico", "COBRANCA")
+                                        .Com("Agencia", fHeader.agencia)
+                                        .Com("AgenciaDigito", "0")
+                                        .Com("Conta", fHeader.conta)
+                                        .Com("ContaDigito", fHeader.digito)
+                                        .Com("NomeCedente", fHeader.nome)
+                                        .Com("NumeroBanco", "104")
+                                        .Com("NomeBanco", "C ECON FEDERAL")
+                                        .Com("DataArquivo", r.dataArquivo)
+                                        .Com("NumeroArquivo", fHeader.numeroRemessa)
+                                        .Com("CodigoCedente", SubTexto(fHeader.conta, 1, 7))
+                                        .Com("Sequencial", "000001")
+                                        .Montar()));
     for (size_t i = 0; i < fTitulos.size(); ++i)
       for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i))
         linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoCaixaSicob400())
-                                   .Com("TipoRegistro", "9201104")
-                                   .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesTrailerRetornoCaixaSicob400())
+                                        .Com("TipoRegistro", "9201104")
+                                        .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
+                                        .Montar()));
     return linhas;
   }
 
@@ -104,29 +99,30 @@ class TSimuladorCaixaSicob400 : public TSimuladorRetorno {
   // settlement names this bank and the beneficiary's agency as collector,
   // and its credit date twice, as the reader wants it.
   std::string Detalhe(const TTituloSicob& t, const TOcorrenciaSimulada& o, int sequencia) const {
-    return Maiusculo(TRegistroPorNome(PosicoesDetalheRetornoCaixaSicob400())
-                         .Com("TipoRegistro", t.tipo)
-                         .Com("TipoInscricao", t.inscricao)
-                         .Com("CNPJCPF", t.cnpj)
-                         .Com("CodigoCedente", t.identificacao)
-                         .Com("SeuNumero", t.seuNumero)
-                         .Com("NossoNumero", t.nossoNumero)
-                         .Com("DigitoNossoNumero", t.digito)
-                         .Com("Motivo", "00")
-                         .Com("Carteira", t.carteira)
-                         .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasCaixaSicob(c400), o.tipo), 0))
-                         .Com("DataOcorrencia", o.data)
-                         .Com("NumeroDocumento", t.numeroDocumento)
-                         .Com("Vencimento", t.vencimento)
-                         .Com("ValorDocumento", t.valor)
-                         .Com("BancoCobrador", o.Liquidado() ? "104" : "000")
-                         .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(fHeader.agencia) : std::string_view())
-                         .Com("EspecieDoc", t.especie)
-                         .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
-                         .Com("ValorDespesaCobranca", o.tarifa)
-                         .Com("ValorRecebido", o.pago)
-                         .Com("Sequencial", int64_t{sequencia})
-                         .Montar());
+    return UpperCaseAscii(TRegistroPorNome(PosicoesDetalheRetornoCaixaSicob400())
+                              .Com("TipoRegistro", t.tipo)
+                              .Com("TipoInscricao", t.inscricao)
+                              .Com("CNPJCPF", t.cnpj)
+                              .Com("CodigoCedente", t.identificacao)
+                              .Com("SeuNumero", t.seuNumero)
+                              .Com("NossoNumero", t.nossoNumero)
+                              .Com("DigitoNossoNumero", t.digito)
+                              .Com("Motivo", "00")
+                              .Com("Carteira", t.carteira)
+                              .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasCaixaSicob(c400), o.tipo), 0))
+                              .Com("DataOcorrencia", o.data)
+                              .Com("NumeroDocumento", t.numeroDocumento)
+                              .Com("Vencimento", t.vencimento)
+                              .Com("ValorDocumento", t.valor)
+                              .Com("BancoCobrador", o.Liquidado() ? "104" : "000")
+                              .Com("AgenciaCobradora",
+                                   o.Liquidado() ? std::string_view(fHeader.agencia) : std::string_view())
+                              .Com("EspecieDoc", t.especie)
+                              .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
+                              .Com("ValorDespesaCobranca", o.tarifa)
+                              .Com("ValorRecebido", o.pago)
+                              .Com("Sequencial", int64_t{sequencia})
+                              .Montar());
   }
 
   // The ten-digit number, with its digit, and the título's own number

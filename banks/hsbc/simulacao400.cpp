@@ -45,11 +45,6 @@ std::string TipoInscricao(const std::string& documento) {
   return "14";
 }
 
-std::string Maiusculo(std::string r) {
-  UpperCaseAsciiInPlace(r);
-  return r;
-}
-
 // Reads the remittance with the remittance writer's own layout and writes
 // the return with the return reader's, field by field: registered
 // collection, every título entered and the paid ones settled.
@@ -91,30 +86,30 @@ class TSimuladorHSBC400 : public TSimuladorRetorno {
   // What the file settles is credited on the next working day.
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
     std::vector<std::string> linhas;
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoHSBC400())
-                                   .Com("Literal", "02RETORNO")
-                                   .Com("CodigoServico", "01")
-                                   .Com("Servico", "COBRANCA")
-                                   .Com("Zero", "0")
-                                   .Com("Agencia", fHeader.agencia)
-                                   .Com("Subconta", "55")
-                                   .Com("Conta", Posicoes(fHeader.contaEDigito, 1, 5))
-                                   .Com("ContaDigito", Posicoes(fHeader.contaEDigito, 6, 7))
-                                   .Com("NomeCedente", fHeader.nome)
-                                   .Com("NumeroBanco", "399")
-                                   .Com("NomeBanco", "HSBC")
-                                   .Com("DataArquivo", r.dataArquivo)
-                                   .Com("DataCreditoLanc", AddWorkingDays(1, r.dataArquivo))
-                                   .Com("NumeroArquivo", 1)
-                                   .Com("Sequencial", "000001")
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesHeaderRetornoHSBC400())
+                                        .Com("Literal", "02RETORNO")
+                                        .Com("CodigoServico", "01")
+                                        .Com("Servico", "COBRANCA")
+                                        .Com("Zero", "0")
+                                        .Com("Agencia", fHeader.agencia)
+                                        .Com("Subconta", "55")
+                                        .Com("Conta", Posicoes(fHeader.contaEDigito, 1, 5))
+                                        .Com("ContaDigito", Posicoes(fHeader.contaEDigito, 6, 7))
+                                        .Com("NomeCedente", fHeader.nome)
+                                        .Com("NumeroBanco", "399")
+                                        .Com("NomeBanco", "HSBC")
+                                        .Com("DataArquivo", r.dataArquivo)
+                                        .Com("DataCreditoLanc", AddWorkingDays(1, r.dataArquivo))
+                                        .Com("NumeroArquivo", 1)
+                                        .Com("Sequencial", "000001")
+                                        .Montar()));
     for (size_t i = 0; i < fTitulos.size(); ++i)
       for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i))
         linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoHSBC400())
-                                   .Com("TipoRegistro", "902399")
-                                   .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesTrailerRetornoHSBC400())
+                                        .Com("TipoRegistro", "902399")
+                                        .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
+                                        .Montar()));
     return linhas;
   }
 
@@ -150,7 +145,7 @@ class TSimuladorHSBC400 : public TSimuladorRetorno {
             .Com("ValorRecebido", o.pago)
             .Com("Sequencial", int64_t{sequencia})
             .Montar();
-    return Maiusculo(inicio + comum);
+    return UpperCaseAscii(inicio + comum);
   }
 
   THeaderHSBC fHeader;

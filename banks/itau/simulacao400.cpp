@@ -30,11 +30,6 @@ struct TTituloItau {
 // A payment is reported as made at the beneficiary's own agência.
 constexpr std::string_view kCanalLiquidacao = "CP";
 
-std::string Maiusculo(std::string r) {
-  UpperCaseAsciiInPlace(r);
-  return r;
-}
-
 // Reads the remittance with the remittance writer's own layout and writes
 // the return with the return reader's, field by field.
 class TSimuladorItau400 : public TSimuladorRetorno {
@@ -98,32 +93,32 @@ class TSimuladorItau400 : public TSimuladorRetorno {
     std::vector<std::string> linhas;
     // The remittance carries no number to answer: the return is the day's
     // first.
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoItau400())
-                                   .Com("Literal", "02RETORNO")
-                                   .Com("CodigoServico", "01")
-                                   .Com("Servico", "COBRANCA")
-                                   .Com("Agencia", fHeader.agencia)
-                                   .Com("Conta", fHeader.conta)
-                                   .Com("ContaDigito", fHeader.contaDigito)
-                                   .Com("NomeCedente", fHeader.nome)
-                                   .Com("NumeroBanco", "341")
-                                   .Com("NomeBanco", "BANCO ITAU SA")
-                                   .Com("DataArquivo", r.dataArquivo)
-                                   .Com("Densidade", "01600")
-                                   .Com("UnidadeDensidade", "BPI")
-                                   .Com("NumeroArquivo", 1)
-                                   .Com("DataCreditoLanc", AddWorkingDays(1, r.dataArquivo))
-                                   .Com("Sequencial", "000001")
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesHeaderRetornoItau400())
+                                        .Com("Literal", "02RETORNO")
+                                        .Com("CodigoServico", "01")
+                                        .Com("Servico", "COBRANCA")
+                                        .Com("Agencia", fHeader.agencia)
+                                        .Com("Conta", fHeader.conta)
+                                        .Com("ContaDigito", fHeader.contaDigito)
+                                        .Com("NomeCedente", fHeader.nome)
+                                        .Com("NumeroBanco", "341")
+                                        .Com("NomeBanco", "BANCO ITAU SA")
+                                        .Com("DataArquivo", r.dataArquivo)
+                                        .Com("Densidade", "01600")
+                                        .Com("UnidadeDensidade", "BPI")
+                                        .Com("NumeroArquivo", 1)
+                                        .Com("DataCreditoLanc", AddWorkingDays(1, r.dataArquivo))
+                                        .Com("Sequencial", "000001")
+                                        .Montar()));
     for (size_t i = 0; i < fTitulos.size(); ++i)
       for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i)) {
         linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
         if (o.pix) linhas.push_back(Pix(fTitulos[i], static_cast<int>(linhas.size()) + 1));
       }
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoItau400())
-                                   .Com("TipoRegistro", "9201341")
-                                   .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesTrailerRetornoItau400())
+                                        .Com("TipoRegistro", "9201341")
+                                        .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
+                                        .Montar()));
     return linhas;
   }
 
@@ -131,34 +126,34 @@ class TSimuladorItau400 : public TSimuladorRetorno {
   // The beneficiary's registration on every detail; a settlement names this
   // bank and the beneficiary's agência as collector.
   std::string Detalhe(const TTituloItau& t, const TOcorrenciaSimulada& o, int sequencia) const {
-    return Maiusculo(TRegistroPorNome(PosicoesDetalheRetornoItau400())
-                         .Com("TipoRegistro", "1")
-                         .Com("TipoInscricao", fInscricao)
-                         .Com("NumeroInscricao", fCnpj)
-                         .Com("Agencia", fHeader.agencia)
-                         .Com("Conta", fHeader.conta)
-                         .Com("ContaDigito", fHeader.contaDigito)
-                         .Com("SeuNumero", t.seuNumero)
-                         .Com("NossoNumero", t.nossoNumero)
-                         .Com("Carteira", t.carteira)
-                         .Com("DigitoNossoNumero", t.digito)
-                         .Com("CodigoCarteira", "I")
-                         .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasItau(c400), o.tipo), 0))
-                         .Com("DataOcorrencia", o.data)
-                         .Com("NumeroDocumento", t.numeroDocumento)
-                         .Com("Vencimento", t.vencimento)
-                         .Com("ValorDocumento", t.valor)
-                         .Com("BancoCobrador", o.Liquidado() ? "341" : "000")
-                         .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(fHeader.agencia) : "0000")
-                         .Com("EspecieDoc", t.especie)
-                         .Com("ValorDespesaCobranca", o.tarifa)
-                         .Com("ValorRecebido", o.pago)
-                         .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
-                         .Com("NomeSacado", t.nomeSacado)
-                         .Com("CodigoLiquidacao", o.Liquidado() ? kCanalLiquidacao : std::string_view())
-                         .Com("Motivos", o.pix ? "P1000000" : "")
-                         .Com("Sequencial", int64_t{sequencia})
-                         .Montar());
+    return UpperCaseAscii(TRegistroPorNome(PosicoesDetalheRetornoItau400())
+                              .Com("TipoRegistro", "1")
+                              .Com("TipoInscricao", fInscricao)
+                              .Com("NumeroInscricao", fCnpj)
+                              .Com("Agencia", fHeader.agencia)
+                              .Com("Conta", fHeader.conta)
+                              .Com("ContaDigito", fHeader.contaDigito)
+                              .Com("SeuNumero", t.seuNumero)
+                              .Com("NossoNumero", t.nossoNumero)
+                              .Com("Carteira", t.carteira)
+                              .Com("DigitoNossoNumero", t.digito)
+                              .Com("CodigoCarteira", "I")
+                              .Com("CodigoOcorrencia", NumeroOu(CodDe(OcorrenciasItau(c400), o.tipo), 0))
+                              .Com("DataOcorrencia", o.data)
+                              .Com("NumeroDocumento", t.numeroDocumento)
+                              .Com("Vencimento", t.vencimento)
+                              .Com("ValorDocumento", t.valor)
+                              .Com("BancoCobrador", o.Liquidado() ? "341" : "000")
+                              .Com("AgenciaCobradora", o.Liquidado() ? std::string_view(fHeader.agencia) : "0000")
+                              .Com("EspecieDoc", t.especie)
+                              .Com("ValorDespesaCobranca", o.tarifa)
+                              .Com("ValorRecebido", o.pago)
+                              .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
+                              .Com("NomeSacado", t.nomeSacado)
+                              .Com("CodigoLiquidacao", o.Liquidado() ? kCanalLiquidacao : std::string_view())
+                              .Com("Motivos", o.pix ? "P1000000" : "")
+                              .Com("Sequencial", int64_t{sequencia})
+                              .Montar());
   }
 
   // The título's dynamic PIX code, as the text of a line of type 3; the

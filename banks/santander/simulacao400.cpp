@@ -33,11 +33,6 @@ std::string Agencia(const TTituloSantander& t) {
   return Posicoes(t.transmissao, 1, 4);
 }
 
-std::string Maiusculo(std::string r) {
-  UpperCaseAsciiInPlace(r);
-  return r;
-}
-
 // The CNAB 400 code of a kind, from the bank's own table.
 int Codigo(TTipoOcorrencia tipo) { return AcharTipo(OcorrenciasSantanderComuns(), tipo)->codigo; }
 
@@ -88,25 +83,25 @@ class TSimuladorSantander400 : public TSimuladorRetorno {
   // code the return carries at 109-117 is not in it.
   std::vector<std::string> MontarRetorno(const TRetornoSimulado& r) override {
     std::vector<std::string> linhas;
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesHeaderRetornoSantander400())
-                                   .Com("Literal", "02RETORNO")
-                                   .Com("CodigoServico", "01")
-                                   .Com("Servico", "COBRANCA")
-                                   .Com("CodigoTransmissao", fHeader.transmissao)
-                                   .Com("NomeCedente", fHeader.nome)
-                                   .Com("NumeroBanco", "033")
-                                   .Com("NomeBanco", "SANTANDER")
-                                   .Com("DataArquivo", r.dataArquivo)
-                                   .Com("NumeroArquivo", fHeader.numero)
-                                   .Com("Sequencial", "000001")
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesHeaderRetornoSantander400())
+                                        .Com("Literal", "02RETORNO")
+                                        .Com("CodigoServico", "01")
+                                        .Com("Servico", "COBRANCA")
+                                        .Com("CodigoTransmissao", fHeader.transmissao)
+                                        .Com("NomeCedente", fHeader.nome)
+                                        .Com("NumeroBanco", "033")
+                                        .Com("NomeBanco", "SANTANDER")
+                                        .Com("DataArquivo", r.dataArquivo)
+                                        .Com("NumeroArquivo", fHeader.numero)
+                                        .Com("Sequencial", "000001")
+                                        .Montar()));
     for (size_t i = 0; i < fTitulos.size(); ++i)
       for (const TOcorrenciaSimulada& o : OcorrenciasSimuladas(r, i))
         linhas.push_back(Detalhe(fTitulos[i], o, static_cast<int>(linhas.size()) + 1));
-    linhas.push_back(Maiusculo(TRegistroPorNome(PosicoesTrailerRetornoSantander400())
-                                   .Com("TipoRegistro", "902033")
-                                   .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
-                                   .Montar()));
+    linhas.push_back(UpperCaseAscii(TRegistroPorNome(PosicoesTrailerRetornoSantander400())
+                                        .Com("TipoRegistro", "902033")
+                                        .Com("Sequencial", int64_t{static_cast<int64_t>(linhas.size()) + 1})
+                                        .Montar()));
     return linhas;
   }
 
@@ -115,30 +110,30 @@ class TSimuladorSantander400 : public TSimuladorRetorno {
   // digit and check digit, which come back where they were; every amount
   // the return does not report is zero.
   std::string Detalhe(const TTituloSantander& t, const TOcorrenciaSimulada& o, int sequencia) const {
-    return Maiusculo(TRegistroPorNome(PosicoesDetalheRetornoSantander400())
-                         .Com("TipoRegistro", "1")
-                         .Com("TipoInscricao", t.inscricao)
-                         .Com("CNPJCPF", t.cnpj)
-                         .Com("Agencia", Agencia(t))
-                         .Com("SeuNumero", t.seuNumero)
-                         .Com("NossoNumero", t.nossoNumero)
-                         .Com("DigitoNossoNumero", t.digito)
-                         .Com("Carteira", t.carteira)
-                         .Com("CodigoOcorrencia", Codigo(o.tipo))
-                         .Com("DataOcorrencia", o.data)
-                         .Com("NumeroDocumento", t.numeroDocumento)
-                         .Com("Vencimento", t.vencimento)
-                         .Com("ValorDocumento", t.valor)
-                         .Com("EspecieDoc", t.especie)
-                         .Com("ValorDespesaCobranca", o.tarifa)
-                         .Com("ValorRecebido", o.pago)
-                         .Com("Aceite", t.aceite)
-                         .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
-                         .Com("NomeSacado", t.nomeSacado)
-                         .Com("ContaUltimoDigito", t.conta)
-                         .Com("ContaDigito", t.contaDigito)
-                         .Com("Sequencial", int64_t{sequencia})
-                         .Montar());
+    return UpperCaseAscii(TRegistroPorNome(PosicoesDetalheRetornoSantander400())
+                              .Com("TipoRegistro", "1")
+                              .Com("TipoInscricao", t.inscricao)
+                              .Com("CNPJCPF", t.cnpj)
+                              .Com("Agencia", Agencia(t))
+                              .Com("SeuNumero", t.seuNumero)
+                              .Com("NossoNumero", t.nossoNumero)
+                              .Com("DigitoNossoNumero", t.digito)
+                              .Com("Carteira", t.carteira)
+                              .Com("CodigoOcorrencia", Codigo(o.tipo))
+                              .Com("DataOcorrencia", o.data)
+                              .Com("NumeroDocumento", t.numeroDocumento)
+                              .Com("Vencimento", t.vencimento)
+                              .Com("ValorDocumento", t.valor)
+                              .Com("EspecieDoc", t.especie)
+                              .Com("ValorDespesaCobranca", o.tarifa)
+                              .Com("ValorRecebido", o.pago)
+                              .Com("Aceite", t.aceite)
+                              .Com("DataCredito", DataOuZeros(o.credito, "ddmmyy"))
+                              .Com("NomeSacado", t.nomeSacado)
+                              .Com("ContaUltimoDigito", t.conta)
+                              .Com("ContaDigito", t.contaDigito)
+                              .Com("Sequencial", int64_t{sequencia})
+                              .Montar());
   }
 
   THeaderSantander fHeader;
