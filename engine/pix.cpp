@@ -45,14 +45,7 @@ class TLeitorTlv {
   size_t fPos = 0;
 };
 
-bool IgualSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (minuscula(a[i]) != minuscula(b[i])) return false;
-  }
-  return true;
-}
+bool IgualSemCaixa(std::string_view a, std::string_view b) { return UpperCaseAscii(a) == UpperCaseAscii(b); }
 
 // An account field (26 to 51) is PIX's when it names the arrangement
 // first; PIX's must then give a key (01) or, in a dynamic code, the
